@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace backend {
+
+inline constexpr char SESSION_HEADER[] = "X-Authorization";
+inline constexpr char ENTITY_HEADER[] = "X-EntityToken";
+inline constexpr char REQUEST_ID_HEADER[] = "X-Request-Id";
+
+inline constexpr char LOGIN_PATH[] = "/Client/LoginWithCustomID";
+inline constexpr char FUNCTION_PATH[] = "/CloudScript/ExecuteFunction";
+
+inline constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
+
+/// One call as it travels, in process or over HTTP.
+struct Request {
+    std::string path;
+    std::string body;
+    std::string sessionTicket;
+    std::string entityToken;
+    std::string requestId;  ///< A write that repeats an id is answered again, not applied again.
+};
+
+struct Answer {
+    int status = 0;  ///< The HTTP status; 0 when nothing arrived.
+    std::string body;
+    std::string requestId;  ///< Echoed by a service that recognises repeats.
+};
+
+}  // namespace backend

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Analytics.h"
+#include "platform/BackendClient.h"
+#include "platform/NotificationCenter.h"
+#include "platform/StoreSignIn.h"
+
+/// What a distributor configures.
+struct PlatformSettings {
+    std::string titleId;
+    std::string analyticsKey;
+
+    /// From GHOSTGRID_TITLE_ID and GHOSTGRID_ANALYTICS_KEY.
+    static PlatformSettings FromEnvironment();
+};
+
+/// The outside services of one run of the game. Destroying it waits for the outstanding backend writes.
+struct Platform {
+    Platform(Transport& transport, StoreAccount account, PlatformSettings settings = {},
+             NotificationCenter::Presenter presenter = {});
+
+    /// Delivers answers and due notifications. Call once a frame.
+    void Pump(DateTime now);
+
+    const PlatformSettings settings;
+    BackendClient backend;
+    StoreSignIn store;
+    Analytics analytics;
+    NotificationCenter notifications;
+};
