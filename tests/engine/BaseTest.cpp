@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Random.h"
+#include "engine/base/Record.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Event, SurvivesChangesWhileRaisedAndDropsEndedOwners) {
+    Event<int> event;
+    Lifetime first;
+    auto second = std::make_unique<Lifetime>();
+    Lifetime third;
+    std::vector<std::string> calls;
+    event.Subscribe(first, [&](int) {
+        calls.push_back("first");
+        event.Unsubscribe(first);
+        event.Unsubscribe(third);
+        event.Subscribe([&] { calls.push_back("late"); });
+    });
+    event.Subscribe(*second, [&] { calls.push_back("second"); });
+    event.Subscribe(third, [&] { calls.push_back("third"); });
+
+    event(1);
+    second.reset();
+    event(2);
+
+    EXPECT_THAT(calls, ElementsAre("first", "second", "late"));
+}
+
+TEST(Math, RoundsHalvesToEvenAndSaturates) {
+    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {1e30, INT_MAX}, {NAN, 0}};
+    for (const auto& [value, expected] : cases) EXPECT_EQ(RoundToInt(value), expected) << value;
+}
+
+TEST(DateTime, ReadsAndWritesIso) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
+        {"2024-02-29T23:59:59.1200000Z", "2024-02-29T23:59:59.12Z"},
+        {"2026-01-01T01:30:00+02:00", "2025-12-31T23:30:00Z"},
+        {"2026-03-04", "2026-03-04T00:00:00Z"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(DateTime::Parse(text).value().ToString(), expected);
+    for (const char* bad : {"", "2025-02-29", "2025-1-01", "2025-01-01T24:00:00", "2025-01-01x"}) {
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+    }
+}
+
+TEST(DateTime, KnowsTheCalendar) {
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621355968000000000);
+    EXPECT_EQ(DateTime(2026, 12, 26).Weekday(), DayOfWeek::SATURDAY);
+    EXPECT_EQ(DateTime(2023, 12, 31, 5).AddMonths(2), DateTime(2024, 2, 29, 5));
+}
+
+TEST(Random, FollowsItsScriptAndThenItsSeed) {
+    Random random(7);
+    Random::Script({0, 1, 0.5f});
+    EXPECT_EQ(Random::Range(3, 8), 3);
+    EXPECT_EQ(Random::Range(3, 8), 7);
+    EXPECT_EQ(Random::Range(2.0f, 4.0f), 3);
+    Random::Cosmetic().Next();
+    EXPECT_EQ(Random::Value(), RandomStream(7).Value());
+}
+
+struct Part {
+    int id = 0;
+    void Fields(Record& r) { r.Required("id", id); }
+};
+
+struct Sample {
+    float rate = 1;
+    DateTime time;
+    std::optional<std::vector<Part>> parts;
+    OrderedMap<std::string, int> counts;
+    std::vector<bool> flags;
+    RawJson any;
+
+    void Fields(Record& r) {
+        r("rate", rate)("time", time)("parts", parts)("counts", counts)("flags", flags)("any", any);
+    }
+};
+
+TEST(Record, WritesWhatItReads) {
+    EXPECT_EQ(ToJson(Sample{}),
+              R"({"rate":1.0,"time":"0001-01-01T00:00:00","parts":null,"counts":{},"flags":[],"any":null})");
+    const std::string full = R"({"rate":0.1,"time":"2026-01-02T03:04:05Z","parts":[{"id":1},{"id":2}],)"
+                             R"("counts":{"z":1,"a\"":2},"flags":[true,false],"any":[1,"x"]})";
+    EXPECT_EQ(ToJson(FromJson<Sample>(full)), full);
+}
+
+TEST(Record, NamesTheFieldThatIsWrong) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"parts":[{"id":1},{"id":"2"}]})", "parts[1].id: expected a whole number"},
+        {R"({"parts":[{}]})", "parts[0]: the field \"id\" is missing"},
+        {R"({"counts":{"a":3000000000}})", "counts.a: the number is too large"},
+        {R"({"time":"soon"})", "time: expected a time stamp"},
+        {R"({"rat":1})", "unknown field \"rat\""},
+        {"{\n\"rate\":", "line 2"},
+        {std::string(100000, '['), "nested too deeply"},
+    };
+    for (const auto& example : cases) {
+        EXPECT_THAT([&] { FromJson<Sample>(example.first, Record::UnknownKeys::REFUSE); },
+                    ThrowsMessage<RecordError>(HasSubstr(example.second)));
+    }
+}
+
+}  // namespace

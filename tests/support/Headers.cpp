@@ -1,0 +1,1 @@
+// Carries the precompiled header that the game's test programs share.
