@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/Currency.h"
+#include "core/definitions/Currency.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Service.h"
 

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/definitions/Currency.h"
+#include "core/player/Hero.h"
+#include "engine/base/Service.h"
+#include "platform/BackendTypes.h"
+
+class BackendClient;
+class HeroCharacters;
+struct GameLog;
+struct Platform;
+
+/// What a hero's upgrades have cost. Cards are negative when keys gave more than the levels took.
+struct UpgradeCosts {
+    int gold = 0;
+    int chips = 0;
+    int cards = 0;
+    int ckeys = 0;
+};
+
+/// The game's only client of the backend: the login, and every request after it.
+///
+/// Answers arrive on a later frame. A request that takes no callback reports no failure. A callback that captures a
+/// node must be guarded by it.
+class Net : public Service<Net> {
+public:
+    using OnText = std::function<void(const std::optional<std::string>&)>;
+    using OnSuccess = std::function<void(bool)>;
+    using OnAmount = std::function<void(int)>;
+    using OnItems = std::function<void(const std::optional<std::vector<ItemInstance>>&)>;
+
+    Net(Platform& platform, DateTime deviceTime);
+    ~Net() override;
+
+    // The login.
+    /// Runs the login steps in turn and then `onDone`, which runs again whenever the player retries a later failure.
+    void StartLogin(Action onDone);
+    float QueueProgress() const;
+    bool IsLoggedIn() const { return queue.size() == 1; }
+    /// Shows the connection popup, whose OK runs the head of the login queue again.
+    void OnError(const std::optional<BackendError>& error = {});
+    const std::string& PlayFabId() const { return playFabId; }
+    /// The server's time at login; the device's time until the server has answered.
+    DateTime StartTime() const { return startTime; }
+    /// `StartTime` plus the real time since.
+    DateTime ServerTime() const;
+    bool UserInventoryReceived() const { return userInventoryReceived; }
+
+    // The player's state. A count of 0 or less sends nothing.
+    /// Writes records by key. A stored record that the login has not read is never overwritten.
+    void UpdateUserData(BackendData data);
+    void UpdateDisplayName();
+    /// `onDone` gets the item instance id, or nothing on failure; it never runs when nothing is sent.
+    void RequestAddItem(const std::string& itemId, int count, OnText onDone = {});
+    /// `onDone` never runs when nothing is sent.
+    void RequestConsumeItem(const std::string& itemId, int count, OnSuccess onDone = {});
+    void RequestAddCurrency(Currency::Type type, int count);
+    /// `onDone` gets false at once when nothing is sent.
+    void RequestSubtractCurrency(Currency::Type type, int count, OnSuccess onDone = {});
+    /// `onDone` gets the granted items, or nothing on failure.
+    void RequestBuyItem(const std::string& itemId, Currency::Type type, int price, OnItems onDone);
+    void RequestOpenChest(const std::string& itemInstanceId, OnSuccess onDone);
+    void RequestUpdateItemData(const std::string& itemId, const BackendData& data);
+    /// A failure shows the connection popup.
+    void RequestInventory(std::function<void(const Inventory&)> onDone);
+
+    // Heroes. The requests of a hero whose character does not exist yet wait for it.
+    /// `onDone` runs once the hero has its character.
+    void RequestAddHero(const Hero& hero, Action onDone = {});
+    void RequestUpgradeHero(const Hero& hero, const UpgradeCosts& spent);
+    void RequestAddHeroCards(const Hero& hero, int count);
+    void RequestMoveItemToHero(const Hero& hero, const std::string& itemInstanceId);
+    void RequestUpdateHeroData(const Hero& hero, const std::vector<HeroRecord>& records);
+
+    // Recorded matches. `onResult` gets a record's JSON or nothing; a failure shows the connection popup instead.
+    void RequestLog(OnText onResult);
+    void RequestEasyLog(OnText onResult);
+    void RequestPvELog(int missionId, OnText onResult);
+    void SendLog(const std::string& log);
+    void UploadLogs(const std::vector<GameLog>& logs);
+
+    // Competition. The boards and the league take the answers themselves.
+    void UpdateLeaderboard(int cups);
+    void UpdatePartyLeaderboard(int medals);
+    void UpdateLeague(int score);
+    void CollectLeagueReward();
+    /// `onDone` never runs on failure.
+    void RequestGetTowerJackpot(OnAmount onDone);
+    void RequestAddTowerJackpot(int count);
+    /// `onDone` never runs on failure.
+    void RequestTryTowerJackpot(OnAmount onDone);
+
+    /// Offers the pre-registration reward to a player who earned it. Works only as a step of the login.
+    void CheckPrereg();
+    void SetTag(const std::string& tag);
+
+private:
+    using OnFunctionResult = std::function<void(const FunctionResult&)>;
+    using OnFailure = std::function<void(const BackendError&)>;
+
+    void RunQueueHead();
+    void MoveQueue();
+    void FinishStep(const Action& apply);
+    OnFailure RetryPopup();
+    void Call(const FunctionRequest& request, OnFunctionResult onResult = {}, OnFailure onFailure = {});
+    void RequestRecordedMatch(const FunctionRequest& request, OnText onResult);
+
+    // The steps of the login, in order.
+    void RequestZorvaneId();
+    Routine GetZorvaneId();
+    void RequestLogin();
+    void RequestServerTime();
+    void RequestAccountInfo();
+    void RequestTitleData();
+    void RequestCatalogItems();
+    void RequestHeroesList();
+    void RequestUserInventory();
+    void RequestUserData();
+    void RequestNickname();
+    void GetLeaderboard();
+    void GetPartyLeaderboard();
+    void InitLeague();
+
+    Platform& platform;
+    BackendClient& backend;
+    std::unique_ptr<HeroCharacters> characters;
+    std::deque<Action> queue;
+    int queueTotal = 0;
+    std::string zorvaneId;
+    std::string playFabId;
+    DateTime startTime;
+    double realTimeAtStart = 0;
+    bool userInventoryReceived = false;
+    std::set<std::string> unreadKeys;
+};
