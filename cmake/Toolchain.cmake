@@ -16,6 +16,10 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+# Thin archives only list their objects, which keeps a rebuild after one change short.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
@@ -31,20 +35,17 @@ function(sources_below result)
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# A library of all the sources below FOLDERS. It is linked whole, because node classes register themselves and
-# nothing else need refer to them.
+# A library of all the sources below FOLDERS, apart from a main.cpp.
 function(ghostgrid_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
   sources_below(files ${ARG_FOLDERS})
   list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
-  if(files)
-    add_library(${name}_code OBJECT ${files})
-    target_link_libraries(${name}_code PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-    target_precompile_headers(${name}_code PRIVATE ${COMMON_HEADERS})
-    target_link_libraries(${name} INTERFACE ${name}_code $<TARGET_OBJECTS:${name}_code>)
+  if(NOT files)
+    set(files ${PROJECT_SOURCE_DIR}/tests/support/Headers.cpp)
   endif()
+  add_library(${name} STATIC ${files})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
 endfunction()
 
 # A program made of one main file and the given libraries.
