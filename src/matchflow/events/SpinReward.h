@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class Record;
+
+/// One prize of an event's wheel. Its kind is its first present part, in the order of the fields.
+struct SpinReward {
+    struct Dialog {
+        std::string heroId;
+        int dialogId = 0;
+
+        void Fields(Record& r);
+    };
+
+    struct Hero {
+        std::string heroId;
+        int level = 0;
+        int count = 0;
+
+        void Fields(Record& r);
+    };
+
+    struct Gift {
+        std::string giftId;
+        int count = 0;
+
+        void Fields(Record& r);
+    };
+
+    struct Chest {
+        std::string chestId;
+
+        void Fields(Record& r);
+    };
+
+    struct Currency {
+        std::string currencyId;
+        int count = 0;
+
+        bool IsGold() const { return currencyId == "GL"; }
+        bool IsNanofiber() const { return currencyId == "nanofiber"; }
+        void Fields(Record& r);
+    };
+
+    std::optional<Dialog> dialog;
+    std::optional<Hero> hero;
+    std::optional<Gift> gift;
+    std::optional<Chest> chest;
+    std::optional<Currency> currency;
+    float rate = 0;  ///< The weight of this prize among those not yet won.
+
+    bool IsDialog() const { return dialog.has_value(); }
+    bool IsHero() const { return hero.has_value(); }
+    bool IsGift() const { return gift.has_value(); }
+    bool IsChest() const { return chest.has_value(); }
+    bool IsCurrency() const { return currency.has_value(); }
+
+    /// Whether this very entry of the running event's wheel was won this season. A copy never was.
+    bool IsDone() const;
+    /// Grants the prize; a chest opens on its screen. A dialog that the hero already has pays its stand-in chest.
+    void GiveReward() const;
+    /// Turns a hero or a dialog that the player already has into a chest.
+    void ReplaceIfOwned();
+    void ReplaceHero();
+    void ReplaceDialog();
+
+    void Fields(Record& r);
+};
