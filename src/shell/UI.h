@@ -23,6 +23,8 @@ struct GiftData;
 struct HeroData;
 struct PveData;
 struct SkinData;
+struct TutorialStepData;
+struct TutorialTarget;
 
 // A nested type cannot be declared ahead, so these live at the top level and their owners alias them.
 struct ChestReward;  // ChestData::Reward
@@ -63,6 +65,8 @@ public:
     /// The screen that receives the back key, or null.
     MenuBase* TopMenu() const { return menuStack.empty() ? nullptr : menuStack.back(); }
     bool IsOpen(const MenuBase& menu) const;
+    /// Whether a reward popup, a chest or a new hero is on show.
+    bool IsShowingPrize() const;
     void OnKeyBack();
 
     // The popup queue.
@@ -123,6 +127,13 @@ public:
     void ShowPartyDataTriggerPopup();
     void ShowHeroPassTriggerPopup();
     void ShowSkinsTriggerPopup();
+
+    // The tutorial's overlays. They lie above the stack, and only `Tutorial` asks for them.
+
+    /// The overlay reports its OK to `Tutorial::CompleteCurrentStep`.
+    void ShowTutorialStep(const TutorialStepData& step, const TutorialTarget& target);
+    /// Takes the overlay away and lets game time run again.
+    void CancelTutorialStep(const TutorialStepData& step);
 
     // Training and timed events.
 

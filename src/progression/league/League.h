@@ -128,7 +128,7 @@ private:
     std::vector<PlayerData> players;
     std::vector<PlayerData> topPlayers;
     PlayerData ownRow;
-    LeagueSaveData record{.version = LeagueSaveData::VERSION, .seasonEndTime{}, .roundEndTime{}};
+    LeagueSaveData record;
     PrizeQueue rewardsQueue;
     int score = 0;
     bool pendingResponse = false;
