@@ -32,7 +32,7 @@ struct Currency {
     /// The backend's two-letter code; empty for a type that is not a virtual currency there.
     static std::string GetCode(Type type);
     /// The type of a backend code; NONE for any other text.
-    static Type GetType(std::string_view code);
+    static Type GetType(std::string_view text);
     /// The localised name; empty for a type that has none.
     static std::string GetName(Type type);
 };

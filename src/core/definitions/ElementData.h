@@ -13,11 +13,11 @@ struct ElementData {
     void Fields(Record& r);
 
     std::string id;
+    std::string icon;  ///< The emblem in menus.
     std::string sprite;
     std::string clearAnim;
     std::string flowerSprite;
     std::string flowerClearAnim;
-    std::string searchHeroBackground;
     std::string animNameSuffix;
 
     Color statColor;

@@ -17,7 +17,6 @@ struct AchievementsSaveData {
     int giftsConsumed = 0;
     DateTime lastLoginTime;
 
-    static std::string Serialize();
     void Fields(Record& r);
 };
 
@@ -40,8 +39,6 @@ public:
     void UpdateGiftsConsumedStat(int count);
 
 private:
-    friend AchievementsSaveData;
-
     void UpdateDaysInRow();
     void UpdateCurrencyStats(Currency::Type type);
     void Save() const;
@@ -49,5 +46,4 @@ private:
     AchievementsSaveData record;
     int lastGoldValue = 0;
     int lastMedalsValue = 0;
-    bool isCounting = false;
 };

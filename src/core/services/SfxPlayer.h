@@ -20,6 +20,9 @@ public:
     AudioSource& SoundSource() { return *soundSource; }
     AudioSource& ExtraSource() { return *extraSource; }
 
+    /// The sound volume serves every source but the music.
+    void SetVolumes(float sound, float music);
+
     const std::string& MusicMain() const { return musicMain; }
     void SetMusicMain(std::string clip) { musicMain = std::move(clip); }
     /// Does nothing for the clip already playing. The main music resumes where it was left; any other starts over.

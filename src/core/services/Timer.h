@@ -5,7 +5,7 @@
 /// A countdown that runs only while its owner updates it.
 class Timer {
 public:
-    void Start(float seconds, Action onDone = {}, bool loop = false);
+    void Start(float seconds, Action onExpiry = {}, bool repeats = false);
     /// Stops it without running the callback.
     void Stop() { timer = 0; }
     void Update(float dt);
