@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/BackendTypes.h"
+
+struct ChestData;
+class Hero;
+struct HeroData;
+class Record;
+struct SceneData;
+
+/// Names one story scene of a hero.
+struct ShopScene {
+    const HeroData* hero = nullptr;
+    int sceneId = 0;  ///< The index in the hero's regular or limited scenes.
+    bool isLimited = false;
+
+    const SceneData& Data() const;
+    /// The player's entry for the hero, or null.
+    Hero* UserHero() const;
+    /// Whether the player has unlocked the scene.
+    bool IsDone() const;
+    /// Whether it is a regular scene, unlocked, of a hero that the player owns.
+    bool IsAvailable() const;
+
+    bool operator==(const ShopScene&) const = default;
+};
+
+/// The shop's own definitions, and the kinds of offer that it reads from the catalog. A missing price or amount is 0.
+class ShopData {
+public:
+    using Scene = ShopScene;
+
+    /// Gold, sold for chips.
+    struct Gold {
+        CatalogItem item;
+
+        int Amount() const { return item.BundledAmount("GL"); }
+        int Price() const { return item.Price("CH"); }
+    };
+
+    /// Chips, priced in the store's currency.
+    struct Chips {
+        CatalogItem item;
+
+        const std::string& Id() const { return item.itemId; }
+        int Amount() const { return item.BundledAmount("CH"); }
+        int Price() const { return item.Price("ZG"); }
+    };
+
+    /// Medals, priced in real money.
+    struct Medals {
+        CatalogItem item;
+
+        int Amount() const { return item.BundledAmount("MD"); }
+        int Price() const { return item.Price("RM"); }
+    };
+
+    /// One kind of chest in one arena.
+    struct Chest {
+        CatalogItem item;
+
+        /// Null when the item's custom data names no chest.
+        const ChestData* GetChestData() const;
+        int Price() const { return item.Price("RM"); }
+        int PriceMedals() const { return item.Price("MD"); }
+        int PriceChips() const { return item.Price("CH"); }
+    };
+
+    void Fields(Record& r);
+
+    /// The item id of a skin that is never put on sale; may be empty.
+    std::string excludedSkin;
+    /// The prize numbers that fill the wheel's strip before the prize won, in turn.
+    std::vector<int> commonRewards;
+    std::vector<int> rareRewards;
+};
