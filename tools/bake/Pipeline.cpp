@@ -1,0 +1,97 @@
+#include "bake/Pipeline.h"
+
+#include <algorithm>
+#include <atomic>
+#include <sstream>
+#include <thread>
+
+namespace bake {
+namespace {
+
+std::vector<std::string> ReadPrefixes(const fs::path& file) {
+    std::vector<std::string> prefixes;
+    std::istringstream lines(fs::exists(file) ? ReadFile(file) : "");
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#') prefixes.push_back(line);
+    }
+    return prefixes;
+}
+
+bool StaysInside(const fs::path& path) {
+    return !path.empty() && path.is_relative() && *path.lexically_normal().begin() != "..";
+}
+
+}  // namespace
+
+Pipeline::Pipeline(fs::path sourceFolder, fs::path outFolder, const fs::path& cacheFolder)
+    : source(std::move(sourceFolder)),
+      out(std::move(outFolder)),
+      cache(cacheFolder),
+      packagedPrefixes(ReadPrefixes(source / "packaged.txt")) {}
+
+void Pipeline::Queue(std::string place, std::function<void()> task) {
+    tasks.push_back({std::move(place), std::move(task)});
+}
+
+void Pipeline::Produce(const std::string& inputs, const std::function<Assets()>& make) {
+    for (const Asset& asset : cache.Get(inputs, make)) Publish(asset);
+}
+
+void Pipeline::Publish(const Asset& asset) {
+    if (!StaysInside(asset.address)) throw std::runtime_error("'" + asset.address + "' is not a valid address");
+    const bool packaged = IsPackaged(asset.address);
+    const std::string file = asset.address + asset.extension;
+    Json entry = asset.details;
+    entry["packaged"] = packaged;
+    if (!asset.extension.empty()) {
+        entry.update({{"file", file}, {"bytes", asset.bytes.size()}, {"sha256", Sha256(asset.bytes)}});
+    }
+    if (const std::scoped_lock lock(mutex); !catalog.emplace(asset.address, std::move(entry)).second) {
+        throw std::runtime_error("the address '" + asset.address + "' is made twice");
+    }
+    if (!asset.extension.empty()) Write(fs::path(packaged ? "packaged" : "remote") / file, asset.bytes);
+}
+
+void Pipeline::Write(const fs::path& relative, std::string_view bytes) {
+    const fs::path path = out / relative;
+    if (!fs::exists(path) || ReadFile(path) != bytes) WriteFile(path, bytes);
+    const std::scoped_lock lock(mutex);
+    written.insert(path);
+}
+
+std::vector<std::string> Pipeline::Run() {
+    RunTasks();
+    Write("catalog.json", Json{{"assets", Json::object_t(catalog.begin(), catalog.end())}}.dump());
+    RemoveStaleFiles();
+    return {errors.begin(), errors.end()};
+}
+
+void Pipeline::RunTasks() {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < tasks.size(); i = next++) {
+            try {
+                Blame([&] { return tasks[i].place; }, tasks[i].run);
+            } catch (const ContentError& error) {
+                const std::scoped_lock lock(mutex);
+                errors.insert(error.what());
+            }
+        }
+    };
+    std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
+    for (std::jthread& worker : workers) worker = std::jthread(work);
+}
+
+void Pipeline::RemoveStaleFiles() const {
+    for (const char* folder : {"packaged", "remote", "layouts", "definitions", "backend"}) {
+        for (const fs::path& file : ListFiles(out / folder)) {
+            if (!written.contains(file)) fs::remove(file);
+        }
+    }
+}
+
+bool Pipeline::IsPackaged(const std::string& address) const {
+    return std::ranges::any_of(packagedPrefixes, [&](const std::string& prefix) { return address.starts_with(prefix); });
+}
+
+}  // namespace bake

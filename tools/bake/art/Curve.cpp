@@ -1,0 +1,103 @@
+#include "bake/art/Curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "bake/Files.h"
+#include "bake/art/Geometry.h"
+
+namespace bake {
+namespace {
+
+using std::numbers::pi;
+
+/// The time over which a repeated curve jumps from its last value back to its first.
+constexpr double JUMP = 0.001;
+
+double InQuad(double t) {
+    return t * t;
+}
+
+double InBack(double t) {
+    constexpr double OVERSHOOT = 1.70158;
+    return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT);
+}
+
+double OutBounce(double t) {
+    const double x = t * 2.75;
+    if (x < 1) return x * x;
+    if (x < 2) return InQuad(x - 1.5) + 0.75;
+    if (x < 2.5) return InQuad(x - 2.25) + 0.9375;
+    return InQuad(x - 2.625) + 0.984375;
+}
+
+template <double (*In)(double)>
+double Out(double t) {
+    return 1 - In(1 - t);
+}
+
+template <double (*In)(double)>
+double InOut(double t) {
+    return t < 0.5 ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
+}
+
+const std::map<std::string, double (*)(double)> EASES = {
+    {"linear", [](double t) { return t; }},
+    {"step", [](double) { return 0.0; }},
+    {"inQuad", InQuad},
+    {"outQuad", Out<InQuad>},
+    {"inOutQuad", InOut<InQuad>},
+    {"outCubic", [](double t) { return 1 - std::pow(1 - t, 3); }},
+    {"inOutSine", [](double t) { return (1 - std::cos(pi * t)) / 2; }},
+    {"inBack", InBack},
+    {"outBack", Out<InBack>},
+    {"inOutBack", InOut<InBack>},
+    {"outBounce", OutBounce},
+    {"outElastic", [](double t) { return std::exp2(-10 * t) * std::sin((10 * t - 0.75) * 2 * pi / 3) + 1; }},
+};
+
+}  // namespace
+
+Curve Curve::Parse(const std::string& text, const std::string& ease, double period) {
+    if (!EASES.contains(ease)) throw std::runtime_error("unknown ease '" + ease + "'");
+    const auto words = Split(text);
+    if (words.empty()) throw std::runtime_error("the track has no keys");
+    const double spacing = period / std::max(static_cast<double>(words.size()) - 1, 1.0);
+    Curve curve{{}, ease};
+    for (const std::string& word : words) {
+        const size_t colon = word.find(':');
+        const bool isTimed = colon != std::string::npos;
+        const double time = isTimed ? Numbers(word.substr(0, colon)).at(0) : spacing * static_cast<double>(curve.keys.size());
+        if (!curve.keys.empty() && time < curve.keys.back().time) throw std::runtime_error("keys go back in time at '" + word + "'");
+        curve.keys.push_back({time, Numbers(isTimed ? word.substr(colon + 1) : word).at(0)});
+    }
+    if (curve.keys.front().time > 0) curve.keys.insert(curve.keys.begin(), {0, curve.keys.front().value});
+    if (curve.keys.back().time < period - JUMP) curve.keys.push_back({period, curve.keys.back().value});
+    return curve;
+}
+
+Curve Curve::Repeated(int times, double duration) const {
+    const double period = duration / times;
+    const double stretch = period / keys.back().time;
+    Curve repeated{{}, ease};
+    for (int turn = 0; turn < times; ++turn) {
+        for (const Key& key : keys) {
+            const bool isJoin = turn > 0 && &key == &keys.front();
+            if (isJoin && key.value == keys.back().value) continue;
+            repeated.keys.push_back({turn * period + key.time * stretch + (isJoin ? JUMP : 0), key.value});
+        }
+    }
+    return repeated;
+}
+
+double Curve::At(double time) const {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin()) return next->value;
+    const Key& previous = *std::prev(next);
+    if (next == keys.end()) return previous.value;
+    return std::lerp(previous.value, next->value, EASES.at(ease)((time - previous.time) / (next->time - previous.time)));
+}
+
+}  // namespace bake

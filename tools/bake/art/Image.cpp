@@ -1,0 +1,151 @@
+#include "bake/art/Image.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <librsvg/rsvg.h>
+
+#include "bake/Expression.h"
+
+namespace bake {
+namespace {
+
+constexpr int LARGEST_SIDE = 8192;
+constexpr size_t LARGE_AREA = 200'000;
+constexpr int CHANNELS = 4;
+constexpr uint32_t OPAQUE = 255;
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
+
+uint32_t Alpha(uint32_t pixel) {
+    return pixel >> 24;
+}
+
+void ThrowIfFailed(GError* error) {
+    const Owned<GError, g_error_free> owned(error);
+    if (error) throw std::runtime_error(Split(error->message, "\n").at(0));
+}
+
+std::string Encode(const std::vector<uint8_t>& rgba, int width, int height, bool asJpeg) {
+    const Owned<GdkPixbuf, g_object_unref> pixbuf(gdk_pixbuf_new_from_data(
+        rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, width, height, width * CHANNELS, nullptr, nullptr));
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    GError* error = nullptr;
+    gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, asJpeg ? "jpeg" : "png", &error,
+                              asJpeg ? "quality" : "compression", asJpeg ? "92" : "4", nullptr);
+    const Owned<gchar, g_free> owned(buffer);
+    ThrowIfFailed(error);
+    return {buffer, size};
+}
+
+}  // namespace
+
+Image::Image(int columns, int rows) : width(columns), height(rows) {
+    if (std::min(width, height) < 1 || std::max(width, height) > LARGEST_SIDE) {
+        throw std::runtime_error("cannot make a picture of " + std::to_string(width) + " x " + std::to_string(height));
+    }
+    pixels.resize(static_cast<size_t>(width) * height);
+}
+
+Image Image::Render(const std::string& elements, const Box& view, int width, int height) {
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                            "preserveAspectRatio='none' viewBox='" + view.Text() + "'>" + elements + "</svg>";
+    GError* error = nullptr;
+    const Owned<RsvgHandle, g_object_unref> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    ThrowIfFailed(error);
+
+    Image image(width, height);
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * CHANNELS));
+    const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error);
+    ThrowIfFailed(error);
+    cairo_surface_flush(surface.get());
+    return image;
+}
+
+PixelBox Image::VisibleBox() const {
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    const std::vector<uint32_t> clearRow(width);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = &pixels[static_cast<size_t>(y) * width];
+        if (std::equal(row, row + width, clearRow.data())) continue;
+        top = std::min(top, y);
+        bottom = y + 1;
+        int first = 0;
+        while (first < left && row[first] == 0) ++first;
+        int end = width;
+        while (end > right && row[end - 1] == 0) --end;
+        left = first;
+        right = end;
+    }
+    return bottom == 0 ? PixelBox{} : PixelBox{left, top, right - left, bottom - top};
+}
+
+Image Image::Crop(const PixelBox& box) const {
+    Image part(box.width, box.height);
+    part.Paste(*this, -box.x, -box.y);
+    return part;
+}
+
+void Image::Paste(const Image& other, int left, int top) {
+    const int first = std::max(left, 0);
+    const int count = std::min(left + other.width, width) - first;
+    for (int y = std::max(top, 0); y < std::min(top + other.height, height); ++y) {
+        std::copy_n(&other.pixels[(y - top) * other.width + first - left], count, &pixels[y * width + first]);
+    }
+}
+
+bool Image::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](uint32_t pixel) { return Alpha(pixel) == OPAQUE; });
+}
+
+bool Image::IsLarge() const {
+    return pixels.size() >= LARGE_AREA;
+}
+
+Asset Image::ToSprite(std::string address, double unitsWide, double unitsHigh) const {
+    const bool asJpeg = IsLarge() && IsOpaque();
+    return {std::move(address),
+            {{"type", "sprite"}, {"width", Number(unitsWide)}, {"height", Number(unitsHigh)}},
+            asJpeg ? ".jpg" : ".png",
+            Encode(StraightRgba(), width, height, asJpeg)};
+}
+
+uint32_t Image::At(int x, int y) const {
+    return x < 0 || y < 0 || x >= width || y >= height ? 0 : pixels[y * width + x];
+}
+
+uint32_t Image::VisibleNeighbour(int x, int y) const {
+    // Alpha is the highest byte, so the largest pixel is the most opaque.
+    return std::max({At(x - 1, y), At(x + 1, y), At(x, y - 1), At(x, y + 1)});
+}
+
+std::vector<uint8_t> Image::StraightRgba() const {
+    std::vector<uint8_t> rgba(pixels.size() * CHANNELS);
+    const uint32_t* pixel = pixels.data();
+    uint8_t* out = rgba.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, ++pixel, out += CHANNELS) {
+            // A clear pixel takes its neighbour's colour, or filtering would blend black into every edge.
+            const uint32_t colour = *pixel != 0 ? *pixel : VisibleNeighbour(x, y);
+            const uint32_t alpha = Alpha(colour);
+            if (alpha == 0) continue;
+            for (int channel = 0; channel < 3; ++channel) {
+                out[channel] = (((colour >> (16 - 8 * channel)) & OPAQUE) * OPAQUE + alpha / 2) / alpha;
+            }
+            out[3] = Alpha(*pixel);
+        }
+    }
+    return rgba;
+}
+
+}  // namespace bake
