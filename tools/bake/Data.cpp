@@ -150,7 +150,7 @@ void QueueData(Pipeline& pipeline) {
 void QueueText(Pipeline& pipeline) {
     const fs::path languages = pipeline.Source() / "text";
     if (!fs::is_directory(languages)) return;
-    for (const fs::path folder : fs::directory_iterator(languages)) {
+    for (const fs::path& folder : fs::directory_iterator(languages)) {
         if (fs::is_directory(folder)) pipeline.Queue(folder, [&pipeline, folder] { pipeline.Publish(MergeLanguage(folder)); });
     }
 }

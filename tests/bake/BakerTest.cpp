@@ -1,0 +1,144 @@
+#include "bake/Baker.h"
+
+#include <cstdlib>
+#include <map>
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtest/gtest.h>
+
+#include "bake/Cache.h"
+#include "bake/Expression.h"
+
+namespace bake {
+namespace {
+
+using Sources = std::map<std::string, std::string>;
+
+constexpr const char* SQUARE = R"(<svg width="8" height="8"><rect width="8" height="8" fill="$paint"/></svg>)";
+constexpr const char* LAMP = R"(<svg viewBox="-50 -100 100 100" with="paper:#ff0000">
+  <g bone="lamp" pivot="10 -80"><use href="#shade"/></g>
+  <defs><rect id="shade" x="10" y="-80" width="20" height="20" fill="$paper"/></defs>
+  <animation name="idle" duration="1"><track bone="lamp" x="0 -40" y="0 30" rotation="0:0 1:90" ease="linear"/></animation>
+  <skin name="alt" with="paper:#0000ff"/>
+  <still name="{skin}/end" pose="idle 1"/>
+</svg>)";
+
+class BakerTest : public testing::Test {
+protected:
+    BakerTest() {
+        std::string pattern = fs::temp_directory_path() / "ghostgrid-bake-XXXXXX";
+        root = mkdtemp(pattern.data());
+    }
+    ~BakerTest() override { fs::remove_all(root); }
+
+    std::vector<std::string> Run(const Sources& sources) {
+        for (const auto& [path, text] : sources) WriteFile(root / "content" / path, text);
+        return Bake(root / "content", root / "out", root / "cache");
+    }
+    void RunClean(const Sources& sources) { ASSERT_EQ(Run(sources), std::vector<std::string>()); }
+
+    Json Output(const fs::path& path) const { return Json::parse(ReadFile(root / "out" / path)); }
+    Json Catalog() const { return Output("catalog.json")["assets"]; }
+
+    /// 0xRRGGBBAA of a downloaded sprite.
+    uint32_t Pixel(const std::string& address, int x, int y) const {
+        GdkPixbuf* image = gdk_pixbuf_new_from_file((root / "out/remote" / (address + ".png")).c_str(), nullptr);
+        const guint8* at = gdk_pixbuf_read_pixels(image) + y * gdk_pixbuf_get_rowstride(image) + x * 4;
+        const uint32_t rgba = uint32_t{at[0]} << 24 | at[1] << 16 | at[2] << 8 | at[3];
+        g_object_unref(image);
+        return rgba;
+    }
+
+    fs::path root;
+};
+
+TEST(Expression, FollowsPrecedenceAndSkipsTheUnusedSide) {
+    const std::pair<const char*, const char*> CASES[] = {
+        {"1 + 2 * 3 ^ 2", "19"},        {"-2 ^ 2", "-4"},       {"0.1 + 0.2", "0.3"},
+        {"round(100 * 1.5 ^ 3, 10)", "340"}, {"1..n + 1", "[1,2,3]"}, {"n > 1 ? 'a' + pad(n, 2) : [][5]", "\"a02\""},
+        {"[4, 5][n - 1] % 3", "2"},     {"n == 2 || missing", "true"}};
+    for (const auto& [text, value] : CASES) EXPECT_EQ(Evaluate(text, Scope().With("n", 2)).dump(), value) << text;
+}
+
+TEST_F(BakerTest, ExpandsJsonAndLeavesPlainValuesAlone) {
+    RunClean({{"definitions/woods.json", R"([{"$for": "id in ['Oak', 'Ash']", "id": "${id}"}])"},
+              {"backend/title/chests.json", R"({"$let": {"woods": "${file('definitions/woods.json')}"}, "z": "{0} $5",
+                "list": [{"$for": "w, i in woods; a in 0..1", "$if": "a >= i", "$value": "${w.id}${a}"}, 1.0],
+                "map": {"$for": "w, i in woods", "${w.id}": "${i * 2.5}"}, "gone": {"$if": "false"}})"}});
+    EXPECT_EQ(Output("backend/title/chests.json").dump(),
+              R"({"z":"{0} $5","list":["Oak0","Oak1","Ash1",1.0],"map":{"Oak":0,"Ash":2.5}})");
+}
+
+TEST_F(BakerTest, FollowsEditsRemovalsAndDamage) {
+    RunClean({{"library/palette.svg", R"(<library><palette paint="#ff000080"/></library>)"},
+              {"packaged.txt", "ui/\n"},
+              {"art/a.svg", SQUARE},
+              {"art/ui/b.svg", SQUARE}});
+    EXPECT_EQ(Pixel("a", 4, 4), 0xff000080) << "alpha must be straight";
+    EXPECT_EQ(Catalog()["ui/b"]["sha256"], Sha256(ReadFile(root / "out/packaged/ui/b.png")));
+
+    fs::remove(root / "content/art/ui/b.svg");
+    RunClean({{"library/palette.svg", R"(<library><palette paint="#00ff00"/></library>)"}});
+    EXPECT_EQ(Pixel("a", 4, 4), 0x00ff00ff);
+    EXPECT_FALSE(Catalog().contains("ui/b") || fs::exists(root / "out/packaged/ui/b.png"));
+
+    WriteFile(root / "out/remote/a.png", "damaged");
+    RunClean({});
+    EXPECT_EQ(Pixel("a", 4, 4), 0x00ff00ff);
+}
+
+TEST_F(BakerTest, CacheMakesEachThingOnceUnlessItsEntryIsCutShort) {
+    int made = 0;
+    const auto make = [&] { return ++made, Assets{{"a", {{"type", "text"}}, ".txt", "two\nlines"}}; };
+    Cache(root).Get("inputs", make);
+    EXPECT_EQ(Cache(root).Get("inputs", make).at(0).bytes, "two\nlines");
+    EXPECT_EQ(made, 1);
+    const fs::path entry = ListFiles(root).at(0);
+    fs::resize_file(entry, fs::file_size(entry) - 1);
+    EXPECT_EQ(Cache(root).Get("inputs", make).at(0).bytes, "two\nlines");
+}
+
+TEST_F(BakerTest, RigsTurnYUpAndStillsShowThePoseInEverySkin) {
+    RunClean({{"rigs/lamp.svg", LAMP}});
+    const Json rig = Output("remote/lamp.json");
+    EXPECT_EQ(rig["bones"][1]["y"], 80);
+    EXPECT_EQ(rig["skins"]["alt"][0]["rect"].dump(), "[9,59,22,22]");
+    const Json& tracks = rig["animations"]["idle"]["tracks"];
+    EXPECT_EQ(tracks[0]["keys"], "0:0 1:-90");
+    EXPECT_EQ(tracks[2]["keys"], "0:0 1:-30");
+    EXPECT_EQ(Pixel("lamp/base/end", 10, 60), 0xff0000ff);
+    EXPECT_EQ(Pixel("lamp/alt/end", 10, 60), 0x0000ffff);
+}
+
+TEST_F(BakerTest, ALiveFigureIsMirroredScaledAndLoopedWithItsHost) {
+    RunClean({{"rigs/lamp.svg", LAMP}, {"rigs/scene.svg", R"(<svg width="400" height="400">
+        <figure of="lamp" name="left" play="idle" at="200 300 -2"/><animation name="animation" duration="2.2"/></svg>)"}});
+    const Json scene = Output("remote/scene.json");
+    EXPECT_EQ(scene["bones"][2].dump(), R"({"name":"left.lamp","parent":1,"x":180,"y":-140,"alpha":1.0})");
+    EXPECT_EQ(scene["animations"]["animation"]["tracks"][1]["keys"], "0:0 1.1:80 1.101:0 2.2:80");
+}
+
+TEST_F(BakerTest, ErrorsAreOneLineWithFileAndLineAndSpareTheRest) {
+    const Sources broken = {
+        {"art/colour.svg", "<svg width='8' height='8'>\n<rect fill='$nothing'/></svg>"},
+        {"art/loop.svg", "<svg width='8' height='8'>\n<g id='a'><use href='#a'/></g></svg>"},
+        {"art/syntax.svg", "<svg>\n<g></svg>"},
+        {"definitions/name.json", "[\n\"${nothing}\"]"},
+        {"definitions/self.json", "[\n\"${file('definitions/self.json')}\"]"},
+        {"definitions/syntax.json", "{\n\"a\" 1}"},
+        {"rigs/bone.svg", "<svg width='8' height='8'><animation name='a' duration='1'>\n<track bone='b' x='1'/></animation></svg>"},
+        {"text/en/b.json", "{\n\"Key\": \"again\"}"}};
+    RunClean({{"text/en/a.json", R"({"Key": "text"})"}, {"rigs/lamp.svg", LAMP}});
+    const auto errors = Run(broken);
+    ASSERT_EQ(errors.size(), broken.size());
+    auto error = errors.begin();
+    for (const auto& [path, text] : broken) {
+        EXPECT_TRUE(error->starts_with((root / "content" / path).string() + ":2: ")) << *error;
+        EXPECT_EQ((error++)->find('\n'), std::string::npos);
+    }
+    EXPECT_TRUE(Catalog().contains("lamp"));
+    EXPECT_EQ(Run({}), errors) << "a failed bake must not count as up to date";
+}
+
+}  // namespace
+}  // namespace bake
