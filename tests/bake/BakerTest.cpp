@@ -1,11 +1,10 @@
-#include "bake/Baker.h"
-
 #include <cstdlib>
 #include <map>
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
+#include "bake/Baker.h"
 #include "bake/Cache.h"
 #include "bake/Expression.h"
 
@@ -54,9 +53,10 @@ protected:
 
 TEST(Expression, FollowsPrecedenceAndSkipsTheUnusedSide) {
     const std::pair<const char*, const char*> CASES[] = {
-        {"1 + 2 * 3 ^ 2", "19"},        {"-2 ^ 2", "-4"},       {"0.1 + 0.2", "0.3"},
-        {"round(100 * 1.5 ^ 3, 10)", "340"}, {"1..n + 1", "[1,2,3]"}, {"n > 1 ? 'a' + pad(n, 2) : [][5]", "\"a02\""},
-        {"[4, 5][n - 1] % 3", "2"},     {"n == 2 || missing", "true"}};
+        {"1 + 2 * 3 ^ 2", "19"},    {"-2 ^ 2", "-4"},
+        {"0.1 + 0.2", "0.3"},       {"round(100 * 1.5 ^ 3, 10)", "340"},
+        {"1..n + 1", "[1,2,3]"},    {"n > 1 ? 'a' + pad(n, 2) : [][5]", "\"a02\""},
+        {"[4, 5][n - 1] % 3", "2"}, {"n == 2 || missing", "true"}};
     for (const auto& [text, value] : CASES) EXPECT_EQ(Evaluate(text, Scope().With("n", 2)).dump(), value) << text;
 }
 
@@ -126,7 +126,8 @@ TEST_F(BakerTest, ErrorsAreOneLineWithFileAndLineAndSpareTheRest) {
         {"definitions/name.json", "[\n\"${nothing}\"]"},
         {"definitions/self.json", "[\n\"${file('definitions/self.json')}\"]"},
         {"definitions/syntax.json", "{\n\"a\" 1}"},
-        {"rigs/bone.svg", "<svg width='8' height='8'><animation name='a' duration='1'>\n<track bone='b' x='1'/></animation></svg>"},
+        {"rigs/bone.svg",
+         "<svg width='8' height='8'><animation name='a' duration='1'>\n<track bone='b' x='1'/></animation></svg>"},
         {"text/en/b.json", "{\n\"Key\": \"again\"}"}};
     RunClean({{"text/en/a.json", R"({"Key": "text"})"}, {"rigs/lamp.svg", LAMP}});
     const auto errors = Run(broken);

@@ -19,9 +19,9 @@ std::string Fingerprint(const fs::path& folder) {
         listing << file << fs::file_size(file) << ' ' << fs::last_write_time(file).time_since_epoch().count();
     };
     add("/proc/self/exe");
-        for (const fs::path& file : ListFiles(folder)) {
-            if (!file.filename().string().starts_with('.')) add(file);
-        }
+    for (const fs::path& file : ListFiles(folder)) {
+        if (!file.filename().string().starts_with('.')) add(file);
+    }
     return Sha256(listing.str());
 }
 

@@ -101,7 +101,8 @@ Scope NestedScope(const fs::path& content, int depth) {
         if (depth > DEEPEST_FILE_CHAIN) throw std::runtime_error("'" + path + "' reads itself");
         auto& [mutex, files] = *known;
         const std::scoped_lock lock(mutex);
-        if (!files.contains(path)) files.emplace(path, JsonExpander(content / path).Expand(NestedScope(content, depth + 1)));
+        if (!files.contains(path))
+            files.emplace(path, JsonExpander(content / path).Expand(NestedScope(content, depth + 1)));
         return files.at(path);
     });
 }
@@ -151,7 +152,8 @@ void QueueText(Pipeline& pipeline) {
     const fs::path languages = pipeline.Source() / "text";
     if (!fs::is_directory(languages)) return;
     for (const fs::path& folder : fs::directory_iterator(languages)) {
-        if (fs::is_directory(folder)) pipeline.Queue(folder, [&pipeline, folder] { pipeline.Publish(MergeLanguage(folder)); });
+        if (fs::is_directory(folder))
+            pipeline.Queue(folder, [&pipeline, folder] { pipeline.Publish(MergeLanguage(folder)); });
     }
 }
 

@@ -91,7 +91,8 @@ void Pipeline::RemoveStaleFiles() const {
 }
 
 bool Pipeline::IsPackaged(const std::string& address) const {
-    return std::ranges::any_of(packagedPrefixes, [&](const std::string& prefix) { return address.starts_with(prefix); });
+    return std::ranges::any_of(packagedPrefixes,
+                               [&](const std::string& prefix) { return address.starts_with(prefix); });
 }
 
 }  // namespace bake

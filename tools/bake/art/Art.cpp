@@ -15,7 +15,8 @@ constexpr double DEFAULT_FPS = 12;
 
 /// A drawing expanded in one skin and read as a rig.
 struct Dressed {
-    Dressed(const Library& library, const Drawing& drawing, const std::string& skin) : expansion(library, drawing, skin) {}
+    Dressed(const Library& library, const Drawing& drawing, const std::string& skin)
+        : expansion(library, drawing, skin) {}
 
     Expander expansion;
     Rig rig{expansion.Body().parent()};
@@ -31,7 +32,8 @@ Box FittedView(const Frame& frame) {
 }
 
 /// `element` is the `<svg>` or `<still>` that asks for the sprite.
-void BakeSprite(Pipeline& pipeline, const std::string& address, pugi::xml_node element, const Frame& frame, const std::string& markup) {
+void BakeSprite(Pipeline& pipeline, const std::string& address, pugi::xml_node element, const Frame& frame,
+                const std::string& markup) {
     const auto slice = Numbers(element.attribute("data-slice").value());
     if (!slice.empty() && slice.size() != 4) throw std::runtime_error("data-slice is 'left top right bottom'");
     const Json settings = {"sprite", address, frame.view.Text(), frame.width, frame.height, frame.density, slice};
@@ -47,7 +49,8 @@ void BakeSprite(Pipeline& pipeline, const std::string& address, pugi::xml_node e
 void BakeShot(Pipeline& pipeline, const Drawing& drawing, const Dressed& dressed, pugi::xml_node shot) {
     const std::string address = (fs::path(drawing.address) / shot.attribute("name").value()).lexically_normal();
     const auto bakePose = [&](const std::string& sprite, const std::string& pose) {
-        BakeSprite(pipeline, sprite, shot, Frame::Of(shot, dressed.expansion.GetFrame()), dressed.expansion.Definitions() + dressed.rig.Pose(pose));
+        BakeSprite(pipeline, sprite, shot, Frame::Of(shot, dressed.expansion.GetFrame()),
+                   dressed.expansion.Definitions() + dressed.rig.Pose(pose));
     };
     if (std::string_view(shot.name()) == "still") return bakePose(address, shot.attribute("pose").value());
 
@@ -79,7 +82,8 @@ void BakeRig(Pipeline& pipeline, const Library& library, const Drawing& drawing)
         skeleton->AddSkin(skin, dressed.expansion.Definitions(), dressed.rig);
         for (const pugi::xml_node shot : dressed.rig.Shots()) {
             if (!shotNames.insert(shot.attribute("name").value()).second) continue;
-            Blame([&] { return std::string(shot.attribute(Rig::PLACE).value()); }, [&] { BakeShot(pipeline, drawing, dressed, shot); });
+            Blame([&] { return std::string(shot.attribute(Rig::PLACE).value()); },
+                  [&] { BakeShot(pipeline, drawing, dressed, shot); });
         }
     }
     pipeline.Produce(skeleton->Inputs(), [&] { return skeleton->Bake(); });
@@ -89,7 +93,8 @@ void BakeDrawing(Pipeline& pipeline, const Library& library, const Drawing& draw
     if (drawing.isRig) return BakeRig(pipeline, library, drawing);
     const Dressed dressed(library, drawing, "base");
     const Expander& expansion = dressed.expansion;
-    BakeSprite(pipeline, drawing.address, expansion.Body(), expansion.GetFrame(), expansion.Definitions() + dressed.rig.Pose(""));
+    BakeSprite(pipeline, drawing.address, expansion.Body(), expansion.GetFrame(),
+               expansion.Definitions() + dressed.rig.Pose(""));
 }
 
 }  // namespace
@@ -99,7 +104,8 @@ void QueueArt(Pipeline& pipeline) {
     for (const ContentError& error : library->Errors()) pipeline.Queue("", [error] { throw error; });
     for (const auto& entry : library->Drawings()) {
         const Drawing& drawing = entry.second;
-        pipeline.Queue(library->Place(drawing.svg), [&pipeline, library, &drawing] { BakeDrawing(pipeline, *library, drawing); });
+        pipeline.Queue(library->Place(drawing.svg),
+                       [&pipeline, library, &drawing] { BakeDrawing(pipeline, *library, drawing); });
     }
 }
 

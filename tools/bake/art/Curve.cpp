@@ -69,8 +69,10 @@ Curve Curve::Parse(const std::string& text, const std::string& ease, double peri
     for (const std::string& word : words) {
         const size_t colon = word.find(':');
         const bool isTimed = colon != std::string::npos;
-        const double time = isTimed ? Numbers(word.substr(0, colon)).at(0) : spacing * static_cast<double>(curve.keys.size());
-        if (!curve.keys.empty() && time < curve.keys.back().time) throw std::runtime_error("keys go back in time at '" + word + "'");
+        const double time =
+            isTimed ? Numbers(word.substr(0, colon)).at(0) : spacing * static_cast<double>(curve.keys.size());
+        if (!curve.keys.empty() && time < curve.keys.back().time)
+            throw std::runtime_error("keys go back in time at '" + word + "'");
         curve.keys.push_back({time, Numbers(isTimed ? word.substr(colon + 1) : word).at(0)});
     }
     if (curve.keys.front().time > 0) curve.keys.insert(curve.keys.begin(), {0, curve.keys.front().value});
@@ -97,7 +99,8 @@ double Curve::At(double time) const {
     if (next == keys.begin()) return next->value;
     const Key& previous = *std::prev(next);
     if (next == keys.end()) return previous.value;
-    return std::lerp(previous.value, next->value, EASES.at(ease)((time - previous.time) / (next->time - previous.time)));
+    return std::lerp(previous.value, next->value,
+                     EASES.at(ease)((time - previous.time) / (next->time - previous.time)));
 }
 
 }  // namespace bake

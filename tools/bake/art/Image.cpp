@@ -51,8 +51,10 @@ Image::Image(int columns, int rows) : width(columns), height(rows) {
 }
 
 Image Image::Render(const std::string& elements, const Box& view, int width, int height) {
-    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-                            "preserveAspectRatio='none' viewBox='" + view.Text() + "'>" + elements + "</svg>";
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "preserveAspectRatio='none' viewBox='" +
+        view.Text() + "'>" + elements + "</svg>";
     GError* error = nullptr;
     const Owned<RsvgHandle, g_object_unref> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));

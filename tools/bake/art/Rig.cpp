@@ -164,7 +164,8 @@ void Rig::AddCurves(const Track& track, double duration, Curves& curves) const {
         if (!PROPERTIES.contains(property)) throw std::runtime_error("a track cannot move '" + property + "'");
         Curve curve = Curve::Parse(attribute.value(), ease, ownDuration / repeats);
         for (Curve::Key& key : curve.keys) key.value *= Factor(property, bones[bone].space);
-        curves[{bone, property}] = loops * repeats == 1 && track.figure == 0 ? curve : curve.Repeated(loops * repeats, duration);
+        curves[{bone, property}] =
+            loops * repeats == 1 && track.figure == 0 ? curve : curve.Repeated(loops * repeats, duration);
     }
 }
 
@@ -192,7 +193,8 @@ std::string Rig::Pose(const std::string& pose) const {
         const Matrix& matrix = matrices[layer.bone];
         const bool isCollapsed = std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx) < 1e-6;
         if (layer.markup.empty() || alphas[layer.bone] <= 0 || isCollapsed) continue;
-        markup += "<g transform='" + matrix.Text() + "' opacity='" + Decimal(alphas[layer.bone]) + "'>" + layer.markup + "</g>";
+        markup += "<g transform='" + matrix.Text() + "' opacity='" + Decimal(alphas[layer.bone]) + "'>" + layer.markup +
+                  "</g>";
     }
     return markup;
 }

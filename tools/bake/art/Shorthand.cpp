@@ -42,7 +42,8 @@ std::string Shade(const std::string& colour, int percent) {
 
 /// Removes the leading letters, digits and underscores and returns them.
 std::string TakeWord(std::string_view& text) {
-    std::string word(text.begin(), std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_'; }));
+    std::string word(text.begin(),
+                     std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_'; }));
     text.remove_prefix(word.size());
     return word;
 }
@@ -91,7 +92,8 @@ pugi::xml_attribute Inherited(pugi::xml_node element, const char* name) {
 
 /// Makes every shape under `element` a bare stroke that reaches so far beyond the shape's own edge.
 void Widen(pugi::xml_node element, const std::string& colour, double reach) {
-    static const std::set<std::string_view> SHAPES = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text"};
+    static const std::set<std::string_view> SHAPES = {"path", "rect",     "circle",  "ellipse",
+                                                      "line", "polyline", "polygon", "text"};
     if (element.attribute(HALO)) {
         element.remove_children();
     } else if (SHAPES.contains(element.name())) {

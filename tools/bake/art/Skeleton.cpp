@@ -28,7 +28,11 @@ Json UpwardBox(const Box& box) {
 Json BonesJson(const std::vector<Rig::Bone>& bones) {
     Json list = Json::array();
     for (const Rig::Bone& bone : bones) {
-        list.push_back({{"name", bone.name}, {"parent", bone.parent}, {"x", Number(bone.x)}, {"y", Number(-bone.y)}, {"alpha", bone.alpha}});
+        list.push_back({{"name", bone.name},
+                        {"parent", bone.parent},
+                        {"x", Number(bone.x)},
+                        {"y", Number(-bone.y)},
+                        {"alpha", bone.alpha}});
     }
     return list;
 }
@@ -41,12 +45,14 @@ Json TracksJson(const Rig& rig, const std::string& animation) {
         std::string keys;
         for (const Curve::Key& key : curve.keys) keys += Decimal(key.time) + ":" + Decimal(sign * key.value) + " ";
         keys.pop_back();
-        tracks.push_back({{"target", rig.Bones()[bone].name}, {"property", property}, {"keys", keys}, {"ease", curve.ease}});
+        tracks.push_back(
+            {{"target", rig.Bones()[bone].name}, {"property", property}, {"keys", keys}, {"ease", curve.ease}});
     }
     return tracks;
 }
 
-std::vector<Piece> RenderPieces(const std::string& definitions, const std::vector<Rig::Layer>& layers, const Frame& frame) {
+std::vector<Piece> RenderPieces(const std::string& definitions, const std::vector<Rig::Layer>& layers,
+                                const Frame& frame) {
     const int width = static_cast<int>(std::ceil(frame.view.width * frame.density));
     const int height = static_cast<int>(std::ceil(frame.view.height * frame.density));
     const double unitsX = frame.view.width / width;
@@ -62,7 +68,8 @@ std::vector<Piece> RenderPieces(const std::string& definitions, const std::vecto
         const int top = std::max(visible.y - 1, 0);
         const PixelBox kept{left, top, std::min(visible.x + visible.width + 1, width) - left,
                             std::min(visible.y + visible.height + 1, height) - top};
-        const Box box{frame.view.x + left * unitsX, frame.view.y + top * unitsY, kept.width * unitsX, kept.height * unitsY};
+        const Box box{frame.view.x + left * unitsX, frame.view.y + top * unitsY, kept.width * unitsX,
+                      kept.height * unitsY};
         pieces.push_back({.layer = i, .box = box, .image = whole.Crop(kept)});
     }
     return pieces;
@@ -99,7 +106,8 @@ Asset PackAtlas(std::vector<Piece*> pieces, const std::string& address, double d
         const PixelBox& at = places[i];
         atlas.Paste(pieces[i]->image, at.x, at.y);
         pieces[i]->sprite = address;
-        pieces[i]->uv = {share(at.x, width), share(at.y, height), share(at.x + at.width, width), share(at.y + at.height, height)};
+        pieces[i]->uv = {share(at.x, width), share(at.y, height), share(at.x + at.width, width),
+                         share(at.y + at.height, height)};
     }
     return atlas.ToSprite(address, width / density, height / density);
 }
@@ -128,13 +136,15 @@ Skeleton::Skeleton(std::string rigAddress, const Frame& rigFrame, const Rig& bas
 }
 
 void Skeleton::AddSkin(const std::string& name, const std::string& definitions, const Rig& rig) {
-    const bool sameLayers = skins.empty() || std::ranges::equal(rig.Layers(), skins[0].layers, {}, &Rig::Layer::bone, &Rig::Layer::bone);
+    const bool sameLayers =
+        skins.empty() || std::ranges::equal(rig.Layers(), skins[0].layers, {}, &Rig::Layer::bone, &Rig::Layer::bone);
     if (!sameLayers) throw std::runtime_error("the skin '" + name + "' changes the bones");
     skins.push_back({name, definitions, rig.Layers()});
 }
 
 std::string Skeleton::Inputs() const {
-    std::string inputs = Json{"skeleton", address, frame.view.Text(), frame.density, BonesJson(bones), animations}.dump();
+    std::string inputs =
+        Json{"skeleton", address, frame.view.Text(), frame.density, BonesJson(bones), animations}.dump();
     for (const Skin& skin : skins) {
         inputs += skin.name + skin.definitions;
         for (const Rig::Layer& layer : skin.layers) {
@@ -158,16 +168,25 @@ Assets Skeleton::Bake() const {
     for (auto& [layer, slot] : slotOfLayer) {
         const int bone = skins[0].layers[layer].bone;
         slot = slots.size();
-        slots.push_back({{"name", bones[bone].name + "#" + std::to_string(slot)}, {"bone", bone}, {"additive", bones[bone].additive}});
+        slots.push_back({{"name", bones[bone].name + "#" + std::to_string(slot)},
+                         {"bone", bone},
+                         {"additive", bones[bone].additive}});
     }
     Json attachments = Json::object();
     for (const auto& [skin, pieces] : skinPieces) {
         Json& list = attachments[skin] = Json::array();
         for (const Piece& piece : pieces) {
-            list.push_back({{"slot", slotOfLayer[piece.layer]}, {"sprite", piece.sprite}, {"rect", UpwardBox(piece.box)}, {"uv", piece.uv}});
+            list.push_back({{"slot", slotOfLayer[piece.layer]},
+                            {"sprite", piece.sprite},
+                            {"rect", UpwardBox(piece.box)},
+                            {"uv", piece.uv}});
         }
     }
-    const Json file = {{"bounds", UpwardBox(frame.view)}, {"bones", BonesJson(bones)}, {"slots", slots}, {"skins", attachments}, {"animations", animations}};
+    const Json file = {{"bounds", UpwardBox(frame.view)},
+                       {"bones", BonesJson(bones)},
+                       {"slots", slots},
+                       {"skins", attachments},
+                       {"animations", animations}};
     assets.push_back({address, {{"type", "skeleton"}}, ".json", file.dump()});
     return assets;
 }
