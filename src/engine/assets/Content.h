@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Download.h"
+#include "engine/base/Lifetime.h"
+#include "engine/base/Record.h"
+#include "engine/base/Singleton.h"
+
+struct ContentOptions {
+    /// The baked folder, with catalog.json in it.
+    std::filesystem::path dataFolder;
+    /// Where downloads go. When empty, everything is read in place from the baked folder and nothing is downloaded.
+    std::filesystem::path cacheFolder;
+    /// A folder or an http(s) address; by default the baked folder's remote files.
+    std::string host;
+    /// Off downloads a few files in each frame, the same in every run.
+    bool downloadsInBackground = true;
+
+    /// The baked folder that lies beside the running program.
+    static std::filesystem::path InstalledDataFolder();
+};
+
+/// The catalog, and everything that is loaded by address. A missing asset is logged as an error and loads as null.
+class Content : public Singleton<Content> {
+public:
+    /// Throws ContentError when the catalog cannot be read.
+    explicit Content(ContentOptions options);
+    ~Content();
+
+    /// Holds definitions/, layouts/ and backend/.
+    const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+    bool Has(const std::string& address) const { return catalog.contains(address); }
+    bool IsSkeleton(const std::string& address) const;
+    std::vector<std::string> Addresses() const;
+
+    /// Loads at once. `AssetsHandler` does so on a later frame.
+    template <class T>
+    Asset<T> Load(const std::string& address);
+    /// Valid for the whole run. An empty address gives null without an error.
+    const Sprite* FindSprite(const std::string& address);
+    /// The asset's file, checked against the catalog; fetched from the host when it is missing or damaged.
+    std::optional<std::string> ReadBytes(const std::string& address);
+    /// Forgets the loaded rigs that nothing refers to.
+    void UnloadUnused();
+
+    /// The bytes that are not in the cache yet.
+    std::int64_t DownloadSize() const;
+    /// Fetches them. Dropping the result cancels the download.
+    std::shared_ptr<Download> StartDownload();
+    void ClearCache();
+
+    /// Runs `action` in the next frame, in the order asked.
+    void Defer(Action action) { deferred.push_back(std::move(action)); }
+    void Pump();
+
+private:
+    struct Entry;
+
+    const Entry* FindEntry(const std::string& address, std::string_view type) const;
+    std::vector<RemoteFile> MissingFiles() const;
+    RemoteFile RemoteFileOf(const Entry& entry) const;
+
+    ContentOptions options;
+    std::unordered_map<std::string, std::shared_ptr<Entry>> catalog;
+    std::unordered_map<std::string, Asset<Sprite>> sprites;
+    std::unordered_map<std::string, Asset<SkeletonData>> skeletons;
+    std::vector<Action> deferred;
+    std::weak_ptr<Download> download;
+};
+
+template <>
+Asset<Sprite> Content::Load(const std::string& address);
+template <>
+Asset<SkeletonData> Content::Load(const std::string& address);
+template <>
+Asset<SoundClip> Content::Load(const std::string& address);
+template <>
+Asset<VideoClip> Content::Load(const std::string& address);

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class FontFace { BODY, BOLD, ITALIC, BOLD_ITALIC, DISPLAY };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <list>
+#include <map>
+
+#include "engine/base/Color.h"
+#include "engine/base/Singleton.h"
+#include "engine/scene/Blueprint.h"
+
+/// Every layout file, by name, and the theme's colours, styles and clips. Loading throws ContentError.
+class Layouts : public Singleton<Layouts> {
+public:
+    /// Reads the .xml files below `folder`; those whose root is `<Theme>` make up the theme.
+    void LoadFolder(const std::filesystem::path& folder);
+    void Load(const std::filesystem::path& file, std::string_view xml);
+
+    // Each gives null for an unknown name.
+    const Blueprint* FindLayout(std::string_view name) const;
+    const Blueprint* FindStyle(std::string_view name) const;
+    const Animation* FindClip(std::string_view name) const;
+    std::vector<std::string> LayoutNames() const;
+
+    /// Reads a colour as layouts write it.
+    std::optional<Color> ParseColor(std::string_view text) const;
+
+    /// An element with nothing but a tag, for a node that code asks for by name.
+    const Blueprint& BareElement(std::string_view tag);
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    void AddTheme(Blueprint theme);
+
+    std::list<std::string> fileNames;
+    ByName<Blueprint> layouts;
+    ByName<Blueprint> styles;
+    ByName<Blueprint> bareElements;
+    ByName<Animation> clips;
+    ByName<Color> colors;
+};

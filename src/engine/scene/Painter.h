@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+struct Sprite;
+
+/// One frame as triangles in window pixels, ready for the renderer.
+struct DrawList {
+    struct Vertex {
+        Vec2 position;
+        Color color;
+        Vec2 uv;
+    };
+
+    /// What a run of triangles is filled with: a sprite, the glyph atlas, or plain colour.
+    struct Material {
+        const Sprite* sprite = nullptr;
+        bool isGlyphs = false;
+        bool isGray = false;
+        bool isAdditive = false;
+
+        bool operator==(const Material&) const = default;
+    };
+
+    struct Batch {
+        Material material;
+        /// How many window pixels the sprite's whole width would cover, at most: tells how fine a texture is needed.
+        float pixelsAcross = 0;
+        int indexCount = 0;
+    };
+
+    void Clear();
+
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+/// Turns rectangles in a node's own space into a draw list. It clips them itself, so clipping breaks no batch.
+class Painter {
+public:
+    /// Texture coordinates count down from the top left.
+    static constexpr Rect WHOLE{{0, 0}, {1, 1}};
+
+    /// What a node inherits from its ancestors.
+    struct State {
+        /// To window pixels.
+        Transform transform;
+        float alpha = 1;
+        bool isGray = false;
+        bool isAdditive = false;
+        Rect clip{{-1e9f, -1e9f}, {2e9f, 2e9f}};
+        /// Things fade out over `softness` pixels toward the edges of `softClip`.
+        Rect softClip;
+        Vec2 softness;
+    };
+
+    explicit Painter(DrawList& list) : list(list) {}
+
+    void Fill(const Rect& rect, const Gradient& tint);
+    void DrawPart(const Sprite& sprite, const Rect& rect, const Rect& uv, const Gradient& tint);
+    /// Stretches the whole sprite over `rect`, as a nine-slice if it is one.
+    void DrawSprite(const Sprite& sprite, const Rect& rect, const Gradient& tint);
+    /// Fills `rect` without distortion, cutting off what is left over. `focus` is the part of the sprite to keep.
+    void Cover(const Sprite& sprite, const Rect& rect, const Gradient& tint, Vec2 focus = {0.5f, 0.5f});
+    void DrawGlyph(const Rect& rect, const Rect& uv, const Gradient& tint);
+
+    /// Limits what follows to `rect`, fading over `softness` units from its edges.
+    void Clip(const Rect& rect, Vec2 softness = {});
+    float PixelsPerUnit() const { return state.transform.yAxis.Length(); }
+
+    State state;
+
+private:
+    struct Polygon;
+
+    void Quad(DrawList::Material material, const Rect& rect, const Rect& uv, const Gradient& tint);
+    void EmitSoft(const Polygon& polygon, int axis);
+    void Emit(const Polygon& polygon);
+
+    DrawList& list;
+};
