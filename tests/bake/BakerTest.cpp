@@ -141,5 +141,27 @@ TEST_F(BakerTest, ErrorsAreOneLineWithFileAndLineAndSpareTheRest) {
     EXPECT_EQ(Run({}), errors) << "a failed bake must not count as up to date";
 }
 
+TEST_F(BakerTest, MakesEachClipOfAFileAndCutsLoopsToTheBeat) {
+    RunClean({{"sound/sfx/taps.sox", "[tap]\nsynth 0.1 sine 440 pad 0 3\n\n[hum] loop 1\nsynth 1.5 sine 100\n"},
+              {"sound/music/all.abc", "X:1\nT:waltz\n%loop 3\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nCEG|\n"}});
+    EXPECT_NEAR(Catalog()["sfx/tap"]["seconds"], 0.1, 0.01) << "trailing silence is dropped";
+    EXPECT_EQ(Catalog()["sfx/hum"]["seconds"], 1.0);
+    EXPECT_EQ(Catalog()["music/waltz"]["seconds"], 2.0);
+}
+
+TEST_F(BakerTest, RefusesClipsThatAreSilentClipOrCannotBeMade) {
+    const std::pair<const char*, const char*> CASES[] = {{"[a]\nsynth 0.1 sine 440 vol 0", "silent"},
+                                                         {"[a] peak 3\nsynth 0.1 sine 440", "clips"},
+                                                         {"[a] loop 2\nsynth 0.1 sine 440", "does not fill"},
+                                                         {"[a]\nsynth 0.1 kazoo", "sox failed"},
+                                                         {"[a] loud\nsynth 0.1 sine 440", "unknown option"}};
+    for (const auto& [text, complaint] : CASES) {
+        const auto errors = Run({{"sound/bad.sox", std::string("# A comment\n") + text}});
+        ASSERT_EQ(errors.size(), 1U) << text;
+        EXPECT_NE(errors[0].find("bad.sox:2"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(complaint), std::string::npos) << errors[0];
+    }
+}
+
 }  // namespace
 }  // namespace bake

@@ -5,12 +5,13 @@
 #include "bake/Data.h"
 #include "bake/Pipeline.h"
 #include "bake/art/Art.h"
+#include "bake/sound/Sound.h"
 
 namespace bake {
 namespace {
 
 /// Each step looks through its part of the content and queues a task for every piece of work.
-constexpr void (*STEPS[])(Pipeline&) = {QueueArt, QueueText, QueueData};
+constexpr void (*STEPS[])(Pipeline&) = {QueueSound, QueueArt, QueueText, QueueData};
 
 /// Changes whenever a file of the folder or the baker itself is touched, without reading any of them.
 std::string Fingerprint(const fs::path& folder) {
