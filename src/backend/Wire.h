@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace backend {
 
@@ -9,8 +10,10 @@ inline constexpr char SESSION_HEADER[] = "X-Authorization";
 inline constexpr char ENTITY_HEADER[] = "X-EntityToken";
 inline constexpr char REQUEST_ID_HEADER[] = "X-Request-Id";
 
+inline constexpr std::string_view CLIENT_PATH_PREFIX = "/Client/";
 inline constexpr char LOGIN_PATH[] = "/Client/LoginWithCustomID";
 inline constexpr char FUNCTION_PATH[] = "/CloudScript/ExecuteFunction";
+inline constexpr char SCRIPT_PATH[] = "/Client/ExecuteCloudScript";
 
 inline constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 

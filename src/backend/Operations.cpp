@@ -1,0 +1,84 @@
+#include "backend/Operations.h"
+
+#include "backend/contest/Boards.h"
+#include "backend/contest/Ghosts.h"
+#include "backend/contest/Jackpot.h"
+#include "backend/contest/Leagues.h"
+#include "backend/player/Account.h"
+#include "backend/player/Economy.h"
+#include "backend/player/Heroes.h"
+
+#include <algorithm>
+#include <span>
+
+namespace backend {
+namespace {
+
+struct Entry {
+    std::string_view name;
+    Operation operation;
+};
+
+constexpr Entry CLIENT_OPERATIONS[] = {
+    {"GetTime", GetTime},
+    {"GetTitleData", GetTitleData},
+    {"GetAccountInfo", GetAccountInfo},
+    {"UpdateUserTitleDisplayName", UpdateUserTitleDisplayName},
+    {"GetUserData", GetUserData},
+    {"UpdateUserData", UpdateUserData},
+    {"GetCatalogItems", GetCatalogItems},
+    {"GetUserInventory", GetUserInventory},
+    {"PurchaseItem", PurchaseItem},
+    {"UnlockContainerInstance", UnlockContainerInstance},
+    {"GetAllUsersCharacters", GetAllUsersCharacters},
+    {"GetCharacterData", GetCharacterData},
+    {"UpdateCharacterData", UpdateCharacterData},
+    {"GetCharacterInventory", GetCharacterInventory},
+};
+
+constexpr Entry CLOUD_FUNCTIONS[] = {
+    {"MigrateUserData", MigrateUserData},
+    {"IsPrereg", IsPrereg},
+    {"setTag", SetTag},
+    {"AddItem", AddItem},
+    {"ConsumeItem", ConsumeItem},
+    {"UpdateItemData", UpdateItemData},
+    {"AddUserCurrency", AddUserCurrency},
+    {"SubtractUserCurrency", SubtractUserCurrency},
+    {"AddHero", AddHero},
+    {"UpgradeHero", UpgradeHero},
+    {"AddHeroCards", AddHeroCards},
+    {"MoveItemToHero", MoveItemToHero},
+    {"RequestLog2", RequestLog},
+    {"RequestEasyLog", RequestEasyLog},
+    {"RequestPvELog", RequestPvELog},
+    {"SendLog", SendLog},
+    {"UploadLogs", UploadLogs},
+    {"GetLeaderboard", GetLeaderboard},
+    {"UpdateLeaderboard", UpdateLeaderboard},
+    {"GetPartyLeaderboard", GetPartyLeaderboard},
+    {"UpdatePartyLeaderboard", UpdatePartyLeaderboard},
+    {"InitLeague", UpdateLeague},
+    {"UpdateLeague", UpdateLeague},
+    {"CollectLeagueReward", CollectLeagueReward},
+    {"GetTowerJackpot", GetTowerJackpot},
+    {"AddTowerJackpot", AddTowerJackpot},
+    {"TryTowerJackpot", TryTowerJackpot},
+};
+
+Operation Find(std::span<const Entry> table, std::string_view name) {
+    const auto entry = std::ranges::find(table, name, &Entry::name);
+    return entry == table.end() ? nullptr : entry->operation;
+}
+
+} // namespace
+
+Operation FindClientOperation(std::string_view name) {
+    return Find(CLIENT_OPERATIONS, name);
+}
+
+Operation FindCloudFunction(std::string_view name) {
+    return Find(CLOUD_FUNCTIONS, name);
+}
+
+} // namespace backend

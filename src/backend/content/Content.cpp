@@ -1,0 +1,114 @@
+#include "backend/content/Content.h"
+
+#include "backend/content/MatchRecord.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MAX_BOOST_DAYS = 366;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw std::runtime_error("Cannot read the backend content file " + file.string());
+    }
+    return (std::ostringstream() << stream.rdbuf()).str();
+}
+
+template <class Reader> void ReadDocument(const fs::path& file, Reader read) {
+    const std::string text = ReadText(file);
+    try {
+        const Json json = Json::parse(text);
+        read(Value(json, ""));
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(file.string() + ": " + failure.what());
+    }
+}
+
+std::set<fs::path> JsonFilesIn(const fs::path& folder) {
+    std::set<fs::path> files;
+    std::error_code noFolder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, noFolder)) {
+        if (entry.path().extension() == ".json") {
+            files.insert(entry.path());
+        }
+    }
+    return files;
+}
+
+NewAccount ReadNewAccount(const Value& document) {
+    return {document["heroes"].Texts(), ReadAmounts(document["currencies"]),
+            document["folderBoostDays"].Int(0, MAX_BOOST_DAYS), document["statistics"].Object().dump(),
+            document["settings"].Object().dump()};
+}
+
+std::map<int, std::string> ReadMissionRecords(const Value& list) {
+    std::map<int, std::string> records;
+    for (const Value& mission : list.Items()) {
+        if (!records.emplace(mission["id"].Amount(), CheckedMatchRecord(mission["log"]).dump()).second) {
+            mission.Refuse("repeats a mission id");
+        }
+    }
+    return records;
+}
+
+std::vector<std::vector<int>> ReadRoundRewards(const Value& leagues) {
+    std::vector<std::vector<int>> rewards;
+    for (const Value& league : leagues.Items()) {
+        rewards.emplace_back();
+        for (const Value& chips : league["roundRewards"].Items()) {
+            rewards.back().push_back(chips.Amount());
+        }
+    }
+    return rewards;
+}
+
+} // namespace
+
+Content::Content(const fs::path& folder) {
+    ReadDocument(folder / "account.json", [&](const Value& json) { newAccount = ReadNewAccount(json); });
+    ReadDocument(folder / "rotations.json", [&](const Value& json) { rotations = Rotations(json); });
+    ReadDocument(folder / "opponents.json", [&](const Value& json) { houseOpponents = HouseOpponents(json); });
+    ReadDocument(folder / "rivals.json", [&](const Value& json) { rivals = Rivals(json); });
+    if (const fs::path missions = folder / "missions.json"; exists(missions)) {
+        ReadDocument(missions, [&](const Value& json) { missionRecords = ReadMissionRecords(json); });
+    }
+    for (const fs::path& file : JsonFilesIn(folder / "catalog")) {
+        ReadDocument(file, [&](const Value& json) { catalog.Add(json); });
+    }
+    for (const fs::path& file : JsonFilesIn(folder / "title")) {
+        ReadTitleDocument(file);
+    }
+    if (leagueRoundRewards.empty()) {
+        leagueRoundRewards.emplace_back();
+    }
+}
+
+void Content::ReadTitleDocument(const fs::path& file) {
+    const std::string key = file.stem().string();
+    titleDocuments[key] = ReadText(file);
+    if (key == "leagues") {
+        ReadDocument(file, [&](const Value& json) { leagueRoundRewards = ReadRoundRewards(json); });
+    } else if (key == "heropass") {
+        ReadDocument(file, [&](const Value& json) { heroPass = json.Object(); });
+    }
+}
+
+std::map<std::string, std::string> Content::TitleData(DateTime now) const {
+    std::map<std::string, std::string> documents = titleDocuments;
+    documents["trialsList"] = rotations.EventSeasons(now).dump();
+    if (heroPass.is_object()) {
+        Json pass = heroPass;
+        pass["skins"] = rotations.PassSkins(now);
+        documents["heropass"] = pass.dump();
+    }
+    return documents;
+}
+
+} // namespace backend

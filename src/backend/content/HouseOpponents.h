@@ -1,0 +1,49 @@
+#pragma once
+
+#include "backend/base/Json.h"
+
+#include <string>
+#include <vector>
+
+namespace backend {
+
+class Dice;
+struct Look;
+
+/// Makes up an opponent of any strength, for when no player's ghost fits.
+class HouseOpponents {
+public:
+    HouseOpponents() = default;
+    explicit HouseOpponents(const Value& document);
+
+    /// A match record whose strength is the given one, or the weakest possible when that is more.
+    Json Draw(int strength, int rating, const Look& look, Dice& dice) const;
+
+private:
+    struct Range {
+        double min = 0;
+        double max = 0;
+    };
+
+    struct Hero {
+        std::string id;
+        std::string element;
+        std::vector<int> elementBonusByLevel; ///< From level 1.
+    };
+
+    static Range ReadRange(const Value& pair, double limit);
+    static int HandBonus(const std::vector<Hero>& hand, int level);
+    std::vector<Hero> DrawHand(Dice& dice) const;
+    int LevelFor(const std::vector<Hero>& hand, int strength) const;
+    Json SpreadCollection(const std::vector<Hero>& hand, int total) const;
+
+    std::vector<Hero> heroes;
+    std::vector<std::string> elements;
+    double handShare = 0;
+    Range tapDelay;
+    Range accuracy;
+    Range groupSize;
+    Range skillRate;
+};
+
+} // namespace backend

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "backend/base/Cycle.h"
+#include "backend/base/Json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace backend {
+
+/// Schedules that repeat for ever, served as dated entries from the start of last year to the end of the next.
+class Rotations {
+public:
+    Rotations() = default;
+    explicit Rotations(const Value& document);
+
+    Json EventSeasons(DateTime now) const;
+    Json PassSkins(DateTime now) const;
+
+private:
+    Cycle eventCycle;
+    Json eventSeasons;
+    Json passSkinsByMonth;
+};
+
+} // namespace backend

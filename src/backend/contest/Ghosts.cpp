@@ -1,0 +1,136 @@
+#include "backend/contest/Ghosts.h"
+
+#include "backend/content/Content.h"
+#include "backend/content/MatchRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backend {
+namespace {
+
+constexpr int MAX_STRENGTH = 10'000'000;
+constexpr int GHOSTS_PER_PLAYER = 5;
+constexpr std::size_t MAX_LOG_BYTES = 16'000;
+constexpr std::size_t MAX_LOGS_AT_ONCE = 200;
+constexpr std::size_t SHUFFLE_RANGE = 1 << 30;
+constexpr double STRENGTH_SPREAD = 0.1;
+constexpr double RATING_SPREAD = 0.15;
+constexpr double EASY_MIN_SHARE = 0.6;
+constexpr double EASY_MAX_SHARE = 0.9;
+
+struct Window {
+    int min = 0;
+    int max = 0;
+};
+
+struct Candidate {
+    Id id = 0;
+    int strength = 0;
+};
+
+void RequireOurVersion(const Value& params) {
+    params["version"].Int(MATCH_RECORD_VERSION, MATCH_RECORD_VERSION);
+}
+
+int ReadStrength(const Value& strength) {
+    return static_cast<int>(std::lround(strength.Number(0, MAX_STRENGTH)));
+}
+
+int Varied(Call& call, std::int64_t value, double spread) {
+    const double varied = static_cast<double>(value) * call.dice.Between(1 - spread, 1 + spread);
+    return static_cast<int>(std::lround(std::min<double>(varied, MAX_STRENGTH)));
+}
+
+/// Near the strength of the player's own last upload, as far as the window allows.
+int WantedStrength(Call& call, Window window) {
+    const auto own = call.db.Number("SELECT strength FROM ghosts WHERE player = ? ORDER BY id DESC LIMIT 1", call.player);
+    const std::int64_t centre = std::clamp<std::int64_t>(own.value_or(0), window.min, window.max);
+    return std::clamp(Varied(call, centre, STRENGTH_SPREAD), window.min, window.max);
+}
+
+std::optional<Candidate> FirstOf(Rows rows) {
+    return rows.Next() ? std::optional(Candidate{rows.Int64(0), rows.Int(1)}) : std::nullopt;
+}
+
+/// Two index seeks from a random point among the ghosts of the wanted strength, however many there are.
+std::optional<Candidate> NearestGhost(Call& call, Window window, int strength) {
+    const auto shuffle = static_cast<int>(call.dice.Below(SHUFFLE_RANGE));
+    const auto above = FirstOf(call.db.Query("SELECT id, strength FROM ghosts WHERE (strength, shuffle) >= (?, ?) "
+                                             "AND player != ? ORDER BY strength, shuffle LIMIT 1",
+                                             strength, shuffle, call.player));
+    const auto below = FirstOf(call.db.Query("SELECT id, strength FROM ghosts WHERE (strength, shuffle) < (?, ?) "
+                                             "AND player != ? ORDER BY strength DESC, shuffle DESC LIMIT 1",
+                                             strength, shuffle, call.player));
+    const bool aboveFits = above && above->strength <= window.max;
+    const bool belowFits = below && below->strength >= window.min;
+    if (aboveFits && belowFits) {
+        return above->strength - strength <= strength - below->strength ? above : below;
+    }
+    return aboveFits ? above : belowFits ? below : std::nullopt;
+}
+
+std::string HouseOpponent(Call& call, int strength) {
+    const auto cups =
+        call.db.Number("SELECT uses FROM items WHERE player = ? AND character = 0 AND item_id = 'cups'", call.player);
+    const int rating = Varied(call, cups.value_or(0), RATING_SPREAD);
+    const Look look = call.content.rivals.AnyLook(call.dice);
+    return call.content.houseOpponents.Draw(strength, rating, look, call.dice).dump();
+}
+
+std::string FindOpponent(Call& call, Window window) {
+    const int strength = WantedStrength(call, window);
+    const std::optional<Candidate> ghost = NearestGhost(call, window, strength);
+    if (!ghost) {
+        return HouseOpponent(call, strength);
+    }
+    Rows row = call.db.Query("SELECT log FROM ghosts WHERE id = ?", ghost->id);
+    row.Next();
+    return row.Text(0);
+}
+
+} // namespace
+
+Json RequestLog(Call& call, const Value& params) {
+    RequireOurVersion(params);
+    const int min = params["minStrength"].Int(0, MAX_STRENGTH);
+    const int max = params["maxStrength"].Int(0, MAX_STRENGTH);
+    return FindOpponent(call, {min, max == 0 ? MAX_STRENGTH : std::max(min, max)});
+}
+
+Json RequestEasyLog(Call& call, const Value& params) {
+    RequireOurVersion(params);
+    const int strength = ReadStrength(params["strength"]);
+    return FindOpponent(call, {static_cast<int>(strength * EASY_MIN_SHARE), static_cast<int>(strength * EASY_MAX_SHARE)});
+}
+
+Json RequestPvELog(Call& call, const Value& params) {
+    RequireOurVersion(params);
+    const auto& records = call.content.missionRecords;
+    const auto record = records.find(params["rating"].Amount());
+    return record == records.end() ? Json() : Json(record->second);
+}
+
+Json SendLog(Call& call, const Value& params) {
+    RequireOurVersion(params);
+    const Json log = ParseUntrusted(params["log"].Text(MAX_LOG_BYTES), "The match record");
+    call.db.Run("INSERT INTO ghosts (player, strength, shuffle, log) VALUES (?, ?, ?, ?)", call.player,
+                ReadStrength(params["strength"]), static_cast<int>(call.dice.Below(SHUFFLE_RANGE)),
+                CheckedMatchRecord(Value(log, "log")).dump());
+    call.db.Run("DELETE FROM ghosts WHERE id IN (SELECT id FROM ghosts WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+                call.player, GHOSTS_PER_PLAYER);
+    return nullptr;
+}
+
+Json UploadLogs(Call& call, const Value& params) {
+    const std::vector<Value> uploads = params.Items();
+    if (uploads.size() > MAX_LOGS_AT_ONCE) {
+        params.Refuse("holds too many match records");
+    }
+    for (const Value& upload : uploads) {
+        SendLog(call, upload);
+    }
+    return nullptr;
+}
+
+} // namespace backend

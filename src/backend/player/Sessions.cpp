@@ -1,0 +1,91 @@
+#include "backend/player/Sessions.h"
+
+#include "backend/base/Refusal.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+namespace backend {
+namespace {
+
+constexpr int SESSION_DAYS = 1;
+/// Far longer than any client goes on repeating a request.
+constexpr int RECEIPT_DAYS = 2;
+
+using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
+
+std::string Hex(const Digest& bytes) {
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+/// Tokens and store user ids are long and random, so a plain hash cannot be searched backwards.
+std::string Hash(const std::string& secret) {
+    Digest digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
+    return Hex(digest);
+}
+
+std::string IssueToken(Call& call, TokenKind kind) {
+    Digest bytes{};
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) {
+        throw Refusal("InternalServerError", "The system has no secure random numbers", 500);
+    }
+    std::string token = Hex(bytes);
+    call.db.Run("INSERT INTO sessions VALUES (?, ?, ?, ?)", Hash(token), call.player, kind == TokenKind::ENTITY_TOKEN,
+                (call.now + TimeSpan::FromDays(SESSION_DAYS)).Ticks());
+    return token;
+}
+
+void ForgetWhatHasExpired(Call& call) {
+    call.db.Run("DELETE FROM sessions WHERE expires <= ?", call.now.Ticks());
+    call.db.Run("DELETE FROM receipts WHERE player = ? AND time < ?", call.player,
+                (call.now - TimeSpan::FromDays(RECEIPT_DAYS)).Ticks());
+}
+
+} // namespace
+
+Json LoginWithCustomId(Call& call, const Value& params) {
+    const std::string hash = Hash(params["CustomId"].Text());
+    const bool mayCreate = params["CreateAccount"].Flag();
+    const std::optional<Id> known = call.db.Number("SELECT id FROM players WHERE custom_id_hash = ?", hash);
+    if (known) {
+        call.player = *known;
+        call.db.Run("UPDATE players SET last_login = ? WHERE id = ?", call.now.Ticks(), call.player);
+    } else if (mayCreate) {
+        call.player = call.db.Insert("INSERT INTO players (custom_id_hash, first_login, last_login) VALUES (?1, ?2, ?2)",
+                                     hash, call.now.Ticks());
+    } else {
+        throw Refusal("AccountNotFound", "No account has this custom id");
+    }
+    ForgetWhatHasExpired(call);
+
+    const Json entity = {{"Id", PublicId(call.player)}, {"Type", "title_player_account"}};
+    return {{"PlayFabId", PublicId(call.player)},
+            {"NewlyCreated", !known},
+            {"SessionTicket", IssueToken(call, TokenKind::SESSION_TICKET)},
+            {"EntityToken", {{"EntityToken", IssueToken(call, TokenKind::ENTITY_TOKEN)}, {"Entity", entity}}}};
+}
+
+Id Authenticate(Call& call, const std::string& token, TokenKind kind) {
+    const std::optional<Id> player =
+        call.db.Number("SELECT player FROM sessions WHERE token_hash = ? AND is_entity = ? AND expires > ?",
+                       Hash(token), kind == TokenKind::ENTITY_TOKEN, call.now.Ticks());
+    if (!player) {
+        throw Refusal("NotAuthenticated", "The session is unknown or has expired; log in again", 401);
+    }
+    return *player;
+}
+
+std::optional<std::string> FindReceipt(Call& call, const std::string& requestId) {
+    Rows rows = call.db.Query("SELECT answer FROM receipts WHERE player = ? AND request_id = ?", call.player, requestId);
+    return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+}
+
+void KeepReceipt(Call& call, const std::string& requestId, const std::string& answer) {
+    call.db.Run("INSERT INTO receipts VALUES (?, ?, ?, ?)", call.player, requestId, call.now.Ticks(), answer);
+}
+
+} // namespace backend
