@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "platform/Transport.h"
 
 /// Wraps a transport to delay, lose or refuse its traffic. Without rules it changes nothing.
@@ -64,5 +64,5 @@ private:
     int requestDelay = 0;
     int answerDelay = 0;
     double lossShare = 0;
-    std::mt19937 random;
+    RandomStream random{0};
 };

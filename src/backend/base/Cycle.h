@@ -17,7 +17,7 @@ struct Cycle {
         return elapsed / length.Ticks() - (elapsed % length.Ticks() < 0);
     }
 
-    DateTime StartOf(std::int64_t period) const { return DateTime::FromTicks(origin.Ticks() + period * length.Ticks()); }
+    DateTime StartOf(std::int64_t period) const { return DateTime(origin.Ticks() + period * length.Ticks()); }
 
     /// How much of that period has passed: below 0 before it, above 1 after it.
     double Progress(std::int64_t period, DateTime time) const {

@@ -1,10 +1,9 @@
 #include "backend/content/Content.h"
 
 #include "backend/content/MatchRecord.h"
+#include "engine/base/Files.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace backend {
 namespace {
@@ -14,11 +13,11 @@ namespace fs = std::filesystem;
 constexpr int MAX_BOOST_DAYS = 366;
 
 std::string ReadText(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) {
         throw std::runtime_error("Cannot read the backend content file " + file.string());
     }
-    return (std::ostringstream() << stream.rdbuf()).str();
+    return *std::move(text);
 }
 
 template <class Reader> void ReadDocument(const fs::path& file, Reader read) {

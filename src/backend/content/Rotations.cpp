@@ -18,14 +18,14 @@ Json ReadEntries(const Value& list) {
 }
 
 Json Dated(const Json& entry, DateTime start, DateTime end) {
-    Json dated = {{"start", start.ToIso()}, {"end", end.ToIso()}};
+    Json dated = {{"start", start.ToString()}, {"end", end.ToString()}};
     dated.update(entry);
     return dated;
 }
 
 /// Months are counted from the January of the year 0.
 DateTime StartOfMonth(int month) {
-    return DateTime::FromDate(month / MONTHS, month % MONTHS + 1, 1);
+    return {month / MONTHS, month % MONTHS + 1, 1};
 }
 
 int FirstMonthServed(DateTime now) {

@@ -18,7 +18,7 @@ constexpr int MAX_SCORE = std::numeric_limits<int>::max();
 
 /// A season is twenty rounds; its end changes nothing here, as the game pays its prize by the last round's league.
 Cycle Rounds() {
-    return {DateTime::FromDate(2023, 11, 10), TimeSpan::FromDays(3)};
+    return {DateTime(2023, 11, 10), TimeSpan::FromDays(3)};
 }
 
 struct Group {

@@ -13,13 +13,13 @@ constexpr int HAND_COUNT = 3;
 
 void AddStarter(Call& call, const std::string& heroId) {
     Holder hero = NewCharacter(call, heroId);
-    hero.Store("data", Json{{"skin", "base"}, {"hasDossierWarning", false}, {"dateCreated", call.now.ToIso()}}.dump());
+    hero.Store("data", Json{{"skin", "base"}, {"hasDossierWarning", false}, {"dateCreated", call.now.ToString()}}.dump());
     hero.Store("level", R"({"level":1,"rankOffset":0})");
     hero.Store("scenes", R"({"scenes":[],"limitedScenes":[]})");
 }
 
 Json FirstCommonRecord(const NewAccount& account, DateTime now) {
-    const std::string never = DateTime().ToIso();
+    const std::string never = DateTime().ToString();
     return {{"version", COMMON_VERSION},
             {"name", nullptr},
             {"streak", 0},
@@ -31,10 +31,10 @@ Json FirstCommonRecord(const NewAccount& account, DateTime now) {
             {"hands", std::vector(HAND_COUNT, account.heroes)},
             {"elevatedCounter", nullptr},
             {"gameMode", DUEL_MODE},
-            {"nextPurgeTime", (now.Date() + TimeSpan::FromDays(1)).ToIso()},
-            {"folderBoostEndTime", (now + TimeSpan::FromDays(account.folderBoostDays)).ToIso()},
+            {"nextPurgeTime", now.Date().AddDays(1).ToString()},
+            {"folderBoostEndTime", now.AddDays(account.folderBoostDays).ToString()},
             {"dailyLimitEndTime", never},
-            {"exitTime", now.ToIso()},
+            {"exitTime", now.ToString()},
             {"isPreregRewardCollected", false},
             {"failureRewardCollected", true},
             {"popups",
@@ -48,7 +48,7 @@ Json FirstCommonRecord(const NewAccount& account, DateTime now) {
 } // namespace
 
 Json GetTime(Call& call, const Value&) {
-    return {{"Time", call.now.ToIso()}};
+    return {{"Time", call.now.ToString()}};
 }
 
 Json GetTitleData(Call& call, const Value&) {
@@ -58,8 +58,8 @@ Json GetTitleData(Call& call, const Value&) {
 Json GetAccountInfo(Call& call, const Value&) {
     Rows row = call.db.Query("SELECT first_login, last_login, display_name FROM players WHERE id = ?", call.player);
     row.Next();
-    const Json titleInfo = {{"FirstLogin", DateTime::FromTicks(row.Int64(0)).ToIso()},
-                            {"LastLogin", DateTime::FromTicks(row.Int64(1)).ToIso()},
+    const Json titleInfo = {{"FirstLogin", DateTime(row.Int64(0)).ToString()},
+                            {"LastLogin", DateTime(row.Int64(1)).ToString()},
                             {"DisplayName", row.Text(2)}};
     return {{"AccountInfo", {{"PlayFabId", PublicId(call.player)}, {"TitleInfo", titleInfo}}}};
 }

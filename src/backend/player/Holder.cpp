@@ -25,7 +25,7 @@ int CheckedSum(std::int64_t held, int added, const std::string& what) {
 Json DescribeRow(const Rows& row) {
     Json instance = {{"ItemId", row.Text(1)}, {"ItemInstanceId", PublicId(row.Int64(0))}, {"RemainingUses", row.Int(2)}};
     if (!row.IsNull(3)) {
-        instance["Expiration"] = DateTime::FromTicks(row.Int64(3)).ToIso();
+        instance["Expiration"] = DateTime(row.Int64(3)).ToString();
     }
     return instance;
 }
@@ -149,12 +149,12 @@ Id Holder::Extend(const Catalog::Item& item, int count) {
     const std::optional<Id> held = FindInstance(item.id);
     const Id instance = held ? *held : NewInstance(item.id, 1);
     const std::int64_t expires = db.Number("SELECT expires FROM items WHERE id = ?", instance).value_or(0);
-    const DateTime from = std::max(call.now, DateTime::FromTicks(expires));
+    const DateTime from = std::max(call.now, DateTime(expires));
     const double days = static_cast<double>(item.usagePeriodDays) * count;
     if ((from - call.now).TotalDays() + days > MAX_EXPIRY_DAYS) {
         throw Refusal("InvalidParams", item.id + " cannot be extended that far");
     }
-    db.Run("UPDATE items SET expires = ? WHERE id = ?", (from + TimeSpan::FromDays(days)).Ticks(), instance);
+    db.Run("UPDATE items SET expires = ? WHERE id = ?", from.AddDays(days).Ticks(), instance);
     return instance;
 }
 

@@ -35,14 +35,14 @@ std::string IssueToken(Call& call, TokenKind kind) {
     }
     std::string token = Hex(bytes);
     call.db.Run("INSERT INTO sessions VALUES (?, ?, ?, ?)", Hash(token), call.player, kind == TokenKind::ENTITY_TOKEN,
-                (call.now + TimeSpan::FromDays(SESSION_DAYS)).Ticks());
+                call.now.AddDays(SESSION_DAYS).Ticks());
     return token;
 }
 
 void ForgetWhatHasExpired(Call& call) {
     call.db.Run("DELETE FROM sessions WHERE expires <= ?", call.now.Ticks());
     call.db.Run("DELETE FROM receipts WHERE player = ? AND time < ?", call.player,
-                (call.now - TimeSpan::FromDays(RECEIPT_DAYS)).Ticks());
+                call.now.AddDays(-RECEIPT_DAYS).Ticks());
 }
 
 } // namespace

@@ -1,0 +1,126 @@
+#include "backend/content/HouseOpponents.h"
+
+#include "backend/base/Dice.h"
+#include "backend/content/MatchRecord.h"
+#include "backend/content/Rivals.h"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace backend {
+namespace {
+
+constexpr int HAND_SIZE = 3;
+constexpr double MAX_TAP_DELAY = 10;
+constexpr double MAX_GROUP_SIZE = 42;
+// The quickest and the slowest tap, against the average.
+constexpr double QUICKEST_TAP = 0.45;
+constexpr double SLOWEST_TAP = 1.55;
+
+std::map<std::string, std::vector<int>> ReadBonusesByTier(const Value& tiers) {
+    std::map<std::string, std::vector<int>> bonuses;
+    for (const auto& [tier, levels] : tiers.Members()) {
+        for (const Value& bonus : levels.Items()) {
+            bonuses[tier].push_back(bonus.Int(0, 1'000'000));
+        }
+    }
+    return bonuses;
+}
+
+} // namespace
+
+HouseOpponents::HouseOpponents(const Value& document)
+    : elements(document["elements"].Texts()), handShare(document["handShare"].Number(0, 1)),
+      tapDelay(ReadRange(document["tapDelay"], MAX_TAP_DELAY)), accuracy(ReadRange(document["accuracy"], 1)),
+      groupSize(ReadRange(document["groupSize"], MAX_GROUP_SIZE)), skillRate(ReadRange(document["skillRate"], 1)) {
+    const auto bonusesByTier = ReadBonusesByTier(document["elementBonusByLevel"]);
+    for (const Value& hero : document["heroes"].Items()) {
+        const auto bonuses = bonusesByTier.find(hero["tier"].Text());
+        if (bonuses == bonusesByTier.end()) {
+            hero["tier"].Refuse("has no list in elementBonusByLevel");
+        }
+        heroes.push_back({hero["id"].Text(), hero["element"].Text(), bonuses->second});
+    }
+    if (heroes.size() < HAND_SIZE) {
+        document["heroes"].Refuse("must list at least three heroes");
+    }
+}
+
+HouseOpponents::Range HouseOpponents::ReadRange(const Value& pair, double limit) {
+    const double min = pair["min"].Number(0, limit);
+    return {min, pair["max"].Number(min, limit)};
+}
+
+Json HouseOpponents::Draw(int strength, int rating, const Look& look, Dice& dice) const {
+    const auto draw = [&dice](Range range) { return dice.Between(range.min, range.max); };
+    const std::vector<Hero> hand = DrawHand(dice);
+    const int level = LevelFor(hand, strength);
+    const double delay = draw(tapDelay);
+
+    Json record = {{"name", look.name},
+                   {"frame", look.frame},
+                   {"avatar", look.avatar},
+                   {"flag", look.flag},
+                   {"rating", rating},
+                   {"actionDelay", {{"min", delay * QUICKEST_TAP}, {"max", delay * SLOWEST_TAP}, {"avg", delay}}},
+                   {"collectionBonuses", SpreadCollection(hand, std::max(strength - HandBonus(hand, level), 0))},
+                   {"accuracy", draw(accuracy)},
+                   {"isPremiumHeroPass", look.isPremium},
+                   {"avgGroup", draw(groupSize)}};
+    for (const Hero& hero : hand) {
+        record["heroes"].push_back({{"id", hero.id}, {"level", level}, {"bonusRate", draw(skillRate)}, {"skin", "base"}});
+    }
+    return CheckedMatchRecord(Value(record, "opponent"));
+}
+
+std::vector<HouseOpponents::Hero> HouseOpponents::DrawHand(Dice& dice) const {
+    std::vector<Hero> hand;
+    for (std::size_t left = heroes.size(); const Hero& hero : heroes) {
+        if (dice.Below(left--) < HAND_SIZE - hand.size()) {
+            hand.push_back(hero);
+        }
+    }
+    return hand;
+}
+
+int HouseOpponents::HandBonus(const std::vector<Hero>& hand, int level) {
+    int sum = 0;
+    for (const Hero& hero : hand) {
+        sum += hero.elementBonusByLevel[level - 1];
+    }
+    return sum;
+}
+
+/// The highest level at which the hand holds no more than its share of the strength.
+int HouseOpponents::LevelFor(const std::vector<Hero>& hand, int strength) const {
+    const auto hasLevel = [&hand](int level) {
+        return std::ranges::all_of(hand, [level](const Hero& hero) { return level <= std::ssize(hero.elementBonusByLevel); });
+    };
+    int level = 1;
+    while (hasLevel(level + 1) && HandBonus(hand, level + 1) <= strength * handShare) {
+        ++level;
+    }
+    return level;
+}
+
+/// Like a player's collection, it leans towards the elements of the hand.
+Json HouseOpponents::SpreadCollection(const std::vector<Hero>& hand, int total) const {
+    const auto weightOf = [&hand](const std::string& element) {
+        return 1 + std::ranges::count(hand, element, &Hero::element);
+    };
+    std::int64_t weightLeft = 0;
+    for (const std::string& element : elements) {
+        weightLeft += weightOf(element);
+    }
+    Json bonuses = Json::array();
+    for (std::int64_t left = total; const std::string& element : elements) {
+        const std::int64_t bonus = left * weightOf(element) / weightLeft;
+        bonuses.push_back({{"element", element}, {"bonus", bonus}});
+        left -= bonus;
+        weightLeft -= weightOf(element);
+    }
+    return bonuses;
+}
+
+} // namespace backend

@@ -1,0 +1,148 @@
+#include "platform/CallQueue.h"
+
+#include "platform/RandomHex.h"
+#include "platform/Transport.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr int MAX_REPEATS = 5;
+constexpr int REQUEST_ID_BYTES = 12;
+constexpr auto DRAIN_STEP = std::chrono::milliseconds(5);
+
+/// The service may never have seen the request, or was too busy for it.
+bool IsLost(const backend::Answer& answer) {
+    return answer.status == 0 || answer.status == 503;
+}
+
+std::string TextAt(const nlohmann::json& json, const char* pointer) {
+    const nlohmann::json::json_pointer path(pointer);
+    return json.contains(path) && json[path].is_string() ? json[path].get<std::string>() : "";
+}
+
+} // namespace
+
+CallQueue::CallQueue(Transport& transport) : transport(transport), requestIdPrefix(RandomHex(REQUEST_ID_BYTES)) {}
+
+std::shared_ptr<CallQueue::Entry> CallQueue::NewEntry(Call call) {
+    const bool writes = !backend::OnlyReads(call.operation);
+    return std::make_shared<Entry>(Entry{std::move(call), requestIdPrefix + "-" + std::to_string(++callCount), writes});
+}
+
+void CallQueue::Add(Call call) {
+    entries.push_back(NewEntry(std::move(call)));
+    SendWhatMayGo();
+}
+
+void CallQueue::Pump() {
+    Advance();
+    while (!entries.empty() && entries.front()->state == State::ANSWERED) {
+        const std::shared_ptr<Entry> entry = std::move(entries.front());
+        entries.pop_front();
+        entry->call.onAnswer(entry->answer);
+    }
+}
+
+void CallQueue::Drain(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (Advance(); HasOpenWrites() && std::chrono::steady_clock::now() < deadline; Advance()) {
+        transport.Wait(DRAIN_STEP);
+    }
+}
+
+bool CallQueue::HasOpenWrites() const {
+    return std::ranges::any_of(entries, [](const auto& entry) { return entry->writes && entry->state != State::ANSWERED; });
+}
+
+void CallQueue::Advance() {
+    for (const auto& entry : entries) {
+        --entry->pumpsToWait;
+    }
+    if (renewal) {
+        --renewal->pumpsToWait;
+    }
+    SendWhatMayGo();
+    transport.Pump();
+}
+
+void CallQueue::SendWhatMayGo() {
+    if (renewal) {
+        Send(renewal);
+        return;
+    }
+    bool isFirstOpen = true;
+    for (const auto& entry : entries) {
+        if (entry->state == State::ANSWERED) {
+            continue;
+        }
+        if (!entry->writes || isFirstOpen) {
+            Send(entry);
+        }
+        if (entry->writes) {
+            return;
+        }
+        isFirstOpen = false;
+    }
+}
+
+void CallQueue::Send(const std::shared_ptr<Entry>& entry) {
+    if (entry->state != State::WAITING || entry->pumpsToWait > 0) {
+        return;
+    }
+    entry->state = State::SENT;
+    backend::Request request{entry->call.path, entry->call.body, {}, {}, entry->requestId};
+    if (request.path == backend::FUNCTION_PATH) {
+        request.entityToken = session.entityToken;
+    } else if (!entry->IsLogin()) {
+        request.sessionTicket = session.ticket;
+    }
+    transport.Send(std::move(request), [weak = weak_from_this(), entry](backend::Answer answer) {
+        if (const auto queue = weak.lock()) {
+            queue->Receive(*entry, std::move(answer));
+            queue->SendWhatMayGo();
+        }
+    });
+}
+
+void CallQueue::Receive(Entry& entry, backend::Answer answer) {
+    if (IsLost(answer) && MayRepeat(entry)) {
+        entry.state = State::WAITING;
+        entry.pumpsToWait = 1 << ++entry.losses;
+        return;
+    }
+    if (answer.status == 401 && !entry.IsLogin() && !entry.hasRenewedSession && !loginBody.empty()) {
+        entry.state = State::WAITING;
+        entry.hasRenewedSession = true;
+        RenewSession();
+        return;
+    }
+    entry.state = State::ANSWERED;
+    entry.answer = std::move(answer);
+    if (entry.IsLogin() && entry.answer.status == 200) {
+        OpenSession(entry);
+    }
+    if (&entry == renewal.get()) {
+        renewal.reset();
+    }
+}
+
+bool CallQueue::MayRepeat(const Entry& entry) const {
+    return entry.losses < MAX_REPEATS && (!entry.writes || entry.IsLogin() || serviceEchoesIds);
+}
+
+void CallQueue::RenewSession() {
+    if (!renewal) {
+        renewal = NewEntry({"LoginWithCustomID", backend::LOGIN_PATH, loginBody});
+    }
+}
+
+void CallQueue::OpenSession(const Entry& login) {
+    const auto answer = nlohmann::json::parse(login.answer.body, nullptr, false);
+    session = {TextAt(answer, "/data/PlayFabId"), TextAt(answer, "/data/SessionTicket"),
+               TextAt(answer, "/data/EntityToken/EntityToken"), TextAt(answer, "/data/EntityToken/Entity/Id"),
+               TextAt(answer, "/data/EntityToken/Entity/Type")};
+    loginBody = login.call.body;
+    serviceEchoesIds = login.answer.requestId == login.requestId;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "backend/Wire.h"
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class Transport;
+
+/// The order and the persistence of backend calls. A write travels alone and reads travel together; a call that gets
+/// no answer is sent again where that is safe; an expired session is renewed by repeating the login.
+class CallQueue : public std::enable_shared_from_this<CallQueue> {
+public:
+    struct Call {
+        std::string operation;
+        std::string path;
+        std::string body;
+        std::function<void(const backend::Answer&)> onAnswer;
+    };
+
+    struct Session {
+        std::string playerId;
+        std::string ticket;
+        std::string entityToken;
+        std::string entityId;
+        std::string entityType;
+    };
+
+    explicit CallQueue(Transport& transport);
+
+    void Add(Call call);
+    /// Hands over the final answers, in the order of the calls.
+    void Pump();
+    /// Waits until the outstanding writes are through, for `limit` at most, and hands over nothing.
+    void Drain(std::chrono::milliseconds limit);
+
+    bool IsEmpty() const { return entries.empty(); }
+    const Session& GetSession() const { return session; }
+
+private:
+    enum class State { WAITING, SENT, ANSWERED };
+
+    struct Entry {
+        Call call;
+        std::string requestId;
+        bool writes = false;
+        State state = State::WAITING;
+        int losses = 0;
+        int pumpsToWait = 0;
+        bool hasRenewedSession = false;
+        backend::Answer answer;
+
+        bool IsLogin() const { return call.path == backend::LOGIN_PATH; }
+    };
+
+    std::shared_ptr<Entry> NewEntry(Call call);
+    void Advance();
+    void SendWhatMayGo();
+    void Send(const std::shared_ptr<Entry>& entry);
+    void Receive(Entry& entry, backend::Answer answer);
+    bool MayRepeat(const Entry& entry) const;
+    void RenewSession();
+    void OpenSession(const Entry& login);
+    bool HasOpenWrites() const;
+
+    Transport& transport;
+    std::deque<std::shared_ptr<Entry>> entries;
+    std::shared_ptr<Entry> renewal; ///< The repeated login, which holds everything else back.
+    Session session;
+    std::string loginBody;
+    std::string requestIdPrefix;
+    int callCount = 0;
+    bool serviceEchoesIds = false;
+};

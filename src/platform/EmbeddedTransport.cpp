@@ -1,0 +1,58 @@
+#include "platform/EmbeddedTransport.h"
+
+namespace {
+
+template <class T> T PopFront(std::deque<T>& queue) {
+    T front = std::move(queue.front());
+    queue.pop_front();
+    return front;
+}
+
+} // namespace
+
+EmbeddedTransport::EmbeddedTransport(const backend::ServiceOptions& options, const WallClock& clock, bool hasThread)
+    : service(options, clock) {
+    if (hasThread) {
+        worker = std::jthread([this](std::stop_token stop) { Serve(std::move(stop)); });
+    }
+}
+
+void EmbeddedTransport::Send(backend::Request request, OnAnswer onAnswer) {
+    handlers.push_back(std::move(onAnswer));
+    const std::scoped_lock lock(mutex);
+    requests.push_back(std::move(request));
+    changed.notify_all();
+}
+
+void EmbeddedTransport::Pump() {
+    while (std::optional<backend::Answer> answer = TakeAnswer()) {
+        PopFront(handlers)(*std::move(answer));
+    }
+}
+
+void EmbeddedTransport::Wait(std::chrono::milliseconds limit) {
+    if (worker.joinable()) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, limit, [this] { return !answers.empty(); });
+    }
+}
+
+std::optional<backend::Answer> EmbeddedTransport::TakeAnswer() {
+    const std::scoped_lock lock(mutex);
+    if (!worker.joinable() && !requests.empty()) {
+        return service.Handle(PopFront(requests));
+    }
+    return answers.empty() ? std::nullopt : std::optional(PopFront(answers));
+}
+
+void EmbeddedTransport::Serve(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return !requests.empty(); })) {
+        const backend::Request request = PopFront(requests);
+        lock.unlock();
+        backend::Answer answer = service.Handle(request);
+        lock.lock();
+        answers.push_back(std::move(answer));
+        changed.notify_all();
+    }
+}

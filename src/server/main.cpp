@@ -1,0 +1,59 @@
+#include "backend/GameService.h"
+#include "backend/HttpServer.h"
+#include "engine/base/WallClock.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int DEFAULT_PORT = 8420;
+
+fs::path InstalledContent() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "ghostgrid";
+}
+
+/// Blocked before any thread starts, so that they reach only whoever waits for them.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void ServeUntilStopped(const fs::path& dataDir, const backend::ServerOptions& options) {
+    const sigset_t stopSignals = BlockStopSignals();
+    const SystemClock clock;
+    backend::GameService service({options.filesDir / "backend", dataDir, std::random_device()()}, clock);
+    const backend::HttpServer server(service, options);
+    std::cout << "Serving Ghostgrid at " << server.Url() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    std::string dataDir;
+    backend::ServerOptions options{.port = DEFAULT_PORT, .filesDir = InstalledContent()};
+
+    CLI::App app("Serves the Ghostgrid backend and content over HTTP.");
+    app.add_option("--data-dir", dataDir, "The folder that holds the database")->required();
+    app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+    app.add_option("--port", options.port, "The port; 0 takes any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    ServeUntilStopped(fs::current_path() / dataDir, options);
+    return 0;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+}
