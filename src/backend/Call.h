@@ -15,8 +15,8 @@ struct Call {
     const Content& content;
     Dice& dice;
     DateTime now;
-    bool hasRivals = false; ///< Whether computer-run rivals fill the empty seats of boards and leagues.
+    bool hasRivals = false;  ///< Whether computer-run rivals fill the empty seats of boards and leagues.
     Id player = 0;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -1,14 +1,15 @@
 #include "backend/GameService.h"
 
+#include <algorithm>
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 #include "backend/Operations.h"
 #include "backend/base/Refusal.h"
 #include "backend/content/Content.h"
 #include "backend/player/Sessions.h"
 #include "engine/base/WallClock.h"
-
-#include <SQLiteCpp/Exception.h>
-#include <algorithm>
-#include <sqlite3.h>
 
 namespace backend {
 namespace {
@@ -81,20 +82,23 @@ std::string RunOnce(Call& call, const Route& route, const std::string& requestId
 Answer StorageFailure(const SQLite::Exception& failure) {
     const std::string reason = failure.what();
     switch (failure.getErrorCode()) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return FailureAnswer(503, "DatabaseLocked", "Another program has locked the database");
-    case SQLITE_FULL: return FailureAnswer(507, "DiskFull", "The disk is full, so nothing was saved");
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return FailureAnswer(500, "DatabaseDamaged", "The database is damaged: " + reason);
-    default: return FailureAnswer(500, "DatabaseFailure", "The database cannot be read or written: " + reason);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return FailureAnswer(503, "DatabaseLocked", "Another program has locked the database");
+        case SQLITE_FULL: return FailureAnswer(507, "DiskFull", "The disk is full, so nothing was saved");
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return FailureAnswer(500, "DatabaseDamaged", "The database is damaged: " + reason);
+        default: return FailureAnswer(500, "DatabaseFailure", "The database cannot be read or written: " + reason);
     }
 }
 
-} // namespace
+}  // namespace
 
 GameService::GameService(const ServiceOptions& options, const WallClock& clock)
-    : clock(clock), hasRivals(options.hasRivals), content(std::make_unique<Content>(options.contentDir)),
-      db(options.dataDir.empty() ? options.dataDir : options.dataDir / DATABASE_FILE), dice(options.seed) {}
+    : clock(clock),
+      hasRivals(options.hasRivals),
+      content(std::make_unique<Content>(options.contentDir)),
+      db(options.dataDir.empty() ? options.dataDir : options.dataDir / DATABASE_FILE),
+      dice(options.seed) {}
 
 GameService::~GameService() = default;
 
@@ -139,4 +143,4 @@ std::string GameService::Apply(const Request& request) {
     return answer;
 }
 
-} // namespace backend
+}  // namespace backend

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "backend/Wire.h"
-#include "backend/base/Database.h"
-#include "backend/base/Dice.h"
-
 #include <filesystem>
 #include <memory>
 #include <mutex>
+
+#include "backend/Wire.h"
+#include "backend/base/Database.h"
+#include "backend/base/Dice.h"
 
 class WallClock;
 
@@ -17,9 +17,9 @@ struct Content;
 
 struct ServiceOptions {
     std::filesystem::path contentDir;
-    std::filesystem::path dataDir; ///< Empty keeps everything in memory.
+    std::filesystem::path dataDir;  ///< Empty keeps everything in memory.
     std::uint64_t seed = 0;
-    bool hasRivals = false; ///< Computer-run rivals fill the empty seats of boards and leagues.
+    bool hasRivals = false;  ///< Computer-run rivals fill the empty seats of boards and leagues.
 };
 
 /// The whole backend: takes a request, applies it in one transaction and answers. Any thread may call it.
@@ -41,9 +41,9 @@ private:
     const WallClock& clock;
     const bool hasRivals;
     const std::unique_ptr<const Content> content;
-    std::mutex mutex; ///< Guards what follows.
+    std::mutex mutex;  ///< Guards what follows.
     Database db;
     Dice dice;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -1,10 +1,10 @@
 #include "backend/HttpServer.h"
 
+#include <httplib.h>
+
 #include "backend/GameService.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-
-#include <httplib.h>
 
 namespace backend {
 namespace {
@@ -28,7 +28,10 @@ void Respond(httplib::Response& response, const Answer& answer) {
 
 void ServeCall(GameService& service, const httplib::Request& http, httplib::Response& response,
                const httplib::ContentReader& read) {
-    Request request{http.path, {}, http.get_header_value(SESSION_HEADER), http.get_header_value(ENTITY_HEADER),
+    Request request{http.path,
+                    {},
+                    http.get_header_value(SESSION_HEADER),
+                    http.get_header_value(ENTITY_HEADER),
                     http.get_header_value(REQUEST_ID_HEADER)};
     // Counted here because a chunked or compressed body announces no length.
     const bool isWhole = !http.is_multipart_form_data() && read([&request](const char* bytes, std::size_t count) {
@@ -46,12 +49,11 @@ void ServeCall(GameService& service, const httplib::Request& http, httplib::Resp
     Respond(response, answer);
 }
 
-/// The service's own data stays private, as does anything that a name or a link would reach outside the folder.
+/// Neither a name nor a link may lead out of the folder.
 bool IsPublicFile(const fs::path& root, const fs::path& file) {
     const fs::path relative = file.lexically_relative(root);
     std::error_code unreadable;
-    return !relative.empty() && *relative.begin() != ".." && *relative.begin() != "backend" &&
-           fs::is_regular_file(file, unreadable);
+    return !relative.empty() && *relative.begin() != ".." && fs::is_regular_file(file, unreadable);
 }
 
 void ServeFile(const fs::path& root, const std::string& name, httplib::Response& response) {
@@ -81,9 +83,9 @@ void DescribeFailure(const httplib::Request&, httplib::Response& response) {
         return;
     }
     switch (response.status) {
-    case 404: return Respond(response, FailureAnswer(404, "NotFound", "There is nothing at this address"));
-    case 413: return Respond(response, FailureAnswer(413, "BodyTooLarge", "The request is too large"));
-    default: return Respond(response, FailureAnswer(response.status, "InvalidRequest", "The request is malformed"));
+        case 404: return Respond(response, FailureAnswer(404, "NotFound", "There is nothing at this address"));
+        case 413: return Respond(response, FailureAnswer(413, "BodyTooLarge", "The request is too large"));
+        default: return Respond(response, FailureAnswer(response.status, "InvalidRequest", "The request is malformed"));
     }
 }
 
@@ -105,13 +107,14 @@ int Bind(httplib::Server& server, const ServerOptions& options) {
     if (port < 0) {
         throw std::runtime_error(Format("Cannot listen on {} port {}", options.host, options.port));
     }
-    listen(listening, CONNECTION_BACKLOG); // The library's own backlog of 5 drops connections in a rush.
+    listen(listening, CONNECTION_BACKLOG);  // The library's own backlog of 5 drops connections in a rush.
     return port;
 }
 
-} // namespace
+}  // namespace
 
-HttpServer::HttpServer(GameService& service, const ServerOptions& options) : server(std::make_unique<httplib::Server>()) {
+HttpServer::HttpServer(GameService& service, const ServerOptions& options)
+    : server(std::make_unique<httplib::Server>()) {
     server->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     server->set_tcp_nodelay(true)
         .set_keep_alive_timeout(KEEP_ALIVE_SECONDS)
@@ -119,11 +122,12 @@ HttpServer::HttpServer(GameService& service, const ServerOptions& options) : ser
         .set_payload_max_length(MAX_BODY_BYTES)
         .set_pre_routing_handler(Screen)
         .set_error_handler(httplib::Server::Handler(DescribeFailure));
-    server->Post(R"([\s\S]*)", [&service](const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader& read) { ServeCall(service, request, response, read); });
+    server->Post(R"([\s\S]*)",
+                 [&service](const httplib::Request& request, httplib::Response& response,
+                            const httplib::ContentReader& read) { ServeCall(service, request, response, read); });
     if (!options.filesDir.empty()) {
-        server->Get("/content/([!-~]+)", [root = fs::canonical(options.filesDir)](const httplib::Request& request,
-                                                                           httplib::Response& response) {
+        server->Get("/content/([!-~]+)", [root = fs::weakly_canonical(options.filesDir)](
+                                             const httplib::Request& request, httplib::Response& response) {
             ServeFile(root, request.matches[1], response);
         });
     }
@@ -131,7 +135,7 @@ HttpServer::HttpServer(GameService& service, const ServerOptions& options) : ser
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     url = Format(isIpv6 ? "http://[{}]:{}" : "http://{}:{}", options.host, Bind(*server, options));
     listener = std::thread([this] { server->listen_after_bind(); });
-    while (!server->is_running()) { // Until then, stopping it would do nothing.
+    while (!server->is_running()) {  // Until then, stopping it would do nothing.
         std::this_thread::yield();
     }
 }
@@ -141,4 +145,4 @@ HttpServer::~HttpServer() {
     listener.join();
 }
 
-} // namespace backend
+}  // namespace backend

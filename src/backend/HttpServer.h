@@ -15,8 +15,8 @@ class GameService;
 
 struct ServerOptions {
     std::string host = "127.0.0.1";
-    int port = 0;                   ///< 0 takes any free port.
-    std::filesystem::path filesDir; ///< Served under GET /content/<file>; empty serves no files.
+    int port = 0;                    ///< 0 takes any free port.
+    std::filesystem::path filesDir;  ///< Served under GET /content/<file>; empty serves no files.
 };
 
 /// Serves a service over HTTP, on threads of its own, for as long as it exists.
@@ -35,4 +35,4 @@ private:
     std::thread listener;
 };
 
-} // namespace backend
+}  // namespace backend

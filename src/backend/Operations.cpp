@@ -1,5 +1,8 @@
 #include "backend/Operations.h"
 
+#include <algorithm>
+#include <span>
+
 #include "backend/contest/Boards.h"
 #include "backend/contest/Ghosts.h"
 #include "backend/contest/Jackpot.h"
@@ -7,9 +10,6 @@
 #include "backend/player/Account.h"
 #include "backend/player/Economy.h"
 #include "backend/player/Heroes.h"
-
-#include <algorithm>
-#include <span>
 
 namespace backend {
 namespace {
@@ -71,7 +71,7 @@ Operation Find(std::span<const Entry> table, std::string_view name) {
     return entry == table.end() ? nullptr : entry->operation;
 }
 
-} // namespace
+}  // namespace
 
 Operation FindClientOperation(std::string_view name) {
     return Find(CLIENT_OPERATIONS, name);
@@ -81,4 +81,4 @@ Operation FindCloudFunction(std::string_view name) {
     return Find(CLOUD_FUNCTIONS, name);
 }
 
-} // namespace backend
+}  // namespace backend

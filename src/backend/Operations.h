@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend/Call.h"
-
 #include <string_view>
+
+#include "backend/Call.h"
 
 namespace backend {
 
@@ -13,4 +13,4 @@ Operation FindClientOperation(std::string_view name);
 /// The cloud function of that name, or null.
 Operation FindCloudFunction(std::string_view name);
 
-} // namespace backend
+}  // namespace backend

@@ -7,18 +7,18 @@ namespace {
 
 const char* StatusName(int status) {
     switch (status) {
-    case 400: return "BadRequest";
-    case 401: return "Unauthorized";
-    case 404: return "NotFound";
-    case 409: return "Conflict";
-    case 413: return "RequestEntityTooLarge";
-    case 503: return "ServiceUnavailable";
-    case 507: return "InsufficientStorage";
-    default: return status < 500 ? "BadRequest" : "InternalServerError";
+        case 400: return "BadRequest";
+        case 401: return "Unauthorized";
+        case 404: return "NotFound";
+        case 409: return "Conflict";
+        case 413: return "RequestEntityTooLarge";
+        case 503: return "ServiceUnavailable";
+        case 507: return "InsufficientStorage";
+        default: return status < 500 ? "BadRequest" : "InternalServerError";
     }
 }
 
-} // namespace
+}  // namespace
 
 Answer FailureAnswer(int status, const std::string& error, const std::string& message) {
     using Json = nlohmann::ordered_json;
@@ -27,4 +27,4 @@ Answer FailureAnswer(int status, const std::string& error, const std::string& me
     return {status, body.dump(-1, ' ', false, Json::error_handler_t::replace), {}};
 }
 
-} // namespace backend
+}  // namespace backend

@@ -32,4 +32,12 @@ struct Answer {
     std::string requestId;  ///< Echoed by a service that recognises repeats.
 };
 
+/// Whether an operation or a cloud function changes nothing, which its name tells.
+constexpr bool OnlyReads(std::string_view name) {
+    return name.starts_with("Get") || name.starts_with("Request") || name.starts_with("Is");
+}
+
+/// A failure in the form that clients read.
+Answer FailureAnswer(int status, const std::string& error, const std::string& message);
+
 }  // namespace backend

@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::size_t KEY_DIGITS = 32;
 
-} // namespace
+}  // namespace
 
 void Analytics::Init(const std::string& apiKey) {
     isEnabled = apiKey.size() == KEY_DIGITS && apiKey.find_first_not_of("0123456789abcdef") == std::string::npos;

@@ -1,9 +1,9 @@
 #include "platform/BackendClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "platform/CallQueue.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -20,12 +20,14 @@ const Json& At(const Json& json, const char* key) {
     return member == json.end() ? MISSING : *member;
 }
 
-template <class T> T Read(const Json& json, const char* key) {
+template <class T>
+T Read(const Json& json, const char* key) {
     const Json& member = At(json, key);
     return member.is_null() ? T{} : member.get<T>();
 }
 
-template <class Reader> auto ReadList(const Json& json, const char* key, Reader read) {
+template <class Reader>
+auto ReadList(const Json& json, const char* key, Reader read) {
     std::vector<decltype(read(json))> list;
     for (const Json& entry : At(json, key)) {
         list.push_back(read(entry));
@@ -62,8 +64,8 @@ CatalogItem ReadCatalogItem(const Json& json) {
 
 ItemInstance ReadItemInstance(const Json& json) {
     const Json& uses = At(json, "RemainingUses");
-    return {json.at("ItemId"), json.at("ItemInstanceId"), uses.is_null() ? std::nullopt : std::optional(uses.get<int>()),
-            ReadTime(json, "Expiration")};
+    return {json.at("ItemId"), json.at("ItemInstanceId"),
+            uses.is_null() ? std::nullopt : std::optional(uses.get<int>()), ReadTime(json, "Expiration")};
 }
 
 Inventory ReadInventory(const Json& data) {
@@ -96,14 +98,17 @@ BackendError ReadFailure(const std::string& operation, const backend::Answer& an
         return {0, "ConnectionError", answer.body.empty() ? "No answer arrived" : answer.body, operation};
     }
     const Json body = Json::parse(answer.body, nullptr, false);
-    const auto text = [&body](const char* key) { return At(body, key).is_string() ? Read<std::string>(body, key) : ""; };
+    const auto text = [&body](const char* key) {
+        return At(body, key).is_string() ? Read<std::string>(body, key) : "";
+    };
     return {answer.status, text("error"), text("errorMessage"), operation};
 }
 
 /// What to do with the "data" of a successful answer: read it, which may throw, and return the handler's call.
 using Reader = std::function<std::function<void()>(const Json& data)>;
 
-template <class Result, class ReadResult> Reader Into(BackendClient::OnResult<Result> onResult, ReadResult read) {
+template <class Result, class ReadResult>
+Reader Into(BackendClient::OnResult<Result> onResult, ReadResult read) {
     return [onResult = std::move(onResult), read](const Json& data) -> std::function<void()> {
         return [onResult, result = Result(read(data))] {
             if (onResult) {
@@ -125,14 +130,15 @@ void Fail(const OnFailure& onFailure, const BackendError& error) {
     }
 }
 
-void Deliver(const std::string& operation, const backend::Answer& answer, const Reader& read, const OnFailure& onFailure) {
+void Deliver(const std::string& operation, const backend::Answer& answer, const Reader& read,
+             const OnFailure& onFailure) {
     if (answer.status != 200) {
         return Fail(onFailure, ReadFailure(operation, answer));
     }
     std::function<void()> handler;
     try {
         handler = read(ParseAnswer(answer.body).at("data"));
-    } catch (const Json::exception&) { // Its message quotes the answer, which may hold tokens.
+    } catch (const Json::exception&) {  // Its message quotes the answer, which may hold tokens.
         return Fail(onFailure, {answer.status, "InvalidAnswer", "The answer has an unexpected form", operation});
     } catch (const std::exception& failure) {
         return Fail(onFailure, {answer.status, "InvalidAnswer", failure.what(), operation});
@@ -169,7 +175,7 @@ std::string FunctionBody(const FunctionRequest& request, Json envelope) {
     return body;
 }
 
-} // namespace
+}  // namespace
 
 BackendClient::BackendClient(Transport& transport, std::string titleId)
     : titleId(std::move(titleId)), queue(std::make_shared<CallQueue>(transport)) {}
@@ -188,8 +194,11 @@ bool BackendClient::IsIdle() const {
 
 void BackendClient::LoginWithCustomId(const std::string& customId, bool createAccount, OnResult<LoginResult> onResult,
                                       OnFailure onFailure) {
-    const auto read = [](const Json& data) { return LoginResult{data.at("PlayFabId"), Read<bool>(data, "NewlyCreated")}; };
-    CallClient(*queue, "LoginWithCustomID", {{"TitleId", titleId}, {"CustomId", customId}, {"CreateAccount", createAccount}},
+    const auto read = [](const Json& data) {
+        return LoginResult{data.at("PlayFabId"), Read<bool>(data, "NewlyCreated")};
+    };
+    CallClient(*queue, "LoginWithCustomID",
+               {{"TitleId", titleId}, {"CustomId", customId}, {"CreateAccount", createAccount}},
                Into(std::move(onResult), read), std::move(onFailure));
 }
 
@@ -229,8 +238,9 @@ void BackendClient::UpdateUserData(const BackendData& data, OnDone onDone, OnFai
 
 void BackendClient::GetAllUsersCharacters(OnResult<std::vector<CharacterInfo>> onResult, OnFailure onFailure) {
     const auto read = [](const Json& data) {
-        return ReadList(data, "Characters",
-                        [](const Json& json) { return CharacterInfo{json.at("CharacterId"), json.at("CharacterName")}; });
+        return ReadList(data, "Characters", [](const Json& json) {
+            return CharacterInfo{json.at("CharacterId"), json.at("CharacterName")};
+        });
     };
     CallClient(*queue, "GetAllUsersCharacters", {{"PlayFabId", queue->GetSession().playerId}},
                Into(std::move(onResult), read), std::move(onFailure));
@@ -251,8 +261,8 @@ void BackendClient::UpdateCharacterData(const std::string& characterId, const Ba
 
 void BackendClient::GetCharacterInventory(const std::string& characterId, OnResult<Inventory> onResult,
                                           OnFailure onFailure) {
-    CallClient(*queue, "GetCharacterInventory", {{"CharacterId", characterId}}, Into(std::move(onResult), ReadInventory),
-               std::move(onFailure));
+    CallClient(*queue, "GetCharacterInventory", {{"CharacterId", characterId}},
+               Into(std::move(onResult), ReadInventory), std::move(onFailure));
 }
 
 void BackendClient::GetUserInventory(OnResult<Inventory> onResult, OnFailure onFailure) {
@@ -270,8 +280,8 @@ void BackendClient::PurchaseItem(const PurchaseRequest& request, OnResult<std::v
 }
 
 void BackendClient::UnlockContainerInstance(const std::string& itemInstanceId, OnDone onDone, OnFailure onFailure) {
-    CallClient(*queue, "UnlockContainerInstance", {{"ContainerItemInstanceId", itemInstanceId}}, Then(std::move(onDone)),
-               std::move(onFailure));
+    CallClient(*queue, "UnlockContainerInstance", {{"ContainerItemInstanceId", itemInstanceId}},
+               Then(std::move(onDone)), std::move(onFailure));
 }
 
 void BackendClient::ExecuteFunction(const FunctionRequest& request, OnResult<FunctionResult> onResult,

@@ -1,10 +1,11 @@
 #include "platform/BackendTypes.h"
 
-#include "engine/base/Format.h"
-
 #include <algorithm>
 #include <charconv>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/base/Format.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ int AmountOf(const CurrencyAmounts& amounts, const std::string& code) {
     return found == amounts.end() ? 0 : found->second;
 }
 
-} // namespace
+}  // namespace
 
 std::string BackendError::Report() const {
     return Format("{} failed ({} {}): {}", operation, httpCode, error, errorMessage);

@@ -1,10 +1,11 @@
 #include "platform/CallQueue.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/RandomHex.h"
 #include "platform/Transport.h"
-
-#include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string TextAt(const nlohmann::json& json, const char* pointer) {
     return json.contains(path) && json[path].is_string() ? json[path].get<std::string>() : "";
 }
 
-} // namespace
+}  // namespace
 
 CallQueue::CallQueue(Transport& transport) : transport(transport), requestIdPrefix(RandomHex(REQUEST_ID_BYTES)) {}
 
@@ -53,7 +54,8 @@ void CallQueue::Drain(std::chrono::milliseconds limit) {
 }
 
 bool CallQueue::HasOpenWrites() const {
-    return std::ranges::any_of(entries, [](const auto& entry) { return entry->writes && entry->state != State::ANSWERED; });
+    return std::ranges::any_of(entries,
+                               [](const auto& entry) { return entry->writes && entry->state != State::ANSWERED; });
 }
 
 void CallQueue::Advance() {

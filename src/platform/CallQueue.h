@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backend/Wire.h"
-
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
+
+#include "backend/Wire.h"
 
 class Transport;
 
@@ -67,7 +67,7 @@ private:
 
     Transport& transport;
     std::deque<std::shared_ptr<Entry>> entries;
-    std::shared_ptr<Entry> renewal; ///< The repeated login, which holds everything else back.
+    std::shared_ptr<Entry> renewal;  ///< The repeated login, which holds everything else back.
     Session session;
     std::string loginBody;
     std::string requestIdPrefix;

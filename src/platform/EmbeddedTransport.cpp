@@ -2,13 +2,14 @@
 
 namespace {
 
-template <class T> T PopFront(std::deque<T>& queue) {
+template <class T>
+T PopFront(std::deque<T>& queue) {
     T front = std::move(queue.front());
     queue.pop_front();
     return front;
 }
 
-} // namespace
+}  // namespace
 
 EmbeddedTransport::EmbeddedTransport(const backend::ServiceOptions& options, const WallClock& clock, bool hasThread)
     : service(options, clock) {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "backend/GameService.h"
-#include "platform/Transport.h"
-
 #include <condition_variable>
 #include <deque>
 #include <thread>
 
-/// Runs the service inside the game: on a thread of its own, so that no frame waits for the disk, or else inside `Pump`.
+#include "backend/GameService.h"
+#include "platform/Transport.h"
+
+/// Runs the service inside the game: on a thread of its own, so that no frame waits for the disk, or else inside
+/// `Pump`.
 class EmbeddedTransport : public Transport {
 public:
     EmbeddedTransport(const backend::ServiceOptions& options, const WallClock& clock, bool hasThread);
@@ -21,9 +22,9 @@ private:
     std::optional<backend::Answer> TakeAnswer();
 
     backend::GameService service;
-    std::deque<OnAnswer> handlers; ///< In the order of the requests, which is also that of the answers.
+    std::deque<OnAnswer> handlers;  ///< In the order of the requests, which is also that of the answers.
 
-    std::mutex mutex; ///< Guards both queues.
+    std::mutex mutex;  ///< Guards both queues.
     std::condition_variable_any changed;
     std::deque<backend::Request> requests;
     std::deque<backend::Answer> answers;

@@ -10,7 +10,7 @@ bool IsFor(const backend::Request& request, const std::string& operation) {
            request.body.find(R"("FunctionName":")" + operation + '"') != std::string::npos;
 }
 
-} // namespace
+}  // namespace
 
 void FaultyTransport::Refuse(std::string operation, int status, int times) {
     rules.push_back({std::move(operation), Fault::REFUSE, times, status});
@@ -40,7 +40,8 @@ void FaultyTransport::Heal() {
 
 std::vector<backend::Request> FaultyTransport::Sent(const std::string& operation) const {
     std::vector<backend::Request> matching;
-    std::ranges::copy_if(sent, std::back_inserter(matching), [&](const auto& request) { return IsFor(request, operation); });
+    std::ranges::copy_if(sent, std::back_inserter(matching),
+                         [&](const auto& request) { return IsFor(request, operation); });
     return matching;
 }
 
@@ -61,8 +62,9 @@ void FaultyTransport::Send(backend::Request request, OnAnswer onAnswer) {
     sent.push_back(request);
     const Rule rule = RuleFor(request);
     if (rule.fault == Fault::REFUSE || rule.fault == Fault::DROP_REQUEST) {
-        const backend::Answer answer =
-            rule.fault == Fault::REFUSE ? backend::FailureAnswer(rule.status, "Refused", "Refused on purpose") : backend::Answer{};
+        const backend::Answer answer = rule.fault == Fault::REFUSE
+                                           ? backend::FailureAnswer(rule.status, "Refused", "Refused on purpose")
+                                           : backend::Answer{};
         held.push_back({requestDelay + answerDelay, [onAnswer, answer] { onAnswer(answer); }});
         return;
     }

@@ -1,7 +1,8 @@
 #include "platform/HttpTransport.h"
 
-#include <curl/curl.h>
 #include <stdexcept>
+
+#include <curl/curl.h>
 
 namespace {
 
@@ -16,7 +17,7 @@ std::size_t Append(char* bytes, std::size_t, std::size_t count, void* target) {
     return body.size() <= MAX_ANSWER_BYTES ? count : 0;
 }
 
-} // namespace
+}  // namespace
 
 /// One request under way.
 class HttpTransport::Transfer {
@@ -56,7 +57,8 @@ public:
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_header* echo = nullptr;
-        const bool hasEcho = curl_easy_header(easy, backend::REQUEST_ID_HEADER, 0, CURLH_HEADER, -1, &echo) == CURLHE_OK;
+        const bool hasEcho =
+            curl_easy_header(easy, backend::REQUEST_ID_HEADER, 0, CURLH_HEADER, -1, &echo) == CURLHE_OK;
         return {static_cast<int>(status), std::move(body), hasEcho ? echo->value : ""};
     }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Transport.h"
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include "platform/Transport.h"
 
 /// Reaches a backend over HTTP or HTTPS. Certificates are verified and redirects are not followed.
 class HttpTransport : public Transport {

@@ -1,10 +1,11 @@
 #include "platform/NotificationCenter.h"
 
+#include <thread>
+#include <vector>
+
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
 
 int NotificationCenter::Send(Notification notification, const std::string& channelId) {
     ++lastNumber;
@@ -28,12 +29,15 @@ void NotificationCenter::Pump(DateTime now) {
 }
 
 void ShowOnDesktop(const Notification& notification) {
-    const std::string icon = "--icon=" + (notification.picture.empty() ? notification.icon : notification.picture.string());
+    const std::string icon =
+        "--icon=" + (notification.picture.empty() ? notification.icon : notification.picture.string());
     // No shell is involved, and after "--" the texts cannot be taken for options.
-    const std::vector<const char*> arguments = {
-        "notify-send", "--app-name=Ghostgrid", icon.c_str(), "--", notification.title.c_str(), notification.body.c_str(), nullptr};
+    const std::vector<const char*> arguments = {"notify-send", "--app-name=Ghostgrid",     icon.c_str(),
+                                                "--",          notification.title.c_str(), notification.body.c_str(),
+                                                nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ) == 0) {
+    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ) ==
+        0) {
         std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     }
 }

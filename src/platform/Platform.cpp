@@ -9,7 +9,7 @@ std::string Variable(const char* name) {
     return value ? value : "";
 }
 
-} // namespace
+}  // namespace
 
 PlatformSettings PlatformSettings::FromEnvironment() {
     return {Variable("GHOSTGRID_TITLE_ID"), Variable("GHOSTGRID_ANALYTICS_KEY")};
@@ -17,7 +17,9 @@ PlatformSettings PlatformSettings::FromEnvironment() {
 
 Platform::Platform(Transport& transport, StoreAccount account, PlatformSettings settings,
                    NotificationCenter::Presenter presenter)
-    : settings(std::move(settings)), backend(transport, this->settings.titleId), store(std::move(account)),
+    : settings(std::move(settings)),
+      backend(transport, this->settings.titleId),
+      store(std::move(account)),
       notifications(std::move(presenter)) {}
 
 void Platform::Pump(DateTime now) {

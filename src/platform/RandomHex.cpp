@@ -1,9 +1,10 @@
 #include "platform/RandomHex.h"
 
-#include <fmt/format.h>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 std::string RandomHex(int bytes) {
     std::vector<unsigned char> random(bytes);

@@ -1,13 +1,14 @@
 #include "platform/StoreSignIn.h"
 
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
 #include "engine/base/Files.h"
 #include "platform/RandomHex.h"
-
-#include <cstdlib>
-#include <nlohmann/json.hpp>
-#include <random>
-#include <unistd.h>
-#include <utility>
 
 namespace {
 
@@ -36,7 +37,7 @@ bool CreatePrivateFile(const fs::path& file, const std::string& text) {
     return isInPlace;
 }
 
-} // namespace
+}  // namespace
 
 StoreAccount StoreAccount::LoadOrCreate(const fs::path& dataDir) {
     const fs::path file = dataDir / ACCOUNT_FILE;
@@ -49,7 +50,8 @@ StoreAccount StoreAccount::LoadOrCreate(const fs::path& dataDir) {
         return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
     };
     if (text("userId").empty()) {
-        throw std::runtime_error("The account file " + file.string() + " is unreadable or damaged. It was left as it is.");
+        throw std::runtime_error("The account file " + file.string() +
+                                 " is unreadable or damaged. It was left as it is.");
     }
     return {text("userId"), text("nickname")};
 }

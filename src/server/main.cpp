@@ -1,11 +1,12 @@
-#include "backend/GameService.h"
-#include "backend/HttpServer.h"
-#include "engine/base/WallClock.h"
-
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
 #include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "backend/GameService.h"
+#include "backend/HttpServer.h"
+#include "engine/base/WallClock.h"
 
 namespace {
 
@@ -30,18 +31,18 @@ sigset_t BlockStopSignals() {
 void ServeUntilStopped(const fs::path& dataDir, const backend::ServerOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
     const SystemClock clock;
-    backend::GameService service({options.filesDir / "backend", dataDir, std::random_device()()}, clock);
+    backend::GameService service({InstalledContent() / "backend", dataDir, std::random_device()()}, clock);
     const backend::HttpServer server(service, options);
     std::cout << "Serving Ghostgrid at " << server.Url() << std::endl;
     int received = 0;
     sigwait(&stopSignals, &received);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) try {
     std::string dataDir;
-    backend::ServerOptions options{.port = DEFAULT_PORT, .filesDir = InstalledContent()};
+    backend::ServerOptions options{.port = DEFAULT_PORT, .filesDir = InstalledContent() / "remote"};
 
     CLI::App app("Serves the Ghostgrid backend and content over HTTP.");
     app.add_option("--data-dir", dataDir, "The folder that holds the database")->required();

@@ -68,6 +68,12 @@ Json Round(const Arguments& args) {
     return Number(std::round(Real(args[0]) / step) * step);
 }
 
+Json Sum(const Arguments& args) {
+    double sum = 0;
+    for (const Json& term : args[0]) sum += Real(term);
+    return Number(sum);
+}
+
 Json Pad(const Arguments& args) {
     const std::string digits = ToText(args[0]);
     return std::string(std::max(args.at(1).get<size_t>(), digits.size()) - digits.size(), '0') + digits;
@@ -106,6 +112,7 @@ Json Call(const std::string& name, const Arguments& args, const Scope& scope) {
         {"min", [](const Arguments& a) { return *std::min_element(a.begin(), a.end()); }},
         {"max", [](const Arguments& a) { return *std::max_element(a.begin(), a.end()); }},
         {"len", [](const Arguments& a) { return Json(a[0].is_string() ? ToText(a[0]).size() : a[0].size()); }},
+        {"sum", Sum},
         {"pad", Pad},
         {"lower", Lower},
         {"keys", Keys},

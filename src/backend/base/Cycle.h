@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/DateTime.h"
-
 #include <cstdint>
+
+#include "engine/base/DateTime.h"
 
 namespace backend {
 
@@ -25,4 +25,4 @@ struct Cycle {
     }
 };
 
-} // namespace backend
+}  // namespace backend

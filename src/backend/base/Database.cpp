@@ -1,18 +1,19 @@
 #include "backend/base/Database.h"
 
-#include "backend/base/Schema.h"
+#include <charconv>
+#include <utility>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <charconv>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <utility>
+
+#include "backend/base/Schema.h"
 
 namespace backend {
 namespace {
 
-constexpr int APPLICATION_ID = 0x47475244; // "GGRD"
+constexpr int APPLICATION_ID = 0x47475244;  // "GGRD"
 constexpr int LOCK_WAIT_MS = 1000;
 constexpr std::size_t PUBLIC_ID_DIGITS = 16;
 
@@ -37,7 +38,7 @@ void Upgrade(SQLite::Database& db) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Rows::Rows(Rows&& other) noexcept : statement(std::exchange(other.statement, nullptr)) {}
 
@@ -132,4 +133,4 @@ Id ParsePublicId(std::string_view text) {
     return text.size() == PUBLIC_ID_DIGITS && std::from_chars(text.data(), end, id, 16).ptr == end ? id : 0;
 }
 
-} // namespace backend
+}  // namespace backend

@@ -11,7 +11,7 @@
 namespace SQLite {
 class Database;
 class Statement;
-} // namespace SQLite
+}  // namespace SQLite
 
 namespace backend {
 
@@ -65,7 +65,8 @@ public:
     explicit Database(const std::filesystem::path& file);
     ~Database();
 
-    template <class... Args> Rows Query(Sql sql, const Args&... args) {
+    template <class... Args>
+    Rows Query(Sql sql, const Args&... args) {
         Rows rows(Prepared(sql));
         [[maybe_unused]] int index = 0;
         (rows.Bind(++index, args), ...);
@@ -73,15 +74,20 @@ public:
     }
 
     /// The first column of the first row, unless there is none or it is null.
-    template <class... Args> std::optional<std::int64_t> Number(Sql sql, const Args&... args) {
+    template <class... Args>
+    std::optional<std::int64_t> Number(Sql sql, const Args&... args) {
         Rows rows = Query(sql, args...);
         return rows.Next() && !rows.IsNull(0) ? std::optional(rows.Int64(0)) : std::nullopt;
     }
 
-    template <class... Args> void Run(Sql sql, const Args&... args) { Query(sql, args...).Next(); }
+    template <class... Args>
+    void Run(Sql sql, const Args&... args) {
+        Query(sql, args...).Next();
+    }
 
     /// Returns the new row's id.
-    template <class... Args> Id Insert(Sql sql, const Args&... args) {
+    template <class... Args>
+    Id Insert(Sql sql, const Args&... args) {
         Run(sql, args...);
         return LastRowId();
     }
@@ -100,4 +106,4 @@ std::string PublicId(Id id);
 /// 0, which no row has, for a text that is no public id.
 Id ParsePublicId(std::string_view text);
 
-} // namespace backend
+}  // namespace backend

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/Random.h"
-
 #include <vector>
+
+#include "engine/base/Random.h"
 
 namespace backend {
 
@@ -14,7 +14,10 @@ public:
     std::size_t Below(std::size_t count) { return Next() % count; }
     double Between(double min, double max) { return min + (max - min) * Value(); }
     bool Chance(double probability) { return Value() < probability; }
-    template <class T> const T& Pick(const std::vector<T>& choices) { return choices[Below(choices.size())]; }
+    template <class T>
+    const T& Pick(const std::vector<T>& choices) {
+        return choices[Below(choices.size())];
+    }
 };
 
-} // namespace backend
+}  // namespace backend

@@ -1,10 +1,11 @@
 #include "backend/base/Json.h"
 
-#include "backend/base/Refusal.h"
+#include <limits>
 
 #include <fmt/format.h>
-#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "backend/base/Refusal.h"
 
 namespace backend {
 namespace {
@@ -31,7 +32,7 @@ bool HasModestShape(std::string_view text) {
     return depth <= MAX_DEPTH && values <= MAX_VALUES;
 }
 
-} // namespace
+}  // namespace
 
 Json ParseUntrusted(std::string_view text, const std::string& what) {
     if (!HasModestShape(text)) {
@@ -147,4 +148,4 @@ void Value::Refuse(const std::string& complaint) const {
     throw Refusal("InvalidParams", (name.empty() ? "The document" : name) + " " + complaint);
 }
 
-} // namespace backend
+}  // namespace backend

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace backend {
 
@@ -52,4 +53,4 @@ private:
     std::string name;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -15,4 +15,4 @@ public:
     int status;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -56,4 +56,4 @@ CREATE INDEX league_ranking ON league_seats (round, league DESC, score DESC, rea
 CREATE TABLE jackpot (id INTEGER PRIMARY KEY CHECK (id = 1), chips INTEGER NOT NULL);
 )sql"};
 
-} // namespace backend
+}  // namespace backend

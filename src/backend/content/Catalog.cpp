@@ -1,8 +1,8 @@
 #include "backend/content/Catalog.h"
 
-#include "backend/base/Refusal.h"
-
 #include <nlohmann/json.hpp>
+
+#include "backend/base/Refusal.h"
 
 namespace backend {
 namespace {
@@ -56,7 +56,7 @@ Json PublishItem(const Catalog::Item& item) {
     return json;
 }
 
-} // namespace
+}  // namespace
 
 Amounts ReadAmounts(const Value& value) {
     Amounts amounts;
@@ -97,4 +97,4 @@ Json Catalog::Publish() const {
     return list;
 }
 
-} // namespace backend
+}  // namespace backend

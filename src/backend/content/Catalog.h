@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backend/base/Json.h"
-
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "backend/base/Json.h"
 
 namespace backend {
 
@@ -46,4 +46,4 @@ private:
     std::unordered_map<std::string, std::size_t> indexById;
 };
 
-} // namespace backend
+}  // namespace backend

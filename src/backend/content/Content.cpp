@@ -1,9 +1,9 @@
 #include "backend/content/Content.h"
 
+#include <set>
+
 #include "backend/content/MatchRecord.h"
 #include "engine/base/Files.h"
-
-#include <set>
 
 namespace backend {
 namespace {
@@ -20,7 +20,8 @@ std::string ReadText(const fs::path& file) {
     return *std::move(text);
 }
 
-template <class Reader> void ReadDocument(const fs::path& file, Reader read) {
+template <class Reader>
+void ReadDocument(const fs::path& file, Reader read) {
     const std::string text = ReadText(file);
     try {
         const Json json = Json::parse(text);
@@ -68,7 +69,7 @@ std::vector<std::vector<int>> ReadRoundRewards(const Value& leagues) {
     return rewards;
 }
 
-} // namespace
+}  // namespace
 
 Content::Content(const fs::path& folder) {
     ReadDocument(folder / "account.json", [&](const Value& json) { newAccount = ReadNewAccount(json); });
@@ -110,4 +111,4 @@ std::map<std::string, std::string> Content::TitleData(DateTime now) const {
     return documents;
 }
 
-} // namespace backend
+}  // namespace backend

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <filesystem>
+
 #include "backend/content/Catalog.h"
 #include "backend/content/HouseOpponents.h"
 #include "backend/content/Rivals.h"
 #include "backend/content/Rotations.h"
-
-#include <filesystem>
 
 namespace backend {
 
@@ -32,7 +32,7 @@ struct Content {
     HouseOpponents houseOpponents;
     Rivals rivals;
     std::map<int, std::string> missionRecords;
-    std::vector<std::vector<int>> leagueRoundRewards; ///< Chips by league and place; there is at least one league.
+    std::vector<std::vector<int>> leagueRoundRewards;  ///< Chips by league and place; there is at least one league.
 
 private:
     void ReadTitleDocument(const std::filesystem::path& file);
@@ -41,4 +41,4 @@ private:
     Json heroPass;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -1,12 +1,13 @@
 #include "backend/content/HouseOpponents.h"
 
+#include <algorithm>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "backend/base/Dice.h"
 #include "backend/content/MatchRecord.h"
 #include "backend/content/Rivals.h"
-
-#include <algorithm>
-#include <map>
-#include <nlohmann/json.hpp>
 
 namespace backend {
 namespace {
@@ -28,12 +29,15 @@ std::map<std::string, std::vector<int>> ReadBonusesByTier(const Value& tiers) {
     return bonuses;
 }
 
-} // namespace
+}  // namespace
 
 HouseOpponents::HouseOpponents(const Value& document)
-    : elements(document["elements"].Texts()), handShare(document["handShare"].Number(0, 1)),
-      tapDelay(ReadRange(document["tapDelay"], MAX_TAP_DELAY)), accuracy(ReadRange(document["accuracy"], 1)),
-      groupSize(ReadRange(document["groupSize"], MAX_GROUP_SIZE)), skillRate(ReadRange(document["skillRate"], 1)) {
+    : elements(document["elements"].Texts()),
+      handShare(document["handShare"].Number(0, 1)),
+      tapDelay(ReadRange(document["tapDelay"], MAX_TAP_DELAY)),
+      accuracy(ReadRange(document["accuracy"], 1)),
+      groupSize(ReadRange(document["groupSize"], MAX_GROUP_SIZE)),
+      skillRate(ReadRange(document["skillRate"], 1)) {
     const auto bonusesByTier = ReadBonusesByTier(document["elementBonusByLevel"]);
     for (const Value& hero : document["heroes"].Items()) {
         const auto bonuses = bonusesByTier.find(hero["tier"].Text());
@@ -69,7 +73,8 @@ Json HouseOpponents::Draw(int strength, int rating, const Look& look, Dice& dice
                    {"isPremiumHeroPass", look.isPremium},
                    {"avgGroup", draw(groupSize)}};
     for (const Hero& hero : hand) {
-        record["heroes"].push_back({{"id", hero.id}, {"level", level}, {"bonusRate", draw(skillRate)}, {"skin", "base"}});
+        record["heroes"].push_back(
+            {{"id", hero.id}, {"level", level}, {"bonusRate", draw(skillRate)}, {"skin", "base"}});
     }
     return CheckedMatchRecord(Value(record, "opponent"));
 }
@@ -95,7 +100,8 @@ int HouseOpponents::HandBonus(const std::vector<Hero>& hand, int level) {
 /// The highest level at which the hand holds no more than its share of the strength.
 int HouseOpponents::LevelFor(const std::vector<Hero>& hand, int strength) const {
     const auto hasLevel = [&hand](int level) {
-        return std::ranges::all_of(hand, [level](const Hero& hero) { return level <= std::ssize(hero.elementBonusByLevel); });
+        return std::ranges::all_of(hand,
+                                   [level](const Hero& hero) { return level <= std::ssize(hero.elementBonusByLevel); });
     };
     int level = 1;
     while (hasLevel(level + 1) && HandBonus(hand, level + 1) <= strength * handShare) {
@@ -123,4 +129,4 @@ Json HouseOpponents::SpreadCollection(const std::vector<Hero>& hand, int total) 
     return bonuses;
 }
 
-} // namespace backend
+}  // namespace backend

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/base/Json.h"
-
 #include <string>
 #include <vector>
+
+#include "backend/base/Json.h"
 
 namespace backend {
 
@@ -28,7 +28,7 @@ private:
     struct Hero {
         std::string id;
         std::string element;
-        std::vector<int> elementBonusByLevel; ///< From level 1.
+        std::vector<int> elementBonusByLevel;  ///< From level 1.
     };
 
     static Range ReadRange(const Value& pair, double limit);
@@ -46,4 +46,4 @@ private:
     Range skillRate;
 };
 
-} // namespace backend
+}  // namespace backend

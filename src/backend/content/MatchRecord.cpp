@@ -1,6 +1,7 @@
 #include "backend/content/MatchRecord.h"
 
 #include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace backend {
@@ -59,7 +60,7 @@ Json CheckedDelays(const Value& delays) {
             {"avg", delays["avg"].Number(MIN_AVERAGE_DELAY, MAX_DELAY)}};
 }
 
-} // namespace
+}  // namespace
 
 Json CheckedMatchRecord(const Value& record) {
     using Limits = std::numeric_limits<int>;
@@ -81,4 +82,4 @@ Json CheckedMatchRecord(const Value& record) {
             {"avgGroup", NumberOrZero(record["avgGroup"], MAX_GROUP)}};
 }
 
-} // namespace backend
+}  // namespace backend

@@ -10,4 +10,4 @@ inline constexpr int MATCH_RECORD_VERSION = 9;
 /// other. Members that are 0, false or empty may be left out.
 Json CheckedMatchRecord(const Value& record);
 
-} // namespace backend
+}  // namespace backend

@@ -1,9 +1,9 @@
 #include "backend/content/Rivals.h"
 
-#include "backend/base/Dice.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "backend/base/Dice.h"
 
 namespace backend {
 namespace {
@@ -27,11 +27,14 @@ double Keenness(int rival, int seats) {
     return 0.05 + 0.95 * rank * rank;
 }
 
-} // namespace
+}  // namespace
 
 Rivals::Rivals(const Value& document)
-    : names(document["names"].Texts()), avatars(document["avatars"].Texts()), frames(document["frames"].Texts()),
-      flags(document["flags"].Texts()), bestDailyCups(document["bestDailyCups"].Int(0, MAX_PACE)),
+    : names(document["names"].Texts()),
+      avatars(document["avatars"].Texts()),
+      frames(document["frames"].Texts()),
+      flags(document["flags"].Texts()),
+      bestDailyCups(document["bestDailyCups"].Int(0, MAX_PACE)),
       bestDailyMedals(document["bestDailyMedals"].Int(0, MAX_PACE)),
       bestRoundCrowns(document["bestRoundCrowns"].Int(0, MAX_PACE)),
       moreCrownsPerLeague(document["moreCrownsPerLeague"].Int(0, MAX_PACE)) {}
@@ -56,4 +59,4 @@ void Rivals::Fill(std::vector<Standing>& ranking, int seats, std::uint64_t conte
     std::ranges::stable_sort(ranking, std::greater{}, &Standing::score);
 }
 
-} // namespace backend
+}  // namespace backend

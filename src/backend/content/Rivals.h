@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/base/Json.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "backend/base/Json.h"
 
 namespace backend {
 
@@ -54,4 +54,4 @@ private:
     int moreCrownsPerLeague = 0;
 };
 
-} // namespace backend
+}  // namespace backend

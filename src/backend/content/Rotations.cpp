@@ -36,7 +36,7 @@ int EndMonthServed(DateTime now) {
     return (now.Year() + 2) * MONTHS;
 }
 
-} // namespace
+}  // namespace
 
 Rotations::Rotations(const Value& document)
     : eventSeasons(ReadEntries(document["events"]["seasons"])), passSkinsByMonth(ReadEntries(document["passSkins"])) {
@@ -70,4 +70,4 @@ Json Rotations::PassSkins(DateTime now) const {
     return list;
 }
 
-} // namespace backend
+}  // namespace backend

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "backend/base/Cycle.h"
 #include "backend/base/Json.h"
-
-#include <nlohmann/json.hpp>
 
 namespace backend {
 
@@ -22,4 +22,4 @@ private:
     Json passSkinsByMonth;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -1,9 +1,9 @@
 #include "backend/contest/Boards.h"
 
+#include <limits>
+
 #include "backend/content/Content.h"
 #include "backend/contest/Standings.h"
-
-#include <limits>
 
 namespace backend {
 namespace {
@@ -27,10 +27,11 @@ Cycle Days() {
 
 std::vector<Standing> Ranking(Call& call, const Board& board, std::int64_t day) {
     std::vector<Standing> ranking;
-    Rows rows = call.db.Query("SELECT player, score, name, avatar, frame, flag, is_premium "
-                              "FROM board_scores LEFT JOIN looks USING (player) WHERE board = ? AND day = ? "
-                              "ORDER BY score DESC, reached, player LIMIT ?",
-                              board.number, day, LISTED_PLAYERS);
+    Rows rows = call.db.Query(
+        "SELECT player, score, name, avatar, frame, flag, is_premium "
+        "FROM board_scores LEFT JOIN looks USING (player) WHERE board = ? AND day = ? "
+        "ORDER BY score DESC, reached, player LIMIT ?",
+        board.number, day, LISTED_PLAYERS);
     while (rows.Next()) {
         ranking.push_back(ReadStanding(rows));
     }
@@ -58,8 +59,10 @@ Json Get(Call& call, const Board& board) {
 Json Update(Call& call, const Board& board, const Value& params) {
     SaveLook(call, params, "playerName");
     const std::int64_t today = Days().PeriodAt(call.now);
-    const std::int64_t held = call.db.Number("SELECT score FROM board_scores WHERE board = ? AND day = ? AND player = ?",
-                                             board.number, today, call.player).value_or(0);
+    const std::int64_t held = call.db
+                                  .Number("SELECT score FROM board_scores WHERE board = ? AND day = ? AND player = ?",
+                                          board.number, today, call.player)
+                                  .value_or(0);
     const int won = params[board.scoreKey].Int(0, std::numeric_limits<int>::max() - static_cast<int>(held));
     if (won > 0) {
         call.db.Run("INSERT OR REPLACE INTO board_scores VALUES (?, ?, ?, ?, ?)", board.number, today, call.player,
@@ -68,7 +71,7 @@ Json Update(Call& call, const Board& board, const Value& params) {
     return Get(call, board);
 }
 
-} // namespace
+}  // namespace
 
 Json GetLeaderboard(Call& call, const Value&) {
     return Get(call, CUPS);
@@ -86,4 +89,4 @@ Json UpdatePartyLeaderboard(Call& call, const Value& params) {
     return Update(call, MEDALS, params);
 }
 
-} // namespace backend
+}  // namespace backend

@@ -11,4 +11,4 @@ Json UpdateLeaderboard(Call& call, const Value& params);
 Json GetPartyLeaderboard(Call& call, const Value& params);
 Json UpdatePartyLeaderboard(Call& call, const Value& params);
 
-} // namespace backend
+}  // namespace backend

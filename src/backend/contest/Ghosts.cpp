@@ -1,10 +1,10 @@
 #include "backend/contest/Ghosts.h"
 
-#include "backend/content/Content.h"
-#include "backend/content/MatchRecord.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "backend/content/Content.h"
+#include "backend/content/MatchRecord.h"
 
 namespace backend {
 namespace {
@@ -44,7 +44,8 @@ int Varied(Call& call, std::int64_t value, double spread) {
 
 /// Near the strength of the player's own last upload, as far as the window allows.
 int WantedStrength(Call& call, Window window) {
-    const auto own = call.db.Number("SELECT strength FROM ghosts WHERE player = ? ORDER BY id DESC LIMIT 1", call.player);
+    const auto own =
+        call.db.Number("SELECT strength FROM ghosts WHERE player = ? ORDER BY id DESC LIMIT 1", call.player);
     const std::int64_t centre = std::clamp<std::int64_t>(own.value_or(0), window.min, window.max);
     return std::clamp(Varied(call, centre, STRENGTH_SPREAD), window.min, window.max);
 }
@@ -56,12 +57,14 @@ std::optional<Candidate> FirstOf(Rows rows) {
 /// Two index seeks from a random point among the ghosts of the wanted strength, however many there are.
 std::optional<Candidate> NearestGhost(Call& call, Window window, int strength) {
     const auto shuffle = static_cast<int>(call.dice.Below(SHUFFLE_RANGE));
-    const auto above = FirstOf(call.db.Query("SELECT id, strength FROM ghosts WHERE (strength, shuffle) >= (?, ?) "
-                                             "AND player != ? ORDER BY strength, shuffle LIMIT 1",
-                                             strength, shuffle, call.player));
-    const auto below = FirstOf(call.db.Query("SELECT id, strength FROM ghosts WHERE (strength, shuffle) < (?, ?) "
-                                             "AND player != ? ORDER BY strength DESC, shuffle DESC LIMIT 1",
-                                             strength, shuffle, call.player));
+    const auto above =
+        FirstOf(call.db.Query("SELECT id, strength FROM ghosts WHERE (strength, shuffle) >= (?, ?) "
+                              "AND player != ? ORDER BY strength, shuffle LIMIT 1",
+                              strength, shuffle, call.player));
+    const auto below =
+        FirstOf(call.db.Query("SELECT id, strength FROM ghosts WHERE (strength, shuffle) < (?, ?) "
+                              "AND player != ? ORDER BY strength DESC, shuffle DESC LIMIT 1",
+                              strength, shuffle, call.player));
     const bool aboveFits = above && above->strength <= window.max;
     const bool belowFits = below && below->strength >= window.min;
     if (aboveFits && belowFits) {
@@ -89,7 +92,7 @@ std::string FindOpponent(Call& call, Window window) {
     return row.Text(0);
 }
 
-} // namespace
+}  // namespace
 
 Json RequestLog(Call& call, const Value& params) {
     RequireOurVersion(params);
@@ -101,7 +104,8 @@ Json RequestLog(Call& call, const Value& params) {
 Json RequestEasyLog(Call& call, const Value& params) {
     RequireOurVersion(params);
     const int strength = ReadStrength(params["strength"]);
-    return FindOpponent(call, {static_cast<int>(strength * EASY_MIN_SHARE), static_cast<int>(strength * EASY_MAX_SHARE)});
+    return FindOpponent(call,
+                        {static_cast<int>(strength * EASY_MIN_SHARE), static_cast<int>(strength * EASY_MAX_SHARE)});
 }
 
 Json RequestPvELog(Call& call, const Value& params) {
@@ -117,8 +121,9 @@ Json SendLog(Call& call, const Value& params) {
     call.db.Run("INSERT INTO ghosts (player, strength, shuffle, log) VALUES (?, ?, ?, ?)", call.player,
                 ReadStrength(params["strength"]), static_cast<int>(call.dice.Below(SHUFFLE_RANGE)),
                 CheckedMatchRecord(Value(log, "log")).dump());
-    call.db.Run("DELETE FROM ghosts WHERE id IN (SELECT id FROM ghosts WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-                call.player, GHOSTS_PER_PLAYER);
+    call.db.Run(
+        "DELETE FROM ghosts WHERE id IN (SELECT id FROM ghosts WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        call.player, GHOSTS_PER_PLAYER);
     return nullptr;
 }
 
@@ -133,4 +138,4 @@ Json UploadLogs(Call& call, const Value& params) {
     return nullptr;
 }
 
-} // namespace backend
+}  // namespace backend

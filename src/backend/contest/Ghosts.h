@@ -13,4 +13,4 @@ Json RequestPvELog(Call& call, const Value& params);
 Json SendLog(Call& call, const Value& params);
 Json UploadLogs(Call& call, const Value& params);
 
-} // namespace backend
+}  // namespace backend

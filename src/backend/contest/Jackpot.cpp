@@ -1,9 +1,10 @@
 #include "backend/contest/Jackpot.h"
 
-#include "backend/player/Holder.h"
-
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
+
+#include "backend/player/Holder.h"
 
 namespace backend {
 namespace {
@@ -20,7 +21,7 @@ void SetPool(Call& call, int chips) {
     call.db.Run("INSERT OR REPLACE INTO jackpot VALUES (1, ?)", chips);
 }
 
-} // namespace
+}  // namespace
 
 Json GetTowerJackpot(Call& call, const Value&) {
     return Pool(call);
@@ -42,4 +43,4 @@ Json TryTowerJackpot(Call& call, const Value&) {
     return won;
 }
 
-} // namespace backend
+}  // namespace backend

@@ -11,4 +11,4 @@ Json AddTowerJackpot(Call& call, const Value& params);
 /// Answers the chips won, which are credited here, or 0.
 Json TryTowerJackpot(Call& call, const Value& params);
 
-} // namespace backend
+}  // namespace backend

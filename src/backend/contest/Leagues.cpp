@@ -1,10 +1,10 @@
 #include "backend/contest/Leagues.h"
 
-#include "backend/content/Content.h"
-#include "backend/contest/Standings.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "backend/content/Content.h"
+#include "backend/contest/Standings.h"
 
 namespace backend {
 namespace {
@@ -41,9 +41,10 @@ int TopLeague(const Call& call) {
 }
 
 std::optional<Seat> LatestSeat(Call& call, Id player) {
-    Rows row = call.db.Query("SELECT round, league, group_number, score, prev_league, prev_place, has_reward "
-                             "FROM league_seats WHERE player = ? ORDER BY round DESC LIMIT 1",
-                             player);
+    Rows row = call.db.Query(
+        "SELECT round, league, group_number, score, prev_league, prev_place, has_reward "
+        "FROM league_seats WHERE player = ? ORDER BY round DESC LIMIT 1",
+        player);
     if (!row.Next()) {
         return std::nullopt;
     }
@@ -52,10 +53,11 @@ std::optional<Seat> LatestSeat(Call& call, Id player) {
 
 std::vector<Standing> Ranking(Call& call, const Group& group) {
     std::vector<Standing> ranking;
-    Rows rows = call.db.Query("SELECT player, score, name, avatar, frame, flag, is_premium "
-                              "FROM league_seats INDEXED BY league_groups LEFT JOIN looks USING (player) "
-                              "WHERE round = ? AND league = ? AND group_number = ? ORDER BY score DESC, reached, player",
-                              group.round, group.league, group.number);
+    Rows rows = call.db.Query(
+        "SELECT player, score, name, avatar, frame, flag, is_premium "
+        "FROM league_seats INDEXED BY league_groups LEFT JOIN looks USING (player) "
+        "WHERE round = ? AND league = ? AND group_number = ? ORDER BY score DESC, reached, player",
+        group.round, group.league, group.number);
     while (rows.Next()) {
         ranking.push_back(ReadStanding(rows));
     }
@@ -86,17 +88,20 @@ Seat Settle(Call& call, const Seat& finished) {
 
 /// Groups fill one after the other.
 int OpenGroupNumber(Call& call, const Group& group) {
-    const auto last = call.db.Number("SELECT max(group_number) FROM league_seats WHERE round = ? AND league = ?",
-                                     group.round, group.league).value_or(0);
-    const auto taken = call.db.Number("SELECT count(*) FROM league_seats WHERE round = ? AND league = ? AND group_number = ?",
-                                      group.round, group.league, last);
+    const auto last = call.db
+                          .Number("SELECT max(group_number) FROM league_seats WHERE round = ? AND league = ?",
+                                  group.round, group.league)
+                          .value_or(0);
+    const auto taken =
+        call.db.Number("SELECT count(*) FROM league_seats WHERE round = ? AND league = ? AND group_number = ?",
+                       group.round, group.league, last);
     return static_cast<int>(taken < GROUP_SIZE ? last : last + 1);
 }
 
 Seat CurrentSeat(Call& call) {
     const std::int64_t round = Rounds().PeriodAt(call.now);
     const std::optional<Seat> latest = LatestSeat(call, call.player);
-    if (latest && latest->group.round >= round) { // Later, too, should the clock have been set back.
+    if (latest && latest->group.round >= round) {  // Later, too, should the clock have been set back.
         return *latest;
     }
     Seat seat = latest ? Settle(call, *latest) : Seat{};
@@ -127,10 +132,11 @@ Json TopPlayers(Call& call, std::int64_t round) {
         }
         return top;
     }
-    Rows rows = call.db.Query("SELECT player, score, name, avatar, frame, flag, is_premium, league "
-                              "FROM league_seats INDEXED BY league_ranking LEFT JOIN looks USING (player) "
-                              "WHERE round = ? ORDER BY league DESC, score DESC, reached, player LIMIT ?",
-                              round, TOP_PLAYERS);
+    Rows rows = call.db.Query(
+        "SELECT player, score, name, avatar, frame, flag, is_premium, league "
+        "FROM league_seats INDEXED BY league_ranking LEFT JOIN looks USING (player) "
+        "WHERE round = ? ORDER BY league DESC, score DESC, reached, player LIMIT ?",
+        round, TOP_PLAYERS);
     while (rows.Next()) {
         top.push_back(PublishRow(call, ReadStanding(rows), rows.Int(7)));
     }
@@ -147,7 +153,7 @@ Json PublishLeague(Call& call, const Group& group) {
     return answer;
 }
 
-} // namespace
+}  // namespace
 
 Json UpdateLeague(Call& call, const Value& params) {
     SaveLook(call, params, "name");
@@ -165,4 +171,4 @@ Json CollectLeagueReward(Call& call, const Value&) {
     return PublishLeague(call, seat.group);
 }
 
-} // namespace backend
+}  // namespace backend

@@ -11,4 +11,4 @@ namespace backend {
 Json UpdateLeague(Call& call, const Value& params);
 Json CollectLeagueReward(Call& call, const Value& params);
 
-} // namespace backend
+}  // namespace backend

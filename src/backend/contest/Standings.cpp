@@ -1,6 +1,7 @@
 #include "backend/contest/Standings.h"
 
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace backend {
@@ -32,4 +33,4 @@ Json Publish(const Standing& standing, const char* scoreKey) {
     return row;
 }
 
-} // namespace backend
+}  // namespace backend

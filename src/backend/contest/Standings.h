@@ -17,4 +17,4 @@ int OwnPlace(const Call& call, const std::vector<Standing>& ranking);
 /// A row as clients see it, with the score under `scoreKey`.
 Json Publish(const Standing& standing, const char* scoreKey);
 
-} // namespace backend
+}  // namespace backend

@@ -13,7 +13,8 @@ constexpr int HAND_COUNT = 3;
 
 void AddStarter(Call& call, const std::string& heroId) {
     Holder hero = NewCharacter(call, heroId);
-    hero.Store("data", Json{{"skin", "base"}, {"hasDossierWarning", false}, {"dateCreated", call.now.ToString()}}.dump());
+    hero.Store("data",
+               Json{{"skin", "base"}, {"hasDossierWarning", false}, {"dateCreated", call.now.ToString()}}.dump());
     hero.Store("level", R"({"level":1,"rankOffset":0})");
     hero.Store("scenes", R"({"scenes":[],"limitedScenes":[]})");
 }
@@ -45,7 +46,7 @@ Json FirstCommonRecord(const NewAccount& account, DateTime now) {
             {"chipsDicount", {{"tries", 0}, {"triesSuccess", 0}, {"endTime", never}, {"checkTime", never}}}};
 }
 
-} // namespace
+}  // namespace
 
 Json GetTime(Call& call, const Value&) {
     return {{"Time", call.now.ToString()}};
@@ -106,4 +107,4 @@ Json SetTag(Call& call, const Value& params) {
     return nullptr;
 }
 
-} // namespace backend
+}  // namespace backend

@@ -17,4 +17,4 @@ Json MigrateUserData(Call& call, const Value& params);
 Json IsPrereg(Call& call, const Value& params);
 Json SetTag(Call& call, const Value& params);
 
-} // namespace backend
+}  // namespace backend

@@ -1,10 +1,10 @@
 #include "backend/player/Economy.h"
 
+#include <limits>
+
 #include "backend/base/Refusal.h"
 #include "backend/content/Content.h"
 #include "backend/player/Holder.h"
-
-#include <limits>
 
 namespace backend {
 namespace {
@@ -31,7 +31,7 @@ void RequireOurCatalog(const Value& params) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Json GetCatalogItems(Call& call, const Value& params) {
     RequireOurCatalog(params);
@@ -106,4 +106,4 @@ Json SubtractUserCurrency(Call& call, const Value& params) {
     return Holder(call).TryDebit(code, ReadCount(params));
 }
 
-} // namespace backend
+}  // namespace backend

@@ -21,4 +21,4 @@ Json AddUserCurrency(Call& call, const Value& params);
 /// Answers false, and takes nothing, when the balance is short.
 Json SubtractUserCurrency(Call& call, const Value& params);
 
-} // namespace backend
+}  // namespace backend

@@ -1,10 +1,10 @@
 #include "backend/player/Heroes.h"
 
+#include <limits>
+
 #include "backend/base/Refusal.h"
 #include "backend/content/Content.h"
 #include "backend/player/Holder.h"
-
-#include <limits>
 
 namespace backend {
 namespace {
@@ -37,7 +37,7 @@ void PayForUpgrade(Call& call, Holder& hero, const Value& params) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Holder NewCharacter(Call& call, const std::string& heroId) {
     if (call.db.Number("SELECT count(*) FROM characters WHERE player = ?", call.player) >= MAX_CHARACTERS) {
@@ -76,7 +76,8 @@ Json GetCharacterInventory(Call& call, const Value& params) {
 
 Json AddHero(Call& call, const Value& params) {
     const std::string heroId = params["dataId"].Text();
-    if (const auto known = call.db.Number("SELECT id FROM characters WHERE player = ? AND name = ?", call.player, heroId)) {
+    if (const auto known =
+            call.db.Number("SELECT id FROM characters WHERE player = ? AND name = ?", call.player, heroId)) {
         return PublicId(*known);
     }
     Holder hero = NewCharacter(call, heroId);
@@ -117,4 +118,4 @@ Json MoveItemToHero(Call& call, const Value& params) {
     return nullptr;
 }
 
-} // namespace backend
+}  // namespace backend

@@ -21,4 +21,4 @@ Json UpgradeHero(Call& call, const Value& params);
 Json AddHeroCards(Call& call, const Value& params);
 Json MoveItemToHero(Call& call, const Value& params);
 
-} // namespace backend
+}  // namespace backend

@@ -1,10 +1,10 @@
 #include "backend/player/Holder.h"
 
-#include "backend/base/Refusal.h"
-#include "backend/content/Content.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "backend/base/Refusal.h"
+#include "backend/content/Content.h"
 
 namespace backend {
 namespace {
@@ -23,14 +23,15 @@ int CheckedSum(std::int64_t held, int added, const std::string& what) {
 
 /// From a row of (id, item_id, uses, expires).
 Json DescribeRow(const Rows& row) {
-    Json instance = {{"ItemId", row.Text(1)}, {"ItemInstanceId", PublicId(row.Int64(0))}, {"RemainingUses", row.Int(2)}};
+    Json instance = {
+        {"ItemId", row.Text(1)}, {"ItemInstanceId", PublicId(row.Int64(0))}, {"RemainingUses", row.Int(2)}};
     if (!row.IsNull(3)) {
         instance["Expiration"] = DateTime(row.Int64(3)).ToString();
     }
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 Holder Holder::OfCharacter(Call& call, const Value& characterId) {
     const Id id = ParsePublicId(characterId.Text());
@@ -71,8 +72,8 @@ void Holder::StoreAll(const Value& data) {
 }
 
 int Holder::Balance(const std::string& code) const {
-    const auto amount =
-        db.Number("SELECT amount FROM balances WHERE player = ? AND character = ? AND code = ?", player, character, code);
+    const auto amount = db.Number("SELECT amount FROM balances WHERE player = ? AND character = ? AND code = ?", player,
+                                  character, code);
     return static_cast<int>(amount.value_or(0));
 }
 
@@ -169,8 +170,8 @@ std::optional<Id> Holder::FindInstance(const std::string& itemId) const {
 }
 
 bool Holder::TryConsume(const std::string& itemId, int count) {
-    const auto held = db.Number("SELECT sum(uses) FROM items WHERE player = ? AND character = ? AND item_id = ?", player,
-                                character, itemId);
+    const auto held = db.Number("SELECT sum(uses) FROM items WHERE player = ? AND character = ? AND item_id = ?",
+                                player, character, itemId);
     if (held.value_or(0) < count) {
         return false;
     }
@@ -188,8 +189,8 @@ bool Holder::TryConsume(const std::string& itemId, int count) {
 }
 
 std::string Holder::ItemIdOf(Id instance) const {
-    Rows rows =
-        db.Query("SELECT item_id FROM items WHERE id = ? AND player = ? AND character = ?", instance, player, character);
+    Rows rows = db.Query("SELECT item_id FROM items WHERE id = ? AND player = ? AND character = ?", instance, player,
+                         character);
     if (!rows.Next()) {
         throw Refusal("ItemNotFound", "The player holds no such item instance");
     }
@@ -220,9 +221,10 @@ Json Holder::Describe(Id instance) const {
 
 Json Holder::Inventory() const {
     Json instances = Json::array();
-    Rows items = db.Query("SELECT id, item_id, uses, expires, data FROM items WHERE player = ? AND character = ? "
-                          "AND (expires IS NULL OR expires > ?) ORDER BY id",
-                          player, character, call.now.Ticks());
+    Rows items = db.Query(
+        "SELECT id, item_id, uses, expires, data FROM items WHERE player = ? AND character = ? "
+        "AND (expires IS NULL OR expires > ?) ORDER BY id",
+        player, character, call.now.Ticks());
     while (items.Next()) {
         instances.push_back(DescribeRow(items));
         if (!items.IsNull(4)) {
@@ -237,4 +239,4 @@ Json Holder::Inventory() const {
     return {{"Inventory", std::move(instances)}, {"VirtualCurrency", std::move(balances)}};
 }
 
-} // namespace backend
+}  // namespace backend

@@ -9,7 +9,8 @@ namespace backend {
 /// Amounts are never negative; one that would take a count past the range of an int is refused.
 class Holder {
 public:
-    explicit Holder(Call& call, Id character = 0) : call(call), db(call.db), player(call.player), character(character) {}
+    explicit Holder(Call& call, Id character = 0)
+        : call(call), db(call.db), player(call.player), character(character) {}
 
     /// The character that a request names; refuses another player's.
     static Holder OfCharacter(Call& call, const Value& characterId);
@@ -56,4 +57,4 @@ private:
     Id character;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -1,12 +1,13 @@
 #include "backend/player/Sessions.h"
 
-#include "backend/base/Refusal.h"
-
 #include <array>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+
+#include "backend/base/Refusal.h"
 
 namespace backend {
 namespace {
@@ -45,7 +46,7 @@ void ForgetWhatHasExpired(Call& call) {
                 call.now.AddDays(-RECEIPT_DAYS).Ticks());
 }
 
-} // namespace
+}  // namespace
 
 Json LoginWithCustomId(Call& call, const Value& params) {
     const std::string hash = Hash(params["CustomId"].Text());
@@ -55,8 +56,9 @@ Json LoginWithCustomId(Call& call, const Value& params) {
         call.player = *known;
         call.db.Run("UPDATE players SET last_login = ? WHERE id = ?", call.now.Ticks(), call.player);
     } else if (mayCreate) {
-        call.player = call.db.Insert("INSERT INTO players (custom_id_hash, first_login, last_login) VALUES (?1, ?2, ?2)",
-                                     hash, call.now.Ticks());
+        call.player =
+            call.db.Insert("INSERT INTO players (custom_id_hash, first_login, last_login) VALUES (?1, ?2, ?2)", hash,
+                           call.now.Ticks());
     } else {
         throw Refusal("AccountNotFound", "No account has this custom id");
     }
@@ -80,7 +82,8 @@ Id Authenticate(Call& call, const std::string& token, TokenKind kind) {
 }
 
 std::optional<std::string> FindReceipt(Call& call, const std::string& requestId) {
-    Rows rows = call.db.Query("SELECT answer FROM receipts WHERE player = ? AND request_id = ?", call.player, requestId);
+    Rows rows =
+        call.db.Query("SELECT answer FROM receipts WHERE player = ? AND request_id = ?", call.player, requestId);
     return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
 }
 
@@ -88,4 +91,4 @@ void KeepReceipt(Call& call, const std::string& requestId, const std::string& an
     call.db.Run("INSERT INTO receipts VALUES (?, ?, ?, ?)", call.player, requestId, call.now.Ticks(), answer);
 }
 
-} // namespace backend
+}  // namespace backend

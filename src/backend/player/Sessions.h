@@ -17,4 +17,4 @@ std::optional<std::string> FindReceipt(Call& call, const std::string& requestId)
 /// Commits together with the request's effect.
 void KeepReceipt(Call& call, const std::string& requestId, const std::string& answer);
 
-} // namespace backend
+}  // namespace backend
