@@ -54,7 +54,7 @@ public:
     bool IsAvailable() const { return !IsChainDone() || CanCollectReward(); }
 
     /// Takes the rank of a won duel. One below the required rank neither advances nor breaks the chain.
-    void OnGameEnd(int rank);
+    void OnGameEnd(TierData::Rarity rank);
     /// Pays the reward times `ratio`, and returns that amount. The caller checks `CanCollectReward`.
     int GiveReward(float ratio);
 

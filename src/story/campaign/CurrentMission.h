@@ -27,10 +27,6 @@ public:
     /// Judges the objectives that need the statistics of the whole match.
     void OnVictory(const Player& player);
 
-    void CheckOneTapDestroy(int tilesCount);
-    void OnAccuracyModifierChange(int modifierIdx);
-    void OnTotalAnnihilation();
-
     /// Whether `squad` meets an objective about the squad; false for any other objective.
     static bool IsSquadFit(const MissionData& mission, const Squad& squad);
 
@@ -39,6 +35,11 @@ public:
     bool isComplete = false;
 
 private:
+    void CheckOneTapDestroy(int tilesCount);
+    void OnAccuracyModifierChange(int modifierIdx);
+    void OnTotalAnnihilation();
+    bool Reaches(double amount) const { return amount >= data->value; }
+
     float timeCounter = 0;
     bool isModifierReached = false;
     int totalAnnihilationsCount = 0;

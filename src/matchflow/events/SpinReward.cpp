@@ -1,0 +1,96 @@
+#include "matchflow/events/SpinReward.h"
+
+#include "core/GameData.h"
+#include "core/UserData.h"
+#include "engine/base/Record.h"
+#include "matchflow/events/Trials.h"
+#include "shell/UI.h"
+
+namespace {
+
+constexpr const char* CHEST_FOR_HERO = "Chest8";
+constexpr const char* CHEST_FOR_DIALOG = "Chest5";
+
+void OpenChest(const std::string& chestId) {
+    if (const ChestData* chest = GameData::Instance().FindChest(chestId)) UI::Instance().ShowChestOpen(*chest);
+}
+
+void GiveDialog(const SpinReward::Dialog& prize) {
+    Hero* hero = UserData::Instance().FindHero(prize.heroId);
+    if (!hero) return;
+    if (!hero->AddDialog(prize.dialogId)) return OpenChest(CHEST_FOR_DIALOG);
+    hero->Save({HeroRecord::DIALOGS});
+}
+
+void GiveGift(const SpinReward::Gift& prize) {
+    if (const GiftData* gift = GameData::Instance().FindGift(prize.giftId)) {
+        UserData::Instance().GrantGift(*gift, prize.count);
+    }
+}
+
+void GiveCurrency(const SpinReward::Currency& prize) {
+    if (prize.IsGold()) UserData::Instance().Grant(Currency::Type::GOLD, prize.count);
+    if (prize.IsNanofiber()) UserData::Instance().Grant(Currency::Type::NANOFIBER, prize.count);
+}
+
+}  // namespace
+
+bool SpinReward::IsDone() const {
+    return Trials::Instance().IsSpinDone(*this);
+}
+
+void SpinReward::GiveReward() const {
+    if (dialog) {
+        GiveDialog(*dialog);
+    } else if (hero) {
+        UserData::Instance().AddHero(GameData::Instance().FindHero(hero->heroId), hero->level, hero->count, true);
+    } else if (gift) {
+        GiveGift(*gift);
+    } else if (chest) {
+        OpenChest(chest->chestId);
+    } else if (currency) {
+        GiveCurrency(*currency);
+    }
+}
+
+void SpinReward::ReplaceIfOwned() {
+    const UserData& user = UserData::Instance();
+    if (hero && user.FindAvailableHero(hero->heroId)) return ReplaceHero();
+    if (!dialog) return;
+    const ::Hero* owner = user.FindHero(dialog->heroId);
+    if (owner && owner->FindDialog(dialog->dialogId)) ReplaceDialog();
+}
+
+void SpinReward::ReplaceHero() {
+    hero.reset();
+    chest = Chest{CHEST_FOR_HERO};
+}
+
+void SpinReward::ReplaceDialog() {
+    dialog.reset();
+    chest = Chest{CHEST_FOR_DIALOG};
+}
+
+void SpinReward::Fields(Record& r) {
+    r("dialog", dialog)("hero", hero)("gift", gift)("chest", chest)("currency", currency)("rate", rate);
+}
+
+void SpinReward::Dialog::Fields(Record& r) {
+    r("heroId", heroId)("dialogId", dialogId);
+}
+
+void SpinReward::Hero::Fields(Record& r) {
+    r("heroId", heroId)("level", level)("count", count);
+}
+
+void SpinReward::Gift::Fields(Record& r) {
+    r("giftId", giftId)("count", count);
+}
+
+void SpinReward::Chest::Fields(Record& r) {
+    r("chestId", chestId);
+}
+
+void SpinReward::Currency::Fields(Record& r) {
+    r("currencyId", currencyId)("count", count);
+}
