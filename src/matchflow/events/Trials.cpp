@@ -8,7 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Record.h"
 #include "match/GamePlay.h"
-#include "seasonpass/pass/HeroPass.h"
+#include "seasonpass/HeroPass.h"
 
 namespace {
 

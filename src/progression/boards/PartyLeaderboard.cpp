@@ -5,12 +5,6 @@
 #include "core/definitions/ReadDefinition.h"
 #include "shop/Shop.h"
 
-namespace {
-
-constexpr const char* RECORD_KEY = "partyLeaderboard";
-
-}  // namespace
-
 PartyLeaderboard::PartyLeaderboard() : prizes(ReadDefinition<std::vector<int>>("partyLeaderboardPrizes")) {}
 
 int PartyLeaderboard::Reward() const {
@@ -26,10 +20,10 @@ void PartyLeaderboard::TakeReward() {
 }
 
 void PartyLeaderboard::Purge() {
-    std::ranges::fill(Shop::Instance().LimitedChestsCount(), 1);
-    Net::Instance().UpdateUserData({{RECORD_KEY, Serialize()}, {"shop", ShopSaveData::Serialize()}});
+    Shop::Instance().ResetLimitedChests();
+    Save();
 }
 
 void PartyLeaderboard::Save() const {
-    Net::Instance().UpdateUserData({{RECORD_KEY, Serialize()}});
+    Net::Instance().UpdateUserData({{"partyLeaderboard", Serialize()}});
 }

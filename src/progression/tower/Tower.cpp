@@ -73,12 +73,13 @@ void Tower::HackRobot(OnPaid onDone) {
 }
 
 void Tower::Pay(int price, OnPaid onDone) {
-    isPaymentPending = true;
-    UserData::Instance().AddBalance(Currency::Type::CHIPS, -price);
-    auto onAnswer = [this, price, onDone = std::move(onDone)](bool isPaid) {
-        isPaymentPending = false;
-        // The price comes back, not the old balance: chips may have arrived in the meantime.
-        if (!isPaid) UserData::Instance().AddBalance(Currency::Type::CHIPS, price);
+    if (!payment.Begin(Currency::Type::CHIPS, price)) return onDone(false);
+    auto onAnswer = [this, onDone = std::move(onDone)](bool isPaid) {
+        if (isPaid) {
+            payment.Complete();
+        } else {
+            payment.Cancel();
+        }
         onDone(isPaid);
     };
     Net::Instance().RequestSubtractCurrency(Currency::Type::CHIPS, price, Guard(std::move(onAnswer)));

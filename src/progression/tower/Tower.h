@@ -8,6 +8,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Service.h"
 #include "progression/tower/TowerReward.h"
+#include "shop/Payment.h"
 
 /// The "tower" record. A run itself is never stored.
 struct TowerSaveData {
@@ -57,7 +58,6 @@ public:
     /// Uses up today's free start.
     void TakeFreeStart();
     int StartPrice() const { return data.startPrice; }
-    /// The caller makes sure that the player has the chips.
     void BuyPlayForChips(OnPaid onDone);
 
     // Climbing.
@@ -66,10 +66,9 @@ public:
     Reward& TotalReward() { return totalReward; }
     int HackCount() const { return hackCount; }
     int HackPrice() const;
-    /// The caller makes sure that the player has the chips.
     void HackRobot(OnPaid onDone);
     /// Whether a start or a hack waits for its answer. The run must not be left meanwhile.
-    bool IsPaymentPending() const { return isPaymentPending; }
+    bool IsPaymentPending() const { return payment.IsPending(); }
 
     // Leaving.
     void GrantTotalReward();
@@ -103,5 +102,5 @@ private:
     TowerSaveData record;
     Reward totalReward;
     int hackCount = 0;
-    bool isPaymentPending = false;
+    Payment payment;
 };
