@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 using Action = std::function<void()>;
@@ -32,7 +33,7 @@ public:
     template <class F>
     auto Guard(F callback) const {
         return [token = LifeToken(), callback = std::move(callback)](
-                   auto&&... args) mutable -> decltype(void(callback(std::forward<decltype(args)>(args)...))) {
+                   auto&&... args) mutable -> std::enable_if_t<std::is_invocable_v<F&, decltype(args)...>> {
             if (!token.expired()) callback(std::forward<decltype(args)>(args)...);
         };
     }

@@ -26,32 +26,32 @@ void TowerReward::Item::Fields(Record& r) {
 
 TowerReward::TowerReward(Item item) : rewardsItem(item) {
     switch (item.type) {
-    case Type::GOLD:
-        gold = item.count;
-        icon = "icons/gold";
-        break;
-    case Type::CHIPS:
-        chips = item.count;
-        icon = "icons/chips";
-        break;
-    case Type::FIBER:
-        fiber = item.count;
-        icon = "icons/nanofiber";
-        break;
-    case Type::HERO_COMMON: SetHeroCards(Rarity::C); break;
-    case Type::HERO_RARE: SetHeroCards(Rarity::B); break;
-    case Type::HERO_LEGENDARY: SetHeroCards(Rarity::A); break;
-    case Type::CKEY_COMMON: SetKeys(Rarity::C); break;
-    case Type::CKEY_RARE: SetKeys(Rarity::B); break;
-    case Type::CKEY_LEGENDARY: SetKeys(Rarity::A); break;
-    case Type::TICKET:
-        tickets = rewardsItem->count = 1;
-        icon = "icons/ticketsHeroPass";
-        break;
-    case Type::MONSTER:
-        rewardsItem->count = 0;
-        icon = "heroes/Sentry/base/icon";
-        break;
+        case Type::GOLD:
+            gold = item.count;
+            icon = "icons/gold";
+            break;
+        case Type::CHIPS:
+            chips = item.count;
+            icon = "icons/chips";
+            break;
+        case Type::FIBER:
+            fiber = item.count;
+            icon = "icons/nanofiber";
+            break;
+        case Type::HERO_COMMON: SetHeroCards(Rarity::C); break;
+        case Type::HERO_RARE: SetHeroCards(Rarity::B); break;
+        case Type::HERO_LEGENDARY: SetHeroCards(Rarity::A); break;
+        case Type::CKEY_COMMON: SetKeys(Rarity::C); break;
+        case Type::CKEY_RARE: SetKeys(Rarity::B); break;
+        case Type::CKEY_LEGENDARY: SetKeys(Rarity::A); break;
+        case Type::TICKET:
+            tickets = rewardsItem->count = 1;
+            icon = "icons/ticketsHeroPass";
+            break;
+        case Type::MONSTER:
+            rewardsItem->count = 0;
+            icon = "heroes/Sentry/base/icon";
+            break;
     }
 }
 

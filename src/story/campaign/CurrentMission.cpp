@@ -26,7 +26,8 @@ int LargestColorGroup(const Squad& squad) {
 }
 
 int CountRankedAtLeast(const Squad& squad, Rarity rarity) {
-    return static_cast<int>(std::ranges::count_if(squad, [=](const Hero* hero) { return hero->Rank().rarity >= rarity; }));
+    return static_cast<int>(
+        std::ranges::count_if(squad, [=](const Hero* hero) { return hero->Rank().rarity >= rarity; }));
 }
 
 bool HasElement(const Squad& squad, std::string_view elementId) {
@@ -55,31 +56,31 @@ int CurrentMission::ArenaIdx() const {
 
 bool CurrentMission::IsSquadFit(const MissionData& mission, const Squad& squad) {
     switch (mission.type) {
-    case MissionType::Hero: return std::ranges::count(squad, mission.hero, &Hero::Id) > 0;
-    case MissionType::TripleColor: return LargestColorGroup(squad) == 1;
-    case MissionType::OneColor: return LargestColorGroup(squad) >= (mission.value > 2 ? 3 : 2);
-    case MissionType::AllClassB: return CountRankedAtLeast(squad, Rarity::B) == Count(squad);
-    case MissionType::AllClassA: return CountRankedAtLeast(squad, Rarity::A) == Count(squad);
-    case MissionType::ClassB: return CountRankedAtLeast(squad, Rarity::B) > 0;
-    case MissionType::SpecPurple: return HasElement(squad, "ElementPurple");
-    case MissionType::SpecYellow: return HasElement(squad, "ElementYellow");
-    case MissionType::SpecRed: return HasElement(squad, "ElementRed");
-    case MissionType::SpecGreen: return HasElement(squad, "ElementGreen");
-    case MissionType::SpecBlue: return HasElement(squad, "ElementBlue");
-    default: return false;
+        case MissionType::Hero: return std::ranges::count(squad, mission.hero, &Hero::Id) > 0;
+        case MissionType::TripleColor: return LargestColorGroup(squad) == 1;
+        case MissionType::OneColor: return LargestColorGroup(squad) >= (mission.value > 2 ? 3 : 2);
+        case MissionType::AllClassB: return CountRankedAtLeast(squad, Rarity::B) == Count(squad);
+        case MissionType::AllClassA: return CountRankedAtLeast(squad, Rarity::A) == Count(squad);
+        case MissionType::ClassB: return CountRankedAtLeast(squad, Rarity::B) > 0;
+        case MissionType::SpecPurple: return HasElement(squad, "ElementPurple");
+        case MissionType::SpecYellow: return HasElement(squad, "ElementYellow");
+        case MissionType::SpecRed: return HasElement(squad, "ElementRed");
+        case MissionType::SpecGreen: return HasElement(squad, "ElementGreen");
+        case MissionType::SpecBlue: return HasElement(squad, "ElementBlue");
+        default: return false;
     }
 }
 
 void CurrentMission::Arm(Player& player) {
     if (!data) return;
     switch (data->type) {
-    case MissionType::OneTapDestroy:
-        return player.onTilesDestroyed.Subscribe(*this, [this](int count) { CheckOneTapDestroy(count); });
-    case MissionType::Modifier_x5:
-        return player.onAccuracyModifierChange.Subscribe(*this, [this](int idx) { OnAccuracyModifierChange(idx); });
-    case MissionType::TotalAnihilation:
-        return player.onTotalAnnihilation.Subscribe(*this, [this] { OnTotalAnnihilation(); });
-    default: isComplete = IsSquadFit(*data, Squad(player.Heroes().begin(), player.Heroes().end()));
+        case MissionType::OneTapDestroy:
+            return player.onTilesDestroyed.Subscribe(*this, [this](int count) { CheckOneTapDestroy(count); });
+        case MissionType::Modifier_x5:
+            return player.onAccuracyModifierChange.Subscribe(*this, [this](int idx) { OnAccuracyModifierChange(idx); });
+        case MissionType::TotalAnihilation:
+            return player.onTotalAnnihilation.Subscribe(*this, [this] { OnTotalAnnihilation(); });
+        default: isComplete = IsSquadFit(*data, Squad(player.Heroes().begin(), player.Heroes().end()));
     }
 }
 
@@ -105,10 +106,10 @@ void CurrentMission::OnVictory(const Player& player) {
     if (!data) return;
     const GameStatistics& stats = player.Stats();
     switch (data->type) {
-    case MissionType::Win: isComplete = true; break;
-    case MissionType::Accuracy: isComplete = Reaches(stats.Accuracy()); break;
-    case MissionType::BonusActivation: isComplete = Reaches(stats.SkillCount()); break;
-    case MissionType::TilesCount: isComplete = Reaches(stats.TilesCount()); break;
-    default: break;
+        case MissionType::Win: isComplete = true; break;
+        case MissionType::Accuracy: isComplete = Reaches(stats.Accuracy()); break;
+        case MissionType::BonusActivation: isComplete = Reaches(stats.SkillCount()); break;
+        case MissionType::TilesCount: isComplete = Reaches(stats.TilesCount()); break;
+        default: break;
     }
 }

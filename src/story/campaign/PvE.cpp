@@ -24,7 +24,8 @@ struct MissionPlace {
         const auto& arenas = GameData::Instance().arenas;
         if (arena < 0 || arena >= Count(arenas)) r.Fail("no such arena");
         mission.arenaData = arenas[arena];
-        if (mission.districtIdx < 0 || mission.districtIdx >= Count(arenas[arena]->districts)) r.Fail("no such district");
+        if (mission.districtIdx < 0 || mission.districtIdx >= Count(arenas[arena]->districts))
+            r.Fail("no such district");
     }
 };
 
