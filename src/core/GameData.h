@@ -49,6 +49,7 @@ public:
     /// Finds the pieces of skills and events as well as the basic elements.
     const ElementData* FindElement(std::string_view id) const;
     const SkinData* FindSkin(std::string_view itemId) const;
+    const CollectionData* FindCollection(std::string_view id) const;
     const ChestData* FindChest(std::string_view id) const;
     const GiftData* FindGift(std::string_view id) const;
     SkillData* FindSkill(std::string_view id) const;

@@ -45,14 +45,16 @@ public:
     void StartLogin(Action onDone);
     float QueueProgress() const;
     bool IsLoggedIn() const { return queue.size() == 1; }
-    /// Shows the connection popup, whose OK runs the head of the login queue again.
-    void OnError(const std::optional<BackendError>& error = {});
+    /// Logs the report and shows the connection popup, whose OK runs the head of the login queue again.
+    void OnError(const std::string& report);
     const std::string& PlayFabId() const { return playFabId; }
     /// The server's time at login; the device's time until the server has answered.
     DateTime StartTime() const { return startTime; }
     /// `StartTime` plus the real time since.
     DateTime ServerTime() const;
     bool UserInventoryReceived() const { return userInventoryReceived; }
+    /// Whether every feature has read its stored record.
+    bool UserDataReceived() const { return userDataReceived; }
 
     // The player's state. A count of 0 or less sends nothing.
     /// Writes records by key. A stored record that the login has not read is never overwritten.
@@ -106,11 +108,17 @@ private:
     using OnFunctionResult = std::function<void(const FunctionResult&)>;
     using OnFailure = std::function<void(const BackendError&)>;
 
+    static constexpr const char* CATALOG_VERSION = "Items 2";
+
     void RunQueueHead();
     void MoveQueue();
+    /// False, with the connection popup shown, when `apply` meets data that it cannot read.
+    bool TryApply(const Action& apply);
     void FinishStep(const Action& apply);
     OnFailure RetryPopup();
     void Call(const FunctionRequest& request, OnFunctionResult onResult = {}, OnFailure onFailure = {});
+    void CallAsStep(const FunctionRequest& request, OnFunctionResult apply);
+    void CallForSuccess(const FunctionRequest& request, OnSuccess onDone);
     void RequestRecordedMatch(const FunctionRequest& request, OnText onResult);
 
     // The steps of the login, in order.
@@ -139,5 +147,6 @@ private:
     DateTime startTime;
     double realTimeAtStart = 0;
     bool userInventoryReceived = false;
+    bool userDataReceived = false;
     std::set<std::string> unreadKeys;
 };

@@ -17,6 +17,7 @@
 #include "engine/base/Service.h"
 
 class RankStreak;
+struct UpgradeCosts;
 struct WheelReward;
 
 /// One arena as the player meets it.
@@ -204,18 +205,29 @@ public:
 private:
     friend CommonSaveData;
 
+    /// What the start of a duel took in advance.
+    struct Charge {
+        int cups = 0;
+        int progress = 0;
+    };
+
     static constexpr int MAX_STREAK = 10;
+    /// How many matches of elevated accuracy each of its triggers gives.
+    static constexpr int ELEVATED_MATCHES = 3;
 
     void Update() override;
-    void ConvertMojo(int storedVersion);
+    void ConvertMojo(bool isLegacy);
     void InitHands(const CommonSaveData& stored);
     void RefillReplies(int count);
     int SquadStrength(const Hero* levelledUp) const;
-    void OnLevelsBought(Hero& hero);
+    Hero& FindOrAppendHero(const HeroData& heroData, int level);
+    void BuyLevels(Hero& hero, int levels, const UpgradeCosts& costs);
     void UpdateHeroUpgradeCount();
     void UpdateStreak(bool isVictory);
     void ChargeDuelLoss();
-    void ApplyReward(const GameReward& reward);
+    Charge UndoCharge();
+    void SettleDuel(bool isVictory, Charge charge, GameReward& reward);
+    void ApplyReward(const GameReward& reward, Charge charge);
 
     std::string userName;
     std::string zorvaneName;

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "engine/base/Record.h"
+
 /// A picture that a player can wear.
 struct AvatarData {
     std::string id;
     std::string avatar;
 
     const std::string& Id() const { return id; }
+    void Fields(Record& r) { r.Required("id", id)("avatar", avatar); }
 };
 
 /// A frame around the avatar.
@@ -16,6 +19,7 @@ struct AvatarFrameData {
     std::string frame;
 
     const std::string& Id() const { return id; }
+    void Fields(Record& r) { r.Required("id", id)("frame", frame); }
 };
 
 /// A flag beside the avatar.
@@ -24,4 +28,5 @@ struct FlagData {
     std::string flag;
 
     const std::string& Id() const { return id; }
+    void Fields(Record& r) { r.Required("id", id)("flag", flag); }
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Record.h"
+
 /// One issue of the comics.
 struct ComicsData {
     std::string cover;
@@ -12,4 +14,9 @@ struct ComicsData {
     std::string issueCode;
     std::string signature;
     std::vector<std::string> pages;
+
+    void Fields(Record& r) {
+        r("seriesName", seriesName)("title", title)("description", description)("issueCode", issueCode);
+        r("cover", cover)("signature", signature)("pages", pages);
+    }
 };

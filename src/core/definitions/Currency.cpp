@@ -1,5 +1,6 @@
 #include "core/definitions/Currency.h"
 
+#include "core/definitions/ItemIds.h"
 #include "engine/assets/TextTable.h"
 
 namespace {
@@ -29,6 +30,20 @@ Currency::Type Currency::GetType(std::string_view text) {
         if (code.text == text) return code.type;
     }
     return Type::NONE;
+}
+
+std::string Currency::GetItemId(Type type) {
+    switch (type) {
+        case Type::CUPS: return ItemIds::CUPS;
+        case Type::CAKES: return ItemIds::CAKES;
+        case Type::HERO_POINTS: return ItemIds::HERO_POINT;
+        case Type::TICKETS_HEROPASS: return ItemIds::HEROPASS_TICKET;
+        case Type::TICKETS_ARENA: return ItemIds::ARENA_TICKET;
+        case Type::NANOFIBER: return ItemIds::NANOFIBER;
+        case Type::REPLIES: return ItemIds::REPLY;
+        case Type::TRIAL_SPINS: return ItemIds::TRIAL_SPIN;
+        default: return {};
+    }
 }
 
 std::string Currency::GetName(Type type) {

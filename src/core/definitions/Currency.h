@@ -33,6 +33,8 @@ struct Currency {
     static std::string GetCode(Type type);
     /// The type of a backend code; NONE for any other text.
     static Type GetType(std::string_view text);
+    /// The inventory item that counts a balance; empty for a type that is no such balance.
+    static std::string GetItemId(Type type);
     /// The localised name; empty for a type that has none.
     static std::string GetName(Type type);
 };

@@ -39,7 +39,7 @@ public:
     /// A new hero. An empty or unknown `skinId` gives the base skin.
     Hero(const HeroData& data, int level, std::string_view skinId = {});
     /// A hero whose state is about to be read from its backend character.
-    Hero(std::string charId, const HeroData& data);
+    Hero(std::string characterId, const HeroData& data);
     Hero(const Hero&) = delete;
     Hero& operator=(const Hero&) = delete;
     ~Hero();
@@ -122,6 +122,8 @@ public:
     Scene* GetScene(int sceneId, bool isLimited);
     /// Unlocks and saves the scene that the dialog rewards.
     void AddScene(const DialogData& dialogData);
+    /// False when it was unlocked already. Does not save.
+    bool UnlockScene(int sceneId, bool isLimited);
     const std::vector<std::unique_ptr<Dialog>>& Dialogs() const { return dialogs; }
     Dialog* FindDialog(int dialogId) const;
     bool IsDialogDone(int dialogId) const;
@@ -160,7 +162,8 @@ private:
     float ElementBonusAt(int level) const;
     float CollectionBonusAt(int level) const;
     void Wear(std::string_view skinId);
-    bool AddSceneDialogs(const std::vector<Scene>& unlocked, bool isLimited);
+    void AddSceneDialog(const Scene& scene, bool isLimited);
+    bool AddLevelDialogs();
 
     std::string charId;
     const HeroData* data;

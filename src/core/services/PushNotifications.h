@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -12,15 +11,13 @@ class NotificationCenter;
 /// Keeps one reminder pending for each of: new data leaks, the daily folder, and a full store of idle rewards.
 class PushNotifications : public Service<PushNotifications> {
 public:
-    /// The reminders' pictures are copied into `dataDir`, where the desktop can read them.
-    PushNotifications(NotificationCenter& center, std::filesystem::path dataDir);
+    explicit PushNotifications(NotificationCenter& center) : center(center) {}
 
     /// Cancels every notification and schedules the three again.
     void ResheduleNotifications();
 
 private:
     void Start() override;
-    void PreparePictures() const;
     void ResheduleNotification_DataLeaks();
     void ResheduleNotification_Folder();
     void ResheduleNotification_AfkBonus();
@@ -28,6 +25,5 @@ private:
                                const std::string& pictureName, DateTime nextTime);
 
     NotificationCenter& center;
-    std::filesystem::path dataDir;
     std::map<std::string, int> notificationsIds;
 };

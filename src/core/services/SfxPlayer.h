@@ -1,24 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "engine/assets/AudioSource.h"
 #include "engine/base/Service.h"
 
-class AudioSource;
-
-/// The one place where the game plays sound. A clip is named by its address.
+/// The one place where the game plays sound. A clip is named by its address; an empty one is silence.
 class SfxPlayer : public Service<SfxPlayer> {
 public:
     static constexpr const char* MUSIC_TOWER = "music/tower";
 
     SfxPlayer();
-    ~SfxPlayer() override;
 
-    AudioSource& MusicSource() { return *musicSource; }
-    AudioSource& SceneSource() { return *sceneSource; }
-    AudioSource& SoundSource() { return *soundSource; }
-    AudioSource& ExtraSource() { return *extraSource; }
+    AudioSource& MusicSource() { return musicSource; }
+    AudioSource& SceneSource() { return sceneSource; }
+    AudioSource& SoundSource() { return soundSource; }
+    AudioSource& ExtraSource() { return extraSource; }
 
     /// The sound volume serves every source but the music.
     void SetVolumes(float sound, float music);
@@ -28,12 +25,12 @@ public:
     /// Does nothing for the clip already playing. The main music resumes where it was left; any other starts over.
     void PlayMusic(const std::string& clip);
     void PlayMusicMain() { PlayMusic(musicMain); }
-    void PauseMusic();
-    void UnpauseMusic();
+    void PauseMusic() { musicSource.Pause(); }
+    void UnpauseMusic() { musicSource.Unpause(); }
 
     void PlayScene(const std::string& clip);
-    void PauseScene();
-    void UnpauseScene();
+    void PauseScene() { sceneSource.Pause(); }
+    void UnpauseScene() { sceneSource.Unpause(); }
 
     /// Replaces whatever the events' channel plays.
     void PlayExtra(const std::string& clip, bool loop);
@@ -62,10 +59,10 @@ public:
     void PlayGoldSpent() { PlaySound("sfx/goldSpent"); }
 
 private:
-    std::unique_ptr<AudioSource> musicSource;
-    std::unique_ptr<AudioSource> sceneSource;
-    std::unique_ptr<AudioSource> soundSource;
-    std::unique_ptr<AudioSource> extraSource;
+    AudioSource musicSource{AudioSource::Kind::MUSIC};
+    AudioSource sceneSource;
+    AudioSource soundSource;
+    AudioSource extraSource;
     std::string musicMain;
     float mainMusicTime = 0;
 };

@@ -32,9 +32,9 @@ public:
     /// Wraps `callback` so that it does nothing after this object has ended.
     template <class F>
     auto Guard(F callback) const {
-        return [token = LifeToken(), callback = std::move(callback)](
-                   auto&&... args) mutable -> std::enable_if_t<std::is_invocable_v<F&, decltype(args)...>> {
-            if (!token.expired()) callback(std::forward<decltype(args)>(args)...);
+        return [token = LifeToken(), call = std::move(callback)]<class... Args>(
+                   Args&&... args) mutable -> std::enable_if_t<std::is_invocable_v<F&, Args...>> {
+            if (!token.expired()) call(std::forward<Args>(args)...);
         };
     }
 

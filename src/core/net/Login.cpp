@@ -1,0 +1,182 @@
+// The login queue of Net.
+
+#include "core/Net.h"
+#include "core/UserData.h"
+#include "core/net/HeroCharacters.h"
+#include "core/net/LoginData.h"
+#include "core/net/PacketsClient.h"
+#include "engine/assets/TextTable.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/run/Application.h"
+#include "matchflow/events/Trials.h"
+#include "platform/Platform.h"
+#include "progression/boards/Leaderboard.h"
+#include "progression/boards/PartyLeaderboard.h"
+#include "progression/league/League.h"
+#include "shell/UI.h"
+
+void Net::StartLogin(Action onDone) {
+    for (const auto step : {&Net::RequestZorvaneId, &Net::RequestLogin, &Net::RequestServerTime,
+                            &Net::RequestAccountInfo, &Net::RequestTitleData, &Net::RequestCatalogItems,
+                            &Net::RequestHeroesList, &Net::RequestUserInventory, &Net::RequestUserData,
+                            &Net::RequestNickname, &Net::GetLeaderboard, &Net::GetPartyLeaderboard, &Net::InitLeague}) {
+        queue.emplace_back([this, step] { (this->*step)(); });
+    }
+    queue.push_back(std::move(onDone));
+    queueTotal = Count(queue);
+    RunQueueHead();
+}
+
+float Net::QueueProgress() const {
+    return queueTotal > 0 ? Fraction(queueTotal - Count(queue), queueTotal) : 1;
+}
+
+DateTime Net::ServerTime() const {
+    return startTime.AddSeconds(Clock::RealNow() - realTimeAtStart);
+}
+
+void Net::RunQueueHead() {
+    // A copy runs, because a step may remove itself.
+    if (!queue.empty()) Run(Action(queue.front()));
+}
+
+void Net::MoveQueue() {
+    if (!queue.empty()) queue.pop_front();
+    RunQueueHead();
+}
+
+bool Net::TryApply(const Action& apply) {
+    try {
+        apply();
+        return true;
+    } catch (const RecordError& error) {
+        OnError(error.what());
+        return false;
+    }
+}
+
+void Net::FinishStep(const Action& apply) {
+    if (TryApply(apply)) MoveQueue();
+}
+
+void Net::OnError(const std::string& report) {
+    Log::Warn("backend: {}", report);
+    UI::Instance().ShowPopup(Tr("Net.ConnectionFailed"), [this] { RunQueueHead(); });
+}
+
+Net::OnFailure Net::RetryPopup() {
+    return [this](const BackendError& error) { OnError(error.Report()); };
+}
+
+void Net::RequestZorvaneId() {
+    StartRoutine(GetZorvaneId());
+}
+
+Routine Net::GetZorvaneId() {
+    while (!platform.store.UserId()) co_await NextFrame();
+    zorvaneId = *platform.store.UserId();
+    platform.analytics.SetUserId(zorvaneId);
+    MoveQueue();
+}
+
+void Net::RequestLogin() {
+    const auto onLogin = [this](const LoginResult& result) {
+        playFabId = result.playFabId;
+        MoveQueue();
+    };
+    backend.LoginWithCustomId(zorvaneId, true, onLogin, RetryPopup());
+}
+
+void Net::RequestServerTime() {
+    const auto onTime = [this](DateTime time) {
+        startTime = time;
+        realTimeAtStart = Clock::RealNow();
+        MoveQueue();
+    };
+    backend.GetTime(onTime, RetryPopup());
+}
+
+void Net::RequestAccountInfo() {
+    const auto onInfo = [this](const AccountInfo& info) {
+        UserData::Instance().SetLoginTimes(info.firstLogin, info.lastLogin);
+        MoveQueue();
+    };
+    backend.GetAccountInfo(onInfo, RetryPopup());
+}
+
+void Net::RequestTitleData() {
+    const auto onData = [this](const BackendData& data) {
+        bool isSupported = false;
+        if (!TryApply([&] { isSupported = LoginData::IsVersionSupported(data); })) return;
+        if (isSupported) return FinishStep([&] { LoginData::ApplyTitleData(data); });
+        UI::Instance().ShowPopup(Tr("Net.VersionNotSupported"), Application::Quit);
+    };
+    backend.GetTitleData(onData, RetryPopup());
+}
+
+void Net::RequestCatalogItems() {
+    const auto onItems = [this](const auto& items) { FinishStep([&] { LoginData::ApplyCatalog(items); }); };
+    backend.GetCatalogItems(CATALOG_VERSION, onItems, RetryPopup());
+}
+
+void Net::RequestHeroesList() {
+    characters->Load([this] { FinishStep([] { Trials::Instance().ReplaceSpinRewards(); }); },
+                     [this](const std::string& problem) { OnError(problem); });
+}
+
+void Net::RequestUserInventory() {
+    RequestInventory([this](const Inventory& inventory) {
+        LoginData::ApplyInventory(inventory);
+        userInventoryReceived = true;
+        MoveQueue();
+    });
+}
+
+void Net::RequestUserData() {
+    const auto onData = [this](const BackendData& data) {
+        userDataReceived = TryApply([&] { LoginData::ApplyUserData(data, unreadKeys); });
+        if (userDataReceived) MoveQueue();
+    };
+    backend.GetUserData(onData, RetryPopup());
+}
+
+void Net::RequestNickname() {
+    platform.store.RequestProfile([this](const StoreProfile& profile) {
+        if (profile.status / 100 == 2 && !profile.people.empty()) {
+            UserData::Instance().SetZorvaneName(profile.people.front().nickname);
+            UpdateDisplayName();
+        }
+        MoveQueue();
+    });
+}
+
+void Net::CallAsStep(const FunctionRequest& request, OnFunctionResult apply) {
+    Call(
+        request, [this, apply = std::move(apply)](const FunctionResult& result) { FinishStep([&] { apply(result); }); },
+        RetryPopup());
+}
+
+void Net::GetLeaderboard() {
+    CallAsStep(PacketsClient::PlayerFunction("GetLeaderboard", BackendData{{"playerId", playFabId}}),
+               [](const FunctionResult& result) { Leaderboard::Instance().UpdateList(result); });
+}
+
+void Net::GetPartyLeaderboard() {
+    CallAsStep(PacketsClient::Function("GetPartyLeaderboard", BackendData{{"playerId", playFabId}}),
+               [](const FunctionResult& result) { PartyLeaderboard::Instance().UpdateList(result); });
+}
+
+void Net::InitLeague() {
+    CallAsStep(PacketsClient::Function("InitLeague", PacketsClient::LeaguePlayer::Own(0)),
+               [](const FunctionResult& result) { League::Instance().Refresh(result); });
+}
+
+void Net::CheckPrereg() {
+    CallAsStep(PacketsClient::PlayerFunction("IsPrereg", BackendData{{"zorvaneId", zorvaneId}}),
+               [](const FunctionResult& result) {
+                   if (result.AsBool() && !UserData::Instance().IsPreregRewardCollected())
+                       UI::Instance().InitPreregPopup();
+               });
+}

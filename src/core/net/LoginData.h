@@ -1,0 +1,21 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/BackendTypes.h"
+
+/// Hands what the login fetches to the features that own it, in the order that they rely on.
+/// A missing or malformed document throws a RecordError that names its key.
+namespace LoginData {
+
+/// Whether the title data lists the running version of the game.
+bool IsVersionSupported(const BackendData& titleData);
+void ApplyTitleData(const BackendData& titleData);
+void ApplyCatalog(const std::vector<CatalogItem>& items);
+void ApplyInventory(const Inventory& inventory);
+/// Throughout, `unreadKeys` holds the keys whose owners do not know the stored state yet, and so must not write.
+void ApplyUserData(const BackendData& userData, std::set<std::string>& unreadKeys);
+
+}  // namespace LoginData
