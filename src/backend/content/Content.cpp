@@ -85,6 +85,13 @@ Content::Content(const fs::path& folder) {
     for (const fs::path& file : JsonFilesIn(folder / "title")) {
         ReadTitleDocument(file);
     }
+    if (const fs::path dialogs = folder / "dialogs.json"; exists(dialogs)) {
+        ReadDocument(dialogs, [&](const Value& json) {
+            for (const auto& [heroId, scripts] : json.Members()) {
+                titleDocuments[heroId] = scripts.Object().dump();
+            }
+        });
+    }
     if (leagueRoundRewards.empty()) {
         leagueRoundRewards.emplace_back();
     }
