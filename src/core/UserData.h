@@ -115,6 +115,8 @@ public:
     Hero* FindHero(std::string_view id) const;
     /// Null unless the player owns the hero.
     Hero* FindAvailableHero(std::string_view id) const;
+    /// The heroes that the player owns, in the order of `Heroes`.
+    std::vector<Hero*> AvailableHeroes() const;
     Hero& AppendHero(std::unique_ptr<Hero> hero);
     /// Only for a login that lists the heroes again.
     void ClearHeroes();

@@ -13,12 +13,12 @@ struct HeroPassStep {
     /// The position on the track.
     int Idx() const { return idx; }
     bool IsReady() const;
-    bool IsCollected() const;
-    bool IsPremiumCollected() const;
+    bool IsCollected(bool isPremium = false) const;
+    bool IsPremiumCollected() const { return IsCollected(true); }
     /// Whether there is anything here that the player can take now.
     bool HasReward() const;
-    const HeroPassReward& Reward() const;
-    const HeroPassReward& PremiumReward() const;
+    const HeroPassReward& Reward(bool isPremium = false) const;
+    const HeroPassReward& PremiumReward() const { return Reward(true); }
 
     // These three are about the step in progress.
     float Progress() const;

@@ -5,7 +5,11 @@
 #include <variant>
 #include <vector>
 
+class GameStatistics;
+struct HeroPassTask;
 class Record;
+
+using HeroPassTasks = std::vector<std::shared_ptr<HeroPassTask>>;
 
 /// A goal of the season pass that pays hero points. The lists and the screens share one task.
 struct HeroPassTask {
@@ -68,10 +72,10 @@ struct HeroPassTask {
     float Progress() const;
     bool IsDone() const { return count >= goal; }
     bool CanCollectReward() const;
+    bool IsIn(const HeroPassTasks& list) const;
 
     void AddCount(int delta);
-    /// Counts the match that the local player has just finished.
-    void CountMatch(bool isVictory);
+    void CountMatch(const GameStatistics& stats, bool isVictory);
     void Fields(Record& r);
 
     Type type = Type::USE_RANK_SKILL;
@@ -82,5 +86,3 @@ struct HeroPassTask {
     bool isPremium = false;  ///< Only a premium player can take it.
     int prevCount = 0;       ///< The count before its latest advance.
 };
-
-using HeroPassTasks = std::vector<std::shared_ptr<HeroPassTask>>;

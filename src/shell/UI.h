@@ -160,8 +160,6 @@ public:
     void ShowChestOpen(const ChestData& chest, const OrderedMap<const HeroData*, int>& addHeroes, Action onClose = {});
     /// Gifts that are already granted.
     void ShowChestOpen(const std::vector<const GiftData*>& gifts, bool isParty, Action onClose = {});
-    /// Whether a chest or a gift box is being opened; whoever has another to show waits for it.
-    bool IsChestOpenActive() const;
 
     // Daily rewards and the season pass.
 

@@ -71,8 +71,7 @@ private:
     void Update() override;
     void Restore(const ShopSaveData& stored);
     std::vector<const HeroData*> UndiscardedHeroes() const;
-    void StartTopFolder(DateTime boostEnded);
-    void AddSkinToHero(Hero& hero, const SkinData& skinData, const std::string& itemInstanceId, const Action& onBuy);
+    void StartTopFolder();
 
     std::vector<const HeroData*> heroes;
     std::vector<const HeroData*> discardHeroes;

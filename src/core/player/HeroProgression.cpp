@@ -33,6 +33,12 @@ Hero* UserData::FindHero(std::string_view id) const {
     return hero == heroes.end() ? nullptr : *hero;
 }
 
+std::vector<Hero*> UserData::AvailableHeroes() const {
+    std::vector<Hero*> owned = heroes;
+    std::erase_if(owned, [](const Hero* hero) { return !hero->IsAvailable(); });
+    return owned;
+}
+
 Hero* UserData::FindAvailableHero(std::string_view id) const {
     Hero* hero = FindHero(id);
     return hero && hero->IsAvailable() ? hero : nullptr;

@@ -186,10 +186,10 @@ void Record::Scalar(RawJson& value) {
     }
 }
 
-size_t Record::Choice(size_t index, std::initializer_list<std::string_view> names) {
+size_t Record::Choice(size_t index, std::span<const std::string_view> names) {
     std::string name(index < names.size() ? names.begin()[index] : "");
     Scalar(name);
-    const auto* found = std::ranges::find(names, name);
+    const auto found = std::ranges::find(names, name);
     if (found == names.end()) Fail(Format("unknown name \"{}\"", name));
     return found - names.begin();
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ public:
     /// An enum kept by name; `names` are in the order of its values, from 0.
     template <class Enum>
     Record& Named(std::string_view key, Enum& field, std::initializer_list<std::string_view> names) {
+        return Named(key, field, std::span(names));
+    }
+    template <class Enum>
+    Record& Named(std::string_view key, Enum& field, std::span<const std::string_view> names) {
         Member(key, false, [&](Record& member) { field = Enum(member.Choice(static_cast<size_t>(field), names)); });
         return *this;
     }
@@ -84,7 +89,7 @@ private:
     void Scalar(Color& value);
     void Scalar(Gradient& value);
     void Scalar(RawJson& value);
-    size_t Choice(size_t index, std::initializer_list<std::string_view> names);
+    size_t Choice(size_t index, std::span<const std::string_view> names);
 
     /// Whether the value read is null; when writing, writes null if `isAbsent`.
     bool Null(bool isAbsent);

@@ -28,8 +28,8 @@ struct ChestData {
 
     /// The localised name.
     std::string GetName() const;
-    /// The id of its catalog item in the player's arena.
-    std::string ItemId() const;
+    /// How the ids of its catalog items begin; "_" and the arena follow.
+    std::string ItemStem() const;
     /// Rolls the contents and grants nothing; `Chest::Open` does both.
     Reward Open() const;
     void Fields(Record& r);

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/definitions/ElementData.h"
 #include "core/definitions/TierData.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "match/record/GameLog.h"
 
-class ElementData;
 class Player;
 struct GameStats;
 
@@ -52,6 +52,15 @@ public:
     float AvgGroup() const;
     int SkillCount() const;
     int TilesCount() const;
+    /// 0 for an element that the match did not have.
+    int TilesCount(std::string_view elementId) const {
+        for (const auto& [element, count] : tilesCount) {
+            if (element->Id() == elementId) return count;
+        }
+        return 0;
+    }
+    /// The score at the latest snapshot: after the match, the final one.
+    int LastScore() const { return snapshots->empty() ? 0 : snapshots->back().score; }
     /// The grade for speed and accuracy.
     TierData::Rarity Rank() const;
     /// The match as it is stored and charted. It shares the snapshots, and so gains the last one too.

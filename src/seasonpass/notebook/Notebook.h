@@ -62,7 +62,7 @@ public:
     DateTime PurgeTime() const { return state.purgeTime; }
     bool HasReward() const;
 
-    /// Starts a new window, and saves.
+    /// Starts a new window, and saves. Until the tutorial has shown the notebook, the task is the tutorial's.
     void Restart();
     /// Grants a finished task's gifts, moves on to the next task and saves. Nothing unless it is the active task.
     std::optional<Prize> TakeTask(const Task& task);
@@ -81,7 +81,6 @@ private:
     void Update() override;
     void RefreshTasksPool();
     void RefreshTasks();
-    void SetTutorialTask();
     void Save() const;
 
     std::vector<Task::Data> tasksData;  ///< The tutorial's task first.

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class GameStatistics;
 class Record;
 
 /// What a notebook task pays.
@@ -30,6 +32,12 @@ struct NotebookTask {
         LEVEL_UP,
     };
 
+    /// In the order of the types, as text keys and definitions spell them.
+    static constexpr std::string_view TYPE_NAMES[] = {
+        "USE_SKILL",       "USE_TOTAL_TILES",  "USE_ELEMENT_TILES", "TOTAL_SCORE",      "TOTAL_GAMES",
+        "WIN_TOTAL_GAMES", "PLAY_ACCURACY_40", "PLAY_ACCURACY_45",  "PLAY_ACCURACY_50", "LEVEL_UP",
+    };
+
     /// A type, and the goals that it can have.
     struct Data {
         Type type = Type::USE_SKILL;
@@ -41,8 +49,6 @@ struct NotebookTask {
 
     /// A task of that definition with a random goal.
     static NotebookTask Draw(const Data& data, const NotebookReward& reward, bool isTutorial);
-    /// The names of the types in their order, as text keys and definitions spell them.
-    static const std::vector<std::string>& TypeNames();
 
     std::string Title() const;
     float Progress() const;
@@ -50,8 +56,7 @@ struct NotebookTask {
     bool CanCollectReward() const { return IsDone() && !isTaken; }
 
     void AddCount(int delta);
-    /// Counts the match that the local player has just finished.
-    void CountMatch(bool isVictory);
+    void CountMatch(const GameStatistics& stats, bool isVictory);
     void Fields(Record& r);
 
     Type type = Type::USE_SKILL;
