@@ -83,6 +83,7 @@ public:
     std::vector<float> elevatedAccuracyModifiers;
     const HeroData* colorModifierBonusHero = nullptr;
     float colorModifierBonus = 1;
+    std::string trainingArena;  ///< The stage behind a training match.
     std::vector<std::string> names;
     std::vector<std::string> tips;  ///< Text keys.
 

@@ -107,17 +107,19 @@ Scope NestedScope(const fs::path& content, int depth) {
     });
 }
 
-Asset MergeLanguage(const fs::path& folder) {
+Asset MergeLanguage(const fs::path& folder, const Scope& scope) {
     std::map<std::string, Json> table;
     std::map<std::string, fs::path> homes;
     for (const fs::path& path : ListFiles(folder, ".json")) {
         const SourceFile file(path);
         // Keys are claimed while parsing, which would otherwise swallow a repeat within one file.
-        const Json texts = Parse(file, [&](int, Json::parse_event_t event, const Json& key) {
-            if (event != Json::parse_event_t::key || homes.emplace(key.get<std::string>(), path).second) return true;
+        Parse(file, [&](int depth, Json::parse_event_t event, const Json& key) {
+            const bool isTextKey = event == Json::parse_event_t::key && depth == 1 && key != "$let";
+            if (!isTextKey || homes.emplace(key.get<std::string>(), path).second) return true;
             throw ContentError(file.PlaceOf(key.dump()),
                                key.dump() + " is already defined in " + homes.at(key).filename().string());
         });
+        const Json texts = JsonExpander(path).Expand(scope);
         for (const auto& text : texts.items()) {
             if (!texts.is_object() || !text.value().is_string()) {
                 throw ContentError(file.PlaceOf(text.key()), "a text file is one flat object of texts");
@@ -153,7 +155,9 @@ void QueueText(Pipeline& pipeline) {
     if (!fs::is_directory(languages)) return;
     for (const fs::path& folder : fs::directory_iterator(languages)) {
         if (fs::is_directory(folder))
-            pipeline.Queue(folder, [&pipeline, folder] { pipeline.Publish(MergeLanguage(folder)); });
+            pipeline.Queue(folder, [&pipeline, folder] {
+                pipeline.Publish(MergeLanguage(folder, ContentScope(pipeline.Source())));
+            });
     }
 }
 

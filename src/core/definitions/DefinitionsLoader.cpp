@@ -71,6 +71,7 @@ struct GameFile {
     std::vector<float> elevatedAccuracyModifiers;
     std::string colorModifierBonusHero;
     float colorModifierBonus = 1;
+    std::string trainingArena;
     RewardEntry preregReward;
     std::vector<std::string> tips;
 
@@ -78,7 +79,7 @@ struct GameFile {
         r.Required("normalAccuracyModifiers", normalAccuracyModifiers);
         r.Required("elevatedAccuracyModifiers", elevatedAccuracyModifiers);
         r("colorModifierBonusHero", colorModifierBonusHero)("colorModifierBonus", colorModifierBonus);
-        r("preregReward", preregReward).Required("tips", tips);
+        r.Required("trainingArena", trainingArena)("preregReward", preregReward).Required("tips", tips);
     }
 };
 
@@ -237,6 +238,7 @@ void DefinitionsLoader::LoadGame() {
     Read<GameFile>("game", [&](GameFile file) {
         game.normalAccuracyModifiers = std::move(file.normalAccuracyModifiers);
         game.elevatedAccuracyModifiers = std::move(file.elevatedAccuracyModifiers);
+        game.trainingArena = file.trainingArena;
         game.colorModifierBonus = file.colorModifierBonus;
         game.colorModifierBonusHero =
             Known(game.FindHero(file.colorModifierBonusHero), "colorModifierBonusHero", file.colorModifierBonusHero);

@@ -9,6 +9,7 @@
 #include "engine/base/Record.h"
 #include "match/GamePlay.h"
 #include "match/skills/SkillData.h"
+#include "match/ui/HeroAvatar.h"
 #include "story/dialogs/Dialog.h"
 
 namespace {
@@ -225,4 +226,25 @@ void Hero::AddEnergy(float value, bool useEnergyBonus) {
     if (energy < MaxEnergy()) return;
     SetEnergy(energy - MaxEnergy());
     Skill()->Add(*player);
+}
+
+void Hero::InitUI(HeroAvatar& portrait) {
+    avatar = &portrait;
+    avatar->Init(*data, *skin);
+}
+
+void Hero::PlayMove() {
+    if (avatar) avatar->PlayMove();
+}
+
+void Hero::PlayAbility() {
+    if (avatar) avatar->PlayAbility();
+}
+
+void Hero::LoadEnemyEffect(const std::string& address, const std::string& skinId) {
+    if (avatar) avatar->LoadEnemyEffect(address, skinId);
+}
+
+void Hero::PlayEnemyEffect() {
+    if (avatar) avatar->PlayEnemyEffect();
 }

@@ -42,6 +42,16 @@ public:
         return list[Range(0, static_cast<int>(list.size()))];
     }
 
+    /// The same, and removes the entry from the list.
+    template <class List>
+    static auto Take(List& list) {
+        assert(!list.empty());
+        const auto entry = list.begin() + Range(0, static_cast<int>(list.size()));
+        auto taken = std::move(*entry);
+        list.erase(entry);
+        return taken;
+    }
+
     static RandomStream& Cosmetic() { return Instance().cosmetic; }
 
     /// Fixes the next draws. Each is a fraction of the range asked for: 0 gives its lowest value and 1 its highest.

@@ -29,7 +29,7 @@ private:
     bool TrySkill();
     bool WantsToFire(const Tile& tile) const;
     void TapGroup();
-    bool TryMatches(const Groups& candidates);
+    void TryMatches(const Groups& candidates);
     const Hero* GetMaxPowerHero(const Groups& groups) const;
 
     Player& player;

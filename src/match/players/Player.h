@@ -100,7 +100,6 @@ protected:
     virtual int GetRating() const;
 
     void AddHero(Hero& hero);
-    void SetCollectionBonuses(const std::vector<Hero*>& contributors);
     void UseAccuracyTable(bool isElevated);
 
     std::string name;

@@ -53,6 +53,8 @@ struct GameLog {
 
     /// Whether an opponent's three heroes can be made from it, for the kind of match that is set up.
     bool IsPlayable() const;
+    /// The campaign opponents who share the id of the first hero.
+    std::vector<HeroData*> Gang() const;
     int Strength() const;
     void Fields(Record& r);
 

@@ -8,13 +8,11 @@
 #include "core/definitions/ElementData.h"
 #include "core/definitions/TierData.h"
 #include "engine/base/DateTime.h"
-#include "engine/base/OrderedMap.h"
+#include "match/record/CollectionBonuses.h"
 #include "match/record/GameLog.h"
 
 class Player;
 struct GameStats;
-
-using ElementBonuses = OrderedMap<const ElementData*, float>;
 
 /// What one player did in one match.
 class GameStatistics {

@@ -82,14 +82,12 @@ public:
 /// Clears some random tiles near it.
 class Skill_Firecracker : public SkillData {
 public:
-    void Init(Player& player) const override;
     void Add(Player& player) const override;
     void Activate(Player& player, Tile* tile) const override;
 
     int radius = 0;
     int maxCount = 0;
     const ElementData* element = nullptr;
-    std::string effectTilePrefab;
 
 private:
     void Parameters(SkillReader& r) override;

@@ -55,7 +55,7 @@ public:
     /// Time is up, and the remaining skill tiles are about to fire.
     virtual void OnFieldCleanupStart(Field& /*field*/) {}
     virtual void OnFieldCleanupDone(Field& /*field*/) {}
-    virtual void OnSkillActivated(SkillData& /*skill*/, Player& /*player*/) {}
+    virtual void OnSkillActivated(const SkillData& /*skill*/, Player& /*player*/) {}
 
     std::string id;
     // An empty address leaves the arena's own art or music in place.

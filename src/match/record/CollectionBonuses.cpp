@@ -1,0 +1,17 @@
+#include "match/record/CollectionBonuses.h"
+
+#include "core/GameData.h"
+#include "core/UserData.h"
+
+ElementBonuses SumCollectionBonuses(const std::vector<Hero*>& heroes) {
+    ElementBonuses bonuses;
+    for (const ElementData* element : GameData::Instance().elements) bonuses[element] = 0;
+    for (const Hero* hero : heroes) bonuses[hero->Element()] += hero->CollectionBonus();
+    return bonuses;
+}
+
+ElementBonuses SumOwnedCollectionBonuses() {
+    std::vector<Hero*> owned = UserData::Instance().Heroes();
+    std::erase_if(owned, [](const Hero* hero) { return !hero->IsAvailable(); });
+    return SumCollectionBonuses(owned);
+}
