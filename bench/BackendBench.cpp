@@ -1,0 +1,149 @@
+// The backend's two promises: a write costs little more than the commit that makes it durable, and ghosts, boards and
+// leagues cost the same however many people play.
+
+#include "backend/GameService.h"
+#include "engine/base/WallClock.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr int ACTIVE_PLAYERS = 200;
+constexpr int MAX_STRENGTH = 5000;
+
+fs::path BuildDir() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+/// Beside the program, because the temporary folder may be in memory, where a commit costs nothing.
+struct ScratchDir {
+    ScratchDir() {
+        std::string name = BuildDir() / "bench-XXXXXX";
+        if (!mkdtemp(name.data())) throw std::runtime_error("Cannot create " + name);
+        path = name;
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ~ScratchDir() { fs::remove_all(path); }
+
+    fs::path path;
+};
+
+backend::ServiceOptions OptionsFor(const fs::path& dataDir) {
+    return {BuildDir() / "share/ghostgrid/backend", dataDir};
+}
+
+/// A service on disk, with some logged-in players who take turns to call it.
+class World {
+public:
+    explicit World(int players) {
+        for (int player = 0; player < ACTIVE_PLAYERS; ++player) {
+            const Json login = {{"CustomId", std::to_string(player)}, {"CreateAccount", true}};
+            const Json answer = Json::parse(service.Handle({backend::LOGIN_PATH, login.dump()}).body);
+            tokens.push_back(answer["data"]["EntityToken"]["EntityToken"]);
+        }
+        const std::string log = Json::parse(Call("RequestLog2", R"({"version":9,"minStrength":99,"maxStrength":0})"))
+                                    ["data"]["FunctionResult"];
+        Call("InitLeague", R"({"score":0})");
+        Populate(players, log);
+    }
+
+    std::string Call(std::string_view function, std::string_view params) {
+        const std::string body = fmt::format(R"({{"FunctionName":"{}","FunctionParameter":{}}})", function, params);
+        ++calls;
+        backend::Answer answer =
+            service.Handle({backend::FUNCTION_PATH, body, {}, tokens[calls % tokens.size()], std::to_string(calls)});
+        if (answer.status != 200) throw std::runtime_error(answer.body);
+        return std::move(answer.body);
+    }
+
+private:
+    /// Gives every player a ghost, scores for two days and a league seat. One commit each would take many minutes.
+    void Populate(int players, const std::string& log) {
+        SQLite::Database db((dir.path / backend::GameService::DATABASE_FILE).string(), SQLite::OPEN_READWRITE);
+        const std::int64_t today = clock.Now().Ticks() / TimeSpan::TICKS_PER_DAY;
+        const int round = db.execAndGet("SELECT round FROM league_seats").getInt();
+        SQLite::Transaction transaction(db);
+        db.exec(fmt::format(R"(
+            WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < {0})
+            INSERT OR IGNORE INTO players (id, custom_id_hash, first_login, last_login) SELECT id, id, 0, 0 FROM n;
+            REPLACE INTO looks SELECT id, 'Runner' || id, 'start', 'passive', 'start', 0 FROM players;
+            INSERT INTO board_scores SELECT 0, {1}, id, id * 7919 % 900, id FROM players;
+            INSERT INTO board_scores SELECT 0, {1} - 1, id, id * 104729 % 900, id FROM players;
+            REPLACE INTO league_seats SELECT id, {2}, 0, (id - 1) / 30, id * 7919 % 3000, id, 0, -1, 0 FROM players;)",
+                            players, today, round));
+        SQLite::Statement ghosts(db, "INSERT INTO ghosts SELECT id, id, id * 7919 % ?, id * 104729 % 1000000000, ? FROM players");
+        ghosts.bind(1, MAX_STRENGTH);
+        ghosts.bind(2, log);
+        ghosts.exec();
+        transaction.commit();
+    }
+
+    ScratchDir dir;
+    ManualClock clock{DateTime(2025, 3, 4, 12)};
+    backend::GameService service{OptionsFor(dir.path), clock};
+    std::vector<std::string> tokens;
+    std::size_t calls = 0;
+};
+
+World& WorldOf(std::int64_t players) {
+    static std::map<std::int64_t, World> worlds;
+    return worlds.try_emplace(players, static_cast<int>(players)).first->second;
+}
+
+void RawSqliteCommit(benchmark::State& state) {
+    const ScratchDir dir;
+    SQLite::Database db((dir.path / "raw.sqlite").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE t (n); INSERT INTO t VALUES (0)");
+    SQLite::Statement update(db, "UPDATE t SET n = n + 1");
+    for (auto _ : state) {
+        update.exec();
+        update.reset();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BackendCall(benchmark::State& state, const char* function, const char* params) {
+    World& world = WorldOf(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(world.Call(function, params));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BackendGhost(benchmark::State& state) {
+    World& world = WorldOf(state.range(0));
+    int strength = 0;
+    for (auto _ : state) {
+        strength = (strength + 37) % MAX_STRENGTH;
+        const auto window = fmt::format(R"({{"version":9,"minStrength":{},"maxStrength":{}}})", strength, strength + 200);
+        benchmark::DoNotOptimize(world.Call("RequestLog2", window));
+    }
+}
+
+void BackendBootInMemory(benchmark::State& state) {
+    const ManualClock clock(DateTime(2025, 3, 4));
+    for (auto _ : state) backend::GameService service(OptionsFor({}), clock);
+}
+
+void InRealTime(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
+void FewAndManyPlayers(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Apply(InRealTime)->Arg(1'000)->Arg(100'000);
+}
+
+BENCHMARK(RawSqliteCommit)->Apply(InRealTime);
+BENCHMARK_CAPTURE(BackendCall, Write, "AddUserCurrency", R"({"currencyId":"GL","count":1})")->Apply(InRealTime)->Arg(1'000);
+BENCHMARK(BackendGhost)->Apply(FewAndManyPlayers);
+BENCHMARK_CAPTURE(BackendCall, ReadBoard, "GetLeaderboard", "{}")->Apply(FewAndManyPlayers);
+BENCHMARK_CAPTURE(BackendCall, UpdateBoard, "UpdateLeaderboard", R"({"playerName":"A","cups":30})")->Apply(FewAndManyPlayers);
+BENCHMARK_CAPTURE(BackendCall, UpdateLeague, "UpdateLeague", R"({"name":"A","score":90})")->Apply(FewAndManyPlayers);
+BENCHMARK(BackendBootInMemory)->Apply(InRealTime);
+
+}  // namespace

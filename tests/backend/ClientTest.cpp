@@ -1,0 +1,186 @@
+#include "Harness.h"
+#include "platform/BackendClient.h"
+#include "platform/FaultyTransport.h"
+#include "platform/OpenTransport.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+FunctionRequest AddMedals(int count) {
+    return {"AddUserCurrency", Json{{"currencyId", "MD"}, {"count", count}}.dump()};
+}
+
+void Settle(BackendClient& client, Transport& transport) {
+    for (client.Pump(); !client.IsIdle(); client.Pump()) transport.Wait(std::chrono::milliseconds(1));
+}
+
+/// Passes requests on, and lets a test rewrite the answers.
+struct Rewriter : Transport {
+    explicit Rewriter(Transport& inner) : inner(inner) {}
+
+    void Send(backend::Request request, OnAnswer onAnswer) override {
+        inner.Send(std::move(request), [this, onAnswer](backend::Answer answer) {
+            rewrite(answer);
+            onAnswer(std::move(answer));
+        });
+    }
+    void Pump() override { inner.Pump(); }
+    void Wait(std::chrono::milliseconds limit) override { inner.Wait(limit); }
+
+    Transport& inner;
+    std::function<void(backend::Answer&)> rewrite = [](backend::Answer&) {};
+};
+
+class Client : public testing::Test {
+protected:
+    Client() { LogIn(); }
+
+    void LogIn() {
+        client.LoginWithCustomId("ann", true, {});
+        Settle(client, faults);
+    }
+
+    int Medals() { return backend.Login("ann").Balance("MD"); }
+
+    BackendClient::OnFailure KeepError() {
+        return [this](const BackendError& error) { errors.push_back(error); };
+    }
+
+    TestBackend backend;
+    Rewriter rewriter{*backend.transport};
+    FaultyTransport faults{rewriter};
+    BackendClient client{faults};
+    std::vector<BackendError> errors;
+};
+
+TEST_F(Client, AnswersComeOnTheNextPumpInTheOrderAsked) {
+    std::vector<int> seen;
+    const auto note = [&seen](const FunctionResult& result) { seen.push_back(result.AsInt()); };
+    client.ExecuteFunction(AddMedals(1), note);
+    client.GetUserInventory([&](const Inventory& inventory) {
+        seen.push_back(inventory.virtualCurrency.at("MD"));
+        client.ExecuteFunction(AddMedals(100), note);
+    });
+    client.ExecuteFunction(AddMedals(10), note);
+    EXPECT_TRUE(seen.empty());
+    client.Pump();
+    EXPECT_THAT(seen, ElementsAre(1, 1, 11));
+    client.Pump();
+    EXPECT_THAT(seen, ElementsAre(1, 1, 11, 111));
+}
+
+TEST_F(Client, ReadsOverlapAndWritesWaitTheirTurn) {
+    faults.DelayAnswers(3);
+    const std::size_t before = faults.Sent().size();
+    client.GetTime({});
+    client.GetUserData({});
+    client.ExecuteFunction(AddMedals(1));
+    client.ExecuteFunction(AddMedals(1));
+    client.Pump();
+    EXPECT_EQ(faults.Sent().size(), before + 2);
+    for (int pump = 0; pump < 4; ++pump) client.Pump();
+    EXPECT_EQ(faults.Sent().size(), before + 3);
+}
+
+TEST_F(Client, EveryDeltaIsAppliedOnceAndInOrderThroughLosses) {
+    constexpr int WRITES = 500;
+    faults.DropAtRandom(0.1, 7);
+    std::vector<int> balances;
+    for (int write = 0; write < WRITES; ++write) {
+        client.ExecuteFunction(AddMedals(write + 1), [&](const FunctionResult& result) { balances.push_back(result.AsInt()); });
+    }
+    Settle(client, faults);
+    ASSERT_EQ(std::ssize(balances), WRITES);
+    for (int write = 1; write <= WRITES; ++write) ASSERT_EQ(balances[write - 1], write * (write + 1) / 2);
+    EXPECT_EQ(Medals(), balances.back());
+    EXPECT_GT(std::ssize(faults.Sent("AddUserCurrency")), WRITES + 50);
+}
+
+TEST_F(Client, ALostWriteIsRepeatedAFewTimesAndOnlyToAServiceThatEchoesIds) {
+    faults.DropAnswers("AddUserCurrency");
+    client.ExecuteFunction(AddMedals(1), {}, KeepError());
+    Settle(client, faults);
+    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 6u);
+    EXPECT_EQ(Medals(), 1);
+
+    rewriter.rewrite = [](backend::Answer& answer) { answer.requestId.clear(); };
+    LogIn();
+    client.ExecuteFunction(AddMedals(1), {}, KeepError());
+    Settle(client, faults);
+    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 7u);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1].httpCode, 0);
+}
+
+TEST_F(Client, AnExpiredSessionIsRenewedUnnoticed) {
+    backend.clock.Advance(TimeSpan::FromHours(25));
+    client.GetUserData({}, KeepError());
+    client.GetTime({}, KeepError());
+    client.ExecuteFunction(AddMedals(5), {}, KeepError());
+    client.Pump();
+    EXPECT_TRUE(client.IsIdle());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Medals(), 5);
+
+    faults.Refuse("", 401, FaultyTransport::ALWAYS);
+    client.GetTime({}, KeepError());
+    Settle(client, faults);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].httpCode, 401);
+}
+
+TEST_F(Client, AnUnreadableAnswerFailsItsCall) {
+    const std::vector<std::string> bodies = {"<html>", R"({"data": {"Error": {"Message": "broke"}}})",
+                                             R"({"data": {"FunctionResult": )" + std::string(99'999, '[')};
+    for (const std::string& body : bodies) {
+        rewriter.rewrite = [&body](backend::Answer& answer) { answer.body = body; };
+        client.ExecuteFunction(AddMedals(1), [](const FunctionResult&) { FAIL(); }, KeepError());
+        client.Pump();
+    }
+    EXPECT_EQ(errors.size(), bodies.size());
+}
+
+TEST_F(Client, TypedAnswersCarryTheCatalogAndTheInventory) {
+    client.ExecuteFunction({"MigrateUserData"});
+    client.ExecuteFunction({"AddItem", R"({"itemId": "fads", "count": 1})", true});
+    client.PurchaseItem({"chest1_0", "Items 2", "CH", 79}, {}, KeepError());
+    client.PurchaseItem({"chest1_0", "Items 2", "CH", 80}, {});
+    std::map<std::string, CatalogItem> catalog;
+    client.GetCatalogItems("Items 2", [&](const auto& items) {
+        for (const CatalogItem& item : items) catalog[item.itemId] = item;
+    });
+    Inventory inventory;
+    client.GetUserInventory([&](const Inventory& answer) { inventory = answer; });
+    client.Pump();
+
+    EXPECT_EQ(catalog["gold1"].BundledAmount("GL"), 1000);
+    EXPECT_FALSE(catalog["gold1"].container);
+    const CatalogItem& chest = catalog["chest1_0"];
+    EXPECT_TRUE(chest.HasTag("chest") && chest.container && !chest.bundle);
+    EXPECT_EQ(chest.customData, R"({"goldMin":50})");
+    ASSERT_EQ(inventory.items.size(), 2u);
+    EXPECT_EQ(inventory.items[0].expiration, START_TIME.AddDays(7));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Report(), "PurchaseItem failed (400 WrongPrice): chest1_0 costs 80 CH");
+}
+
+TEST(ClientOnAThread, QuittingDrainsTheWritesToDiskAndRunsNoHandler) {
+    const TestContent content;
+    const TempDir data;
+    const ManualClock clock(START_TIME);
+    const BackendOptions options{.contentDir = content.path, .dataDir = data.path};
+    {
+        const auto transport = OpenTransport(options, clock);
+        BackendClient client(*transport);
+        client.LoginWithCustomId("ann", true, {});
+        for (int write = 0; write < 20; ++write) {
+            client.ExecuteFunction(AddMedals(1), [](const FunctionResult&) { FAIL(); });
+        }
+    }
+    EXPECT_EQ(TestPlayer(*OpenTransport(options, clock), "ann").Balance("MD"), 20);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "Harness.h"
+#include "backend/base/Dice.h"
+#include "backend/content/Content.h"
+#include "engine/base/Files.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::vector<Json> EntriesAt(const Json& schedule, DateTime time) {
+    std::vector<Json> entries;
+    for (const Json& entry : schedule) {
+        const auto at = [&entry](const char* key) { return DateTime::Parse(entry[key].get<std::string>()).value(); };
+        if (at("start") <= time && time < at("end")) entries.push_back(entry);
+    }
+    return entries;
+}
+
+TEST(BackendContent, AnyDateHasOneEventAndOnePairOfSkinsWheneverTheyWereServed) {
+    const TestContent folder;
+    const backend::Content content(folder.path);
+    std::set<std::string> events;
+    for (DateTime now(2023, 12, 31); now.Year() < 2050; now = now.AddDays(131)) {
+        const auto today = content.TitleData(now);
+        const auto seasons = EntriesAt(Json::parse(today.at("trialsList")), now);
+        const auto skins = EntriesAt(Json::parse(today.at("heropass"))["skins"], now);
+        ASSERT_EQ(seasons.size(), 1u) << now.ToString();
+        ASSERT_EQ(skins.size(), 1u) << now.ToString();
+        EXPECT_EQ(skins[0]["skin"]["skinId"], fmt::format("pass{:02}", now.Month()));
+        EXPECT_EQ(EntriesAt(Json::parse(content.TitleData(now.AddDays(-300)).at("trialsList")), now), seasons);
+        events.insert(seasons[0]["id"].get<std::string>());
+    }
+    EXPECT_EQ(events.size(), 14u);
+}
+
+TEST(BackendContent, HouseOpponentsHaveTheStrengthAskedFor) {
+    const backend::Content content(ShippedContent());
+    const Json opponents = Json::parse(ReadFile(ShippedContent() / "opponents.json").value());
+    std::map<std::string, Json> bonusByLevel;
+    for (const Json& hero : opponents["heroes"]) {
+        bonusByLevel[hero["id"]] = opponents["elementBonusByLevel"][hero["tier"].get<std::string>()];
+    }
+    backend::Dice dice(1);
+    for (const int wanted : {12, 100, 2500, 1'000'000}) {
+        const Json record = content.houseOpponents.Draw(wanted, 0, content.rivals.AnyLook(dice), dice);
+        double strength = 0;
+        std::set<std::string> heroes;
+        for (const Json& hero : record["heroes"]) {
+            heroes.insert(hero["id"].get<std::string>());
+            strength += bonusByLevel.at(hero["id"]).at(hero["level"].get<int>() - 1).get<int>();
+        }
+        for (const Json& entry : record["collectionBonuses"]) strength += entry["bonus"].get<double>();
+        EXPECT_EQ(strength, wanted);
+        EXPECT_EQ(heroes.size(), 3u);
+    }
+}
+
+TEST(BackendContent, AFaultNamesItsFileAndValue) {
+    const std::vector<std::array<std::string, 3>> faults = {
+        {"catalog/x.json", R"([{"ItemId": "cups"}])", "repeats the item id cups"},
+        {"catalog/x.json", R"([{"ItemId": "x", "VirtualCurrencyPrices": {"CH": -1}}])", "[0].VirtualCurrencyPrices.CH"},
+        {"missions.json", R"([{"id": 1, "log": {}}])", "[0].log.heroes"},
+        {"rivals.json", "{", "parse error"},
+    };
+    for (const auto& [file, text, complaint] : faults) {
+        const TestContent folder;
+        WriteFileAtomically(folder.path / file, text);
+        EXPECT_THAT([&] { backend::Content content(folder.path); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file), HasSubstr(complaint))));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "Harness.h"
+#include "platform/HttpTransport.h"
+
+#include <atomic>
+#include <csignal>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+namespace {
+
+/// The real ghostgrid-server program, on a free port.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& dataDir) {
+        int output[2];
+        EXPECT_EQ(pipe(output), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const std::string program = ProgramDir() / "ghostgrid-server";
+        const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(), "--port", "0", nullptr};
+        EXPECT_EQ(posix_spawn(&pid, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+
+        std::string line;
+        for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
+        close(output[0]);
+        url = line.substr(line.rfind(' ') + 1);
+    }
+
+    ~ServerProcess() { Stop(SIGKILL); }
+
+    /// Returns the wait status.
+    int Stop(int signal) {
+        int status = -1;
+        if (pid > 0) {
+            kill(pid, signal);
+            waitpid(std::exchange(pid, 0), &status, 0);
+        }
+        return status;
+    }
+
+    std::string url;
+
+private:
+    pid_t pid = 0;
+};
+
+/// Runs the work on that many threads, each with a connection of its own.
+std::vector<std::jthread> StartClients(int count, const std::string& url, std::function<void(Transport&, int)> work) {
+    std::vector<std::jthread> clients;
+    for (int client = 0; client < count; ++client) {
+        clients.emplace_back([work, client, transport = std::make_unique<HttpTransport>(url)] { work(*transport, client); });
+    }
+    return clients;
+}
+
+TEST(Server, SixtyFourClientsSpendOneBalanceExactly) {
+    const TempDir data;
+    const TestBackend backend(Link::HTTP, {.dataDir = data.path});
+    backend.Login("ann").Give("MD", 1000);
+    std::atomic<int> paid = 0;
+    StartClients(64, backend.server->Url(), [&paid](Transport& transport, int) {
+        TestPlayer ann(transport, "ann");
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            paid += ann.Call("SubtractUserCurrency", {{"currencyId", "MD"}, {"count", 3}}).get<bool>();
+        }
+    });
+    EXPECT_EQ(paid, 333);
+    EXPECT_EQ(backend.Login("ann").Balance("MD"), 1);
+}
+
+TEST(Server, KillingItLosesNoAcknowledgedWriteAndTerminatingItIsClean) {
+    constexpr int CLIENTS = 8;
+    const TempDir data;
+    std::array<std::atomic<int>, CLIENTS> acknowledged{};
+    const auto nthWrite = [](const TestPlayer& player, int n) {
+        backend::Request request = player.RequestFor("AddUserCurrency", {{"currencyId", "MD"}, {"count", 1}});
+        request.requestId = std::to_string(n);
+        return request;
+    };
+    {
+        ServerProcess server(data.path);
+        const auto clients = StartClients(CLIENTS, server.url, [&](Transport& transport, int client) {
+            const TestPlayer player(transport, std::to_string(client));
+            while (Exchange(transport, nthWrite(player, acknowledged[client])).status == 200) ++acknowledged[client];
+        });
+        while (std::ranges::any_of(acknowledged, [](int count) { return count < 20; })) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        server.Stop(SIGKILL);
+    }
+    ServerProcess server(data.path);
+    for (int client = 0; client < CLIENTS; ++client) {
+        HttpTransport transport(server.url);
+        TestPlayer player(transport, std::to_string(client));
+        // The write under way may or may not have been committed; repeating it is right either way.
+        Exchange(transport, nthWrite(player, acknowledged[client]));
+        EXPECT_EQ(player.Balance("MD"), acknowledged[client] + 1);
+    }
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST(Server, ServesOnlyFilesInsideTheContentFolder) {
+    const TestBackend backend(Link::HTTP);
+    std::filesystem::create_symlink("../account.json", backend.content.path / "title/link.json");
+    httplib::Client http(backend.server->Url());
+    http.set_url_encode(false);
+    EXPECT_EQ(http.Get("/content/heropass.json")->body, R"({"steps": []})");
+    for (const std::string& name : std::vector<std::string>{"../account.json", "%2e%2e/account.json", "/etc/passwd",
+                                                           "link.json", ".", "none", std::string(8000, 'a')}) {
+        EXPECT_EQ(http.Get("/content/" + name)->status, 404) << name.substr(0, 50);
+    }
+}
+
+TEST(Server, RefusesABodyThatUnpacksPastTheLimitAndAPortThatIsTaken) {
+    const TestBackend backend(Link::HTTP);
+    const std::string& url = backend.server->Url();
+    httplib::Client http(url);
+    http.set_compress(true);
+    EXPECT_EQ(http.Post(backend::LOGIN_PATH, std::string(4 * backend::MAX_BODY_BYTES, ' '), "application/json")->status, 413);
+
+    const backend::ServerOptions samePort{.port = std::stoi(url.substr(url.rfind(':') + 1))};
+    EXPECT_THROW(backend::HttpServer(*backend.served, samePort), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "Harness.h"
+#include "engine/base/Files.h"
+
+#include <SQLiteCpp/Database.h>
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const Json ONE_MEDAL = {{"currencyId", "MD"}, {"count", 1}};
+
+/// No file of this process can grow while one exists.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+private:
+    rlimit usual{};
+    sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Storage : public testing::Test {
+protected:
+    TestBackend Open() { return TestBackend(Link::EMBEDDED, {.dataDir = data.path}); }
+    SQLite::Database OpenRaw() { return {file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE}; }
+
+    void ExpectRefusedAndUntouched(const std::string& reason) {
+        const auto before = ReadFile(file);
+        EXPECT_THAT([this] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_TRUE(ReadFile(file) == before);
+        fs::remove(file);
+    }
+
+    TempDir data;
+    fs::path file = data.path / backend::GameService::DATABASE_FILE;
+};
+
+TEST_F(Storage, NoSecretIsStored) {
+    const TestBackend backend = Open();
+    const TestPlayer player = backend.NewPlayer("the-secret-user-id");
+    backend::Request login = player.RequestFor(backend::LOGIN_PATH, {{"CustomId", "the-secret-user-id"}});
+    login.requestId = "1";
+    const std::string renewed = Json::parse(Exchange(*backend.transport, login).body)["data"]["SessionTicket"];
+
+    std::string stored;
+    for (const auto& entry : fs::directory_iterator(data.path)) stored += ReadFile(entry).value();
+    EXPECT_NE(stored.find("Lollipop"), std::string::npos);
+    for (const std::string& secret : {std::string("the-secret-user-id"), player.ticket, player.entityToken, renewed}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos);
+    }
+}
+
+TEST_F(Storage, AFileThatCannotBeUsedIsReportedAndLeftAlone) {
+    WriteFileAtomically(file, std::string(5000, 'x'));
+    ExpectRefusedAndUntouched("not a database");
+
+    OpenRaw().exec("CREATE TABLE recipes (name)");
+    ExpectRefusedAndUntouched("another program");
+
+    Open();
+    OpenRaw().exec("PRAGMA user_version = 99");
+    ExpectRefusedAndUntouched("newer version");
+
+    Open().NewPlayer("ann");
+    WriteFileAtomically(file, ReadFile(file).value().replace(4096, 4096, 4096, 'x'));
+    ExpectRefusedAndUntouched("left as it is");
+}
+
+TEST_F(Storage, ALockedDatabaseOrAFullDiskFailsTheWriteAndTheServiceRecovers) {
+    const TestBackend backend = Open();
+    TestPlayer player = backend.Login("ann");
+    {
+        SQLite::Database other = OpenRaw();
+        other.exec("BEGIN IMMEDIATE");
+        EXPECT_THAT(player.Try("AddUserCurrency", ONE_MEDAL).body, HasSubstr("DatabaseLocked"));
+    }
+    const backend::Answer unsaved = [&] {
+        const FullDisk fullDisk;
+        return player.Try("AddUserCurrency", ONE_MEDAL);
+    }();
+    EXPECT_GE(unsaved.status, 500);
+    EXPECT_THAT(unsaved.body, HasSubstr("disk"));
+    EXPECT_EQ(player.Call("AddUserCurrency", ONE_MEDAL), 1);
+}
+
+}  // namespace
