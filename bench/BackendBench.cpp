@@ -1,14 +1,15 @@
 // The backend's two promises: a write costs little more than the commit that makes it durable, and ghosts, boards and
 // leagues cost the same however many people play.
 
-#include "backend/GameService.h"
-#include "engine/base/WallClock.h"
+#include <map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <map>
 #include <nlohmann/json.hpp>
+
+#include "backend/GameService.h"
+#include "engine/base/WallClock.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ public:
             const Json answer = Json::parse(service.Handle({backend::LOGIN_PATH, login.dump()}).body);
             tokens.push_back(answer["data"]["EntityToken"]["EntityToken"]);
         }
-        const std::string log = Json::parse(Call("RequestLog2", R"({"version":9,"minStrength":99,"maxStrength":0})"))
-                                    ["data"]["FunctionResult"];
+        const std::string log = Json::parse(
+            Call("RequestLog2", R"({"version":9,"minStrength":99,"maxStrength":0})"))["data"]["FunctionResult"];
         Call("InitLeague", R"({"score":0})");
         Populate(players, log);
     }
@@ -78,7 +79,8 @@ private:
             INSERT INTO board_scores SELECT 0, {1} - 1, id, id * 104729 % 900, id FROM players;
             REPLACE INTO league_seats SELECT id, {2}, 0, (id - 1) / 30, id * 7919 % 3000, id, 0, -1, 0 FROM players;)",
                             players, today, round));
-        SQLite::Statement ghosts(db, "INSERT INTO ghosts SELECT id, id, id * 7919 % ?, id * 104729 % 1000000000, ? FROM players");
+        SQLite::Statement ghosts(
+            db, "INSERT INTO ghosts SELECT id, id, id * 7919 % ?, id * 104729 % 1000000000, ? FROM players");
         ghosts.bind(1, MAX_STRENGTH);
         ghosts.bind(2, log);
         ghosts.exec();
@@ -120,7 +122,8 @@ void BackendGhost(benchmark::State& state) {
     int strength = 0;
     for (auto _ : state) {
         strength = (strength + 37) % MAX_STRENGTH;
-        const auto window = fmt::format(R"({{"version":9,"minStrength":{},"maxStrength":{}}})", strength, strength + 200);
+        const auto window =
+            fmt::format(R"({{"version":9,"minStrength":{},"maxStrength":{}}})", strength, strength + 200);
         benchmark::DoNotOptimize(world.Call("RequestLog2", window));
     }
 }
@@ -139,10 +142,13 @@ void FewAndManyPlayers(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(RawSqliteCommit)->Apply(InRealTime);
-BENCHMARK_CAPTURE(BackendCall, Write, "AddUserCurrency", R"({"currencyId":"GL","count":1})")->Apply(InRealTime)->Arg(1'000);
+BENCHMARK_CAPTURE(BackendCall, Write, "AddUserCurrency", R"({"currencyId":"GL","count":1})")
+    ->Apply(InRealTime)
+    ->Arg(1'000);
 BENCHMARK(BackendGhost)->Apply(FewAndManyPlayers);
 BENCHMARK_CAPTURE(BackendCall, ReadBoard, "GetLeaderboard", "{}")->Apply(FewAndManyPlayers);
-BENCHMARK_CAPTURE(BackendCall, UpdateBoard, "UpdateLeaderboard", R"({"playerName":"A","cups":30})")->Apply(FewAndManyPlayers);
+BENCHMARK_CAPTURE(BackendCall, UpdateBoard, "UpdateLeaderboard", R"({"playerName":"A","cups":30})")
+    ->Apply(FewAndManyPlayers);
 BENCHMARK_CAPTURE(BackendCall, UpdateLeague, "UpdateLeague", R"({"name":"A","score":90})")->Apply(FewAndManyPlayers);
 BENCHMARK(BackendBootInMemory)->Apply(InRealTime);
 

@@ -1,9 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "Harness.h"
 #include "platform/BackendClient.h"
 #include "platform/FaultyTransport.h"
 #include "platform/OpenTransport.h"
-
-#include <gmock/gmock.h>
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST_F(Client, EveryDeltaIsAppliedOnceAndInOrderThroughLosses) {
     faults.DropAtRandom(0.1, 7);
     std::vector<int> balances;
     for (int write = 0; write < WRITES; ++write) {
-        client.ExecuteFunction(AddMedals(write + 1), [&](const FunctionResult& result) { balances.push_back(result.AsInt()); });
+        client.ExecuteFunction(AddMedals(write + 1),
+                               [&](const FunctionResult& result) { balances.push_back(result.AsInt()); });
     }
     Settle(client, faults);
     ASSERT_EQ(std::ssize(balances), WRITES);
@@ -137,7 +138,8 @@ TEST_F(Client, AnUnreadableAnswerFailsItsCall) {
                                              R"({"data": {"FunctionResult": )" + std::string(99'999, '[')};
     for (const std::string& body : bodies) {
         rewriter.rewrite = [&body](backend::Answer& answer) { answer.body = body; };
-        client.ExecuteFunction(AddMedals(1), [](const FunctionResult&) { FAIL(); }, KeepError());
+        client.ExecuteFunction(
+            AddMedals(1), [](const FunctionResult&) { FAIL(); }, KeepError());
         client.Pump();
     }
     EXPECT_EQ(errors.size(), bodies.size());

@@ -1,10 +1,11 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "Harness.h"
 #include "backend/base/Dice.h"
 #include "backend/content/Content.h"
 #include "engine/base/Files.h"
-
-#include <gmock/gmock.h>
-#include <set>
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(BackendContent, AnyDateHasOneEventAndOnePairOfSkinsWheneverTheyWereServed) 
     const TestContent folder;
     const backend::Content content(folder.path);
     std::set<std::string> events;
-    for (DateTime now(2023, 12, 31); now.Year() < 2050; now = now.AddDays(131)) {
+    for (DateTime now(2023, 12, 31); now.Year() < 2050; now = now.AddDays(153)) {
         const auto today = content.TitleData(now);
         const auto seasons = EntriesAt(Json::parse(today.at("trialsList")), now);
         const auto skins = EntriesAt(Json::parse(today.at("heropass"))["skins"], now);

@@ -1,9 +1,10 @@
 // What the game relies on, checked both embedded and over HTTP.
 
-#include "Harness.h"
-
 #include <climits>
+
 #include <gmock/gmock.h>
+
+#include "Harness.h"
 
 namespace {
 
@@ -17,8 +18,13 @@ Json Purchase(const std::string& itemId, const std::string& currency, int price)
 
 Json Upgrade(const Json& charId, int gold, int cards, int keys) {
     Json upgrade = HeroRecords(2);
-    upgrade.update({{"charId", charId}, {"ckeyId", "ckey_b"}, {"goldSpent", gold}, {"chipsSpent", 0},
-                    {"cardsSpent", cards}, {"ckeysSpent", keys}, {"progressEarned", 0}});
+    upgrade.update({{"charId", charId},
+                    {"ckeyId", "ckey_b"},
+                    {"goldSpent", gold},
+                    {"chipsSpent", 0},
+                    {"cardsSpent", cards},
+                    {"ckeysSpent", keys},
+                    {"progressEarned", 0}});
     return upgrade;
 }
 
@@ -229,7 +235,7 @@ TEST_P(Contract, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
 
 TEST_P(Contract, ARepeatedWriteIsAnsweredAgainButAppliedOnce) {
     TestPlayer bob = backend.NewPlayer("bob");
-    for (TestPlayer* player : {&ann, &bob}) { // Each player's ids are their own.
+    for (TestPlayer* player : {&ann, &bob}) {  // Each player's ids are their own.
         backend::Request request = player->RequestFor("AddItem", Units("chest1_0", 1));
         request.requestId = "write-1";
         const backend::Answer first = Exchange(*backend.transport, request);

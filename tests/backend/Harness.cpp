@@ -33,7 +33,8 @@ TestContent::TestContent() {
     WriteFileAtomically(path / "title/leagues.json",
                         R"([{"roundRewards": [30, 20]}, {"roundRewards": [60]}, {"roundRewards": [90]}])");
     WriteFileAtomically(path / "missions.json", Json{{{"id", 7}, {"log", MatchRecord("Wharf Rats")}}}.dump());
-    for (const char* file : {"account.json", "opponents.json", "rivals.json", "rotations.json", "catalog/counters.json"}) {
+    for (const char* file :
+         {"account.json", "opponents.json", "rivals.json", "rotations.json", "catalog/counters.json"}) {
         fs::copy_file(ShippedContent() / file, path / file);
     }
 }
@@ -75,7 +76,8 @@ TestPlayer::TestPlayer(Transport& transport, const std::string& customId) : tran
 
 backend::Request TestPlayer::RequestFor(const std::string& name, const Json& params) const {
     if (name.starts_with('/')) return {name, params.dump(), ticket};
-    return {backend::FUNCTION_PATH, Json{{"FunctionName", name}, {"FunctionParameter", params}}.dump(), {}, entityToken};
+    return {
+        backend::FUNCTION_PATH, Json{{"FunctionName", name}, {"FunctionParameter", params}}.dump(), {}, entityToken};
 }
 
 backend::Answer TestPlayer::Try(const std::string& name, const Json& params) {

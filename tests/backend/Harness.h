@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "backend/GameService.h"
 #include "backend/HttpServer.h"
 #include "engine/base/WallClock.h"
 #include "platform/Transport.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using Json = nlohmann::ordered_json;
 

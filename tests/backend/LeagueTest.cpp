@@ -1,6 +1,6 @@
-#include "Harness.h"
-
 #include <set>
+
+#include "Harness.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(League, ARoundEndsOnTheGamesScheduleAndItsPrizeIsOfferedOnce) {
 }
 
 TEST(League, GroupsHoldThirtyOfWhomThreeRiseAndThirteenFall) {
-    constexpr int PLAYERS = 300; // Ten groups, whose winners fill one group of the next league.
+    constexpr int PLAYERS = 300;  // Ten groups, whose winners fill one group of the next league.
     TestBackend backend;
     const auto name = [](int player) { return "p" + std::to_string(player); };
     std::vector<std::string> winners;

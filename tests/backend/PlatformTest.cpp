@@ -1,10 +1,9 @@
-#include "platform/Platform.h"
+#include <gmock/gmock.h>
 
 #include "Harness.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-
-#include <gmock/gmock.h>
+#include "platform/Platform.h"
 
 namespace {
 

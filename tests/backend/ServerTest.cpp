@@ -1,12 +1,13 @@
-#include "Harness.h"
-#include "platform/HttpTransport.h"
-
 #include <atomic>
 #include <csignal>
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include "Harness.h"
+#include "platform/HttpTransport.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ private:
 std::vector<std::jthread> StartClients(int count, const std::string& url, std::function<void(Transport&, int)> work) {
     std::vector<std::jthread> clients;
     for (int client = 0; client < count; ++client) {
-        clients.emplace_back([work, client, transport = std::make_unique<HttpTransport>(url)] { work(*transport, client); });
+        clients.emplace_back(
+            [work, client, transport = std::make_unique<HttpTransport>(url)] { work(*transport, client); });
     }
     return clients;
 }
@@ -111,7 +113,7 @@ TEST(Server, ServesOnlyFilesInsideTheContentFolder) {
     http.set_url_encode(false);
     EXPECT_EQ(http.Get("/content/heropass.json")->body, R"({"steps": []})");
     for (const std::string& name : std::vector<std::string>{"../account.json", "%2e%2e/account.json", "/etc/passwd",
-                                                           "link.json", ".", "none", std::string(8000, 'a')}) {
+                                                            "link.json", ".", "none", std::string(8000, 'a')}) {
         EXPECT_EQ(http.Get("/content/" + name)->status, 404) << name.substr(0, 50);
     }
 }
@@ -121,7 +123,8 @@ TEST(Server, RefusesABodyThatUnpacksPastTheLimitAndAPortThatIsTaken) {
     const std::string& url = backend.server->Url();
     httplib::Client http(url);
     http.set_compress(true);
-    EXPECT_EQ(http.Post(backend::LOGIN_PATH, std::string(4 * backend::MAX_BODY_BYTES, ' '), "application/json")->status, 413);
+    EXPECT_EQ(http.Post(backend::LOGIN_PATH, std::string(4 * backend::MAX_BODY_BYTES, ' '), "application/json")->status,
+              413);
 
     const backend::ServerOptions samePort{.port = std::stoi(url.substr(url.rfind(':') + 1))};
     EXPECT_THROW(backend::HttpServer(*backend.served, samePort), std::runtime_error);

@@ -1,10 +1,11 @@
-#include "Harness.h"
-#include "engine/base/Files.h"
+#include <csignal>
 
 #include <SQLiteCpp/Database.h>
-#include <csignal>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+
+#include "Harness.h"
+#include "engine/base/Files.h"
 
 namespace {
 
