@@ -106,7 +106,7 @@ void UserData::SettleDuel(bool isVictory, Charge charge, GameReward& reward) {
     if (isVictory) Net::Instance().UpdateLeaderboard(cups);
     reward.AddCurrency(Type::CROWNS, League::Instance().OnGameEnd(match.Player1(), match.Player2()));
     reward.AddCurrency(Type::PROGRESS_POINTS, isVictory ? rules.winProgress : -charge.progress);
-    if (isVictory) rankStreak->OnGameEnd(static_cast<int>(match.Player1().Stats().Rank()));
+    if (isVictory) rankStreak->OnGameEnd(match.Player1().Stats().Rank());
 }
 
 void UserData::ApplyReward(const GameReward& reward, Charge charge) {
