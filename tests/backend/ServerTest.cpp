@@ -130,4 +130,21 @@ TEST(Server, RefusesABodyThatUnpacksPastTheLimitAndAPortThatIsTaken) {
     EXPECT_THROW(backend::HttpServer(*backend.served, samePort), std::runtime_error);
 }
 
+TEST(HttpTransport, SendsNothingToAServerWhoseCertificateIsNotTrusted) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> selfSigned(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(selfSigned.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(selfSigned.get()), 3600);
+    X509_set_pubkey(selfSigned.get(), key.get());
+    X509_sign(selfSigned.get(), key.get(), EVP_sha256());
+    httplib::SSLServer server(selfSigned.get(), key.get());
+    HttpTransport transport("https://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")));
+    const std::jthread listener([&server] { server.listen_after_bind(); });
+
+    const backend::Answer answer = Exchange(transport, {backend::LOGIN_PATH, "{}"});
+    server.stop();
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_THAT(answer.body, testing::HasSubstr("certificate"));
+}
+
 }  // namespace
