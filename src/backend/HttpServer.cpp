@@ -67,10 +67,11 @@ void ServeFile(const fs::path& root, const std::string& name, httplib::Response&
     }
 }
 
-/// The library would read a body of any size for other methods, and its routing recurses once for each byte of a path.
+/// Turns away what the library handles without a bound: the body of any other method, a long path (its routing
+/// recurses once a byte) and a list of ranges (it copies the answer for each).
 httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) {
     const bool isServed = request.method == "POST" || request.method == "GET" || request.method == "HEAD";
-    if (isServed && request.path.size() <= MAX_PATH_BYTES) {
+    if (isServed && request.path.size() <= MAX_PATH_BYTES && request.ranges.size() <= 1) {
         return httplib::Server::HandlerResponse::Unhandled;
     }
     response.status = 404;
