@@ -13,7 +13,7 @@ struct SkeletonData;
 /// rig or the animation is missing.
 class Skeleton : public Node {
 public:
-    const Asset<SkeletonData>& Data() const { return data; }
+    const Asset<SkeletonData>& Data() const;
     /// Keeps the chosen skin and the animations; null shows nothing.
     void SetData(Asset<SkeletonData> asset);
     /// Loads the rig at once.
@@ -62,8 +62,11 @@ private:
     void FadeFromCurrent();
     Transform RigToLocal() const;
 
-    Asset<SkeletonData> data;
+    // A rig named by the layout is loaded when it is first needed, not when its screen is created.
+    mutable std::string pendingRig;
+    mutable Asset<SkeletonData> data;
     std::string skin = "base";
+    bool isSkinChecked = false;
     Fit fit = Fit::CONTAIN;
     std::deque<Entry> track;
     /// Counts the times the track was replaced, which a callback may do at any moment.

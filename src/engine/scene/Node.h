@@ -235,6 +235,7 @@ private:
     Node* FindNode(std::string_view path) const;
     Node& AddNode(std::string_view layout);
     Node& AddNodeCopy(const Node& original);
+    Node& Adopt(const Blueprint& element, bool activates);
     Node& Attach(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();
     void AwakeSubtree();
@@ -253,6 +254,7 @@ private:
 
     bool activeSelf = true;
     bool activeInHierarchy = false;
+    bool isAwake = false;
     bool isStarted = false;
     bool isDestroyed = false;
 

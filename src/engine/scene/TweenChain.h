@@ -62,6 +62,7 @@ private:
     using Begin = std::function<std::function<void(float)>(Node&)>;
 
     TweenChain Step(float seconds, Ease ease, Begin begin);
+    TweenChain Change(const std::function<void(TweenSequence&)>& change);
 
     std::weak_ptr<TweenSequence> sequence;
 };

@@ -9,6 +9,8 @@ class Button : public Node {
 public:
     enum class State { NORMAL, HIGHLIGHTED, PRESSED, SELECTED, DISABLED };
 
+    Button() { SetRaycastTarget(true); }
+
     /// Adds a listener for as long as the button exists: for the node that owns the button, once, in its `Awake`.
     void OnClick(Action listener) { onClick.Subscribe(std::move(listener)); }
 
@@ -28,8 +30,6 @@ public:
     Event<> onPress;
     Event<> onRelease;
 
-    Button() { SetRaycastTarget(true); }
-
 protected:
     void Configure(Attributes& attributes) override;
     // A subclass that overrides one of these two calls it too.
@@ -40,12 +40,17 @@ protected:
 
 private:
     void ConfigureContent(Attributes& attributes);
+    /// The part with this id, made if the layout has none.
+    template <class T>
+    T& Part(const std::string& id);
     void EndPress();
     void RefreshState();
 
     State state = State::NORMAL;
     bool isInteractable = true;
     bool isPressed = false;
+    bool looksDisabled = false;
+    bool madeLabel = false;
     float pressedScale = 0.94f;
     std::string normalBackground;
     std::string disabledBackground;

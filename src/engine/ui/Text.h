@@ -47,6 +47,7 @@ protected:
     void Configure(Attributes& attributes) override;
     float NaturalSize(int axis) override;
     void OnLayout() override;
+    void Update() override;
     void Draw(Painter& painter) override;
 
 private:
@@ -57,8 +58,10 @@ private:
     TextBlock& Block();
     Rect TextRect() const { return PlacedRect().Inset(GetFlow().padding); }
     float MinFontSize() const;
-    /// Where the top left of the shown page lies.
-    Vec2 BlockOrigin() const;
+    int LinesPerPage() const;
+    /// Visits the characters on show, each with the start of its baseline.
+    using CharacterVisitor = std::function<void(const TextBlock::Character&, Vec2)>;
+    void VisitCharacters(const CharacterVisitor& visit) const;
 
     std::string text;
     bool isLiteral = false;
@@ -77,5 +80,6 @@ private:
     std::optional<TextBlock> block;
     int page = 0;
     int visibleCharacters = -1;
+    bool isOverflowing = false;
     bool isOverflowReported = false;
 };

@@ -25,6 +25,10 @@ struct TextStyle {
 /// A text as measured characters, broken into lines for some size and width.
 class TextBlock {
 public:
+    static constexpr char32_t ELLIPSIS = U'…';
+    /// The height of an inline sprite, in font sizes.
+    static constexpr float SPRITE_SIZE = 1.2f;
+
     struct Character {
         char32_t code = 0;
         FontFace face = FontFace::BODY;

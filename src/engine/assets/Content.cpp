@@ -1,0 +1,174 @@
+#include "engine/assets/Content.h"
+
+#include <unordered_set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+struct Content::Entry {
+    std::string type;
+    std::string file;
+    std::int64_t bytes = 0;
+    std::string sha256;
+    bool isPackaged = false;
+    Vec2 size;
+    Insets slice;
+    float seconds = 0;
+    VideoClip video;
+
+    explicit Entry(const nlohmann::json& json)
+        : type(json.at("type")),
+          file(json.value("file", "")),
+          bytes(json.value("bytes", std::int64_t{0})),
+          sha256(json.value("sha256", "")),
+          isPackaged(json.value("packaged", false)),
+          size{json.value("width", 0.0f), json.value("height", 0.0f)},
+          seconds(json.value("seconds", 0.0f)),
+          video{json.value("frames", std::vector<std::string>()), json.value("fps", 0.0f)} {
+        const auto [left, top, right, bottom] = json.value("slice", std::array<float, 4>{});
+        slice = {left, top, right, bottom};
+    }
+
+    /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
+    bool HasSafeName() const { return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, ::isxdigit)); }
+};
+
+std::filesystem::path ContentOptions::InstalledDataFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/ghostgrid";
+}
+
+Content::Content(ContentOptions contentOptions) : options(std::move(contentOptions)) {
+    if (options.host.empty()) options.host = (options.dataFolder / "remote").string();
+    const std::string path = (options.dataFolder / "catalog.json").string();
+    const auto text = ReadFile(path);
+    if (!text) throw ContentError(path + ": cannot be read");
+    try {
+        const auto json = nlohmann::json::parse(*text);
+        for (const auto& [address, fields] : json.at("assets").items()) {
+            const auto& entry = catalog[address] = std::make_shared<Entry>(fields);
+            if (!entry->HasSafeName()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
+        }
+    } catch (const nlohmann::json::exception& error) {
+        throw ContentError(Format("{}: {}", path, error.what()));
+    }
+}
+
+Content::~Content() = default;
+
+bool Content::IsSkeleton(const std::string& address) const {
+    return Has(address) && catalog.at(address)->type == "skeleton";
+}
+
+std::vector<std::string> Content::Addresses() const {
+    std::vector<std::string> addresses;
+    for (const auto& [address, entry] : catalog) addresses.push_back(address);
+    std::ranges::sort(addresses);
+    return addresses;
+}
+
+const Content::Entry* Content::FindEntry(const std::string& address, std::string_view type) const {
+    const auto found = catalog.find(address);
+    if (found != catalog.end() && (type.empty() || found->second->type == type)) return found->second.get();
+    Log::Error("no {} has the address \"{}\"", type.empty() ? "asset" : type, address);
+    return nullptr;
+}
+
+template <>
+Asset<Sprite> Content::Load(const std::string& address) {
+    if (const auto loaded = sprites.find(address); loaded != sprites.end()) return loaded->second;
+    const Entry* entry = FindEntry(address, "sprite");
+    if (!entry) return nullptr;
+    return sprites[address] = std::make_shared<Sprite>(Sprite{address, entry->size, entry->slice});
+}
+
+template <>
+Asset<SkeletonData> Content::Load(const std::string& address) {
+    if (const auto loaded = skeletons.find(address); loaded != skeletons.end()) return loaded->second;
+    const auto json = FindEntry(address, "skeleton") ? ReadBytes(address) : std::nullopt;
+    if (!json) return nullptr;
+    try {
+        auto data = std::make_shared<SkeletonData>(SkeletonData::Parse(address, *json));
+        return skeletons[address] = std::move(data);
+    } catch (const RecordError& error) {
+        Log::Error("{}: {}", address, error.what());
+        return nullptr;
+    }
+}
+
+template <>
+Asset<SoundClip> Content::Load(const std::string& address) {
+    const Entry* entry = FindEntry(address, "sound");
+    return entry ? std::make_shared<SoundClip>(SoundClip{address, entry->seconds}) : nullptr;
+}
+
+template <>
+Asset<VideoClip> Content::Load(const std::string& address) {
+    const Entry* entry = FindEntry(address, "video");
+    return entry ? std::make_shared<VideoClip>(entry->video) : nullptr;
+}
+
+const Sprite* Content::FindSprite(const std::string& address) {
+    return address.empty() ? nullptr : Load<Sprite>(address).get();
+}
+
+void Content::UnloadUnused() {
+    std::erase_if(skeletons, [](const auto& loaded) { return loaded.second.use_count() == 1; });
+}
+
+RemoteFile Content::RemoteFileOf(const Entry& entry) const {
+    return {options.host + '/' + entry.file, options.cacheFolder / entry.sha256, entry.bytes, entry.sha256};
+}
+
+std::optional<std::string> Content::ReadBytes(const std::string& address) {
+    const Entry* entry = FindEntry(address, "");
+    if (!entry) return std::nullopt;
+    if (entry->isPackaged || options.cacheFolder.empty()) {
+        const auto path = options.dataFolder / (entry->isPackaged ? "packaged" : "remote") / entry->file;
+        auto bytes = ReadFile(path);
+        if (!bytes) Log::Error("{}: cannot be read", path.string());
+        return bytes;
+    }
+    const RemoteFile file = RemoteFileOf(*entry);
+    auto cached = ReadFile(file.cachePath);
+    return cached && file.Matches(*cached) ? cached : file.Fetch();
+}
+
+std::vector<RemoteFile> Content::MissingFiles() const {
+    if (options.cacheFolder.empty()) return {};
+    std::error_code error;
+    std::unordered_set<std::string> present;
+    for (const auto& file : std::filesystem::directory_iterator(options.cacheFolder, error)) {
+        present.insert(file.path().filename());
+    }
+    std::vector<RemoteFile> missing;
+    for (const auto& [address, entry] : catalog) {
+        if (entry->isPackaged || entry->file.empty() || !present.insert(entry->sha256).second) continue;
+        missing.push_back(RemoteFileOf(*entry));
+    }
+    return missing;
+}
+
+std::int64_t Content::DownloadSize() const {
+    std::int64_t total = 0;
+    for (const RemoteFile& file : MissingFiles()) total += file.bytes;
+    return total;
+}
+
+std::shared_ptr<Download> Content::StartDownload() {
+    auto started = std::make_shared<Download>(MissingFiles(), options.downloadsInBackground);
+    download = started;
+    return started;
+}
+
+void Content::ClearCache() {
+    std::error_code error;
+    if (!options.cacheFolder.empty()) std::filesystem::remove_all(options.cacheFolder, error);
+}
+
+void Content::Pump() {
+    if (const auto running = download.lock()) running->Pump();
+    for (const Action& action : std::exchange(deferred, {})) action();
+}

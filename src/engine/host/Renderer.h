@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/scene/Painter.h"
+
+struct SDL_Window;
+
+/// Puts draw lists on a window. A sprite becomes a texture when it is first drawn, no finer than it is shown, and
+/// those not drawn for a while make room for others.
+class Renderer {
+public:
+    /// Throws std::runtime_error.
+    explicit Renderer(SDL_Window& window);
+    ~Renderer();
+
+    /// In pixels.
+    Vec2 OutputSize() const;
+    void Draw(const DrawList& list);
+    void Present();
+    /// Writes what was last drawn; call it before `Present`.
+    bool SavePng(const std::filesystem::path& file) const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state;
+};

@@ -1,0 +1,55 @@
+#include "engine/run/Engine.h"
+
+#include "engine/anim/Particles.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/Video.h"
+#include "engine/ui/Containers.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/WorldView.h"
+
+// Registered here and not beside each class, so that the linker keeps those that only layouts name.
+REGISTER_NODE(Node);
+REGISTER_NODE(Row);
+REGISTER_NODE(Column);
+REGISTER_NODE(Grid);
+REGISTER_NODE(Image);
+REGISTER_NODE(Text);
+REGISTER_NODE(Button);
+REGISTER_NODE(Toggle);
+REGISTER_NODE(ToggleGroup);
+REGISTER_NODE(Slider);
+REGISTER_NODE(ScrollView);
+REGISTER_NODE(TextInput);
+REGISTER_NODE(WorldView);
+REGISTER_NODE(Skeleton);
+REGISTER_NODE(Particles);
+REGISTER_NODE(Video);
+
+Engine::Engine(Options options)
+    : application(std::move(options.application)), random(options.seed), content(std::move(options.content)) {
+    layouts.LoadFolder(content.DataFolder() / "layouts");
+}
+
+void Engine::Step(double realSeconds, const Action& deliver) {
+    clock.BeginFrame(realSeconds);
+    // What arrives comes first, so that nothing asked for in this frame can be answered in it.
+    content.Pump();
+    Run(deliver);
+    input.Dispatch();
+    scheduler.UpdateServices();
+    scene.UpdateNodes();
+    scheduler.AdvanceRoutines();
+    tweens.Advance();
+    scene.FinishFrame();
+}
+
+const DrawList& Engine::Draw() {
+    fonts.BeginFrame(scene.CanvasToWindow().xAxis.x);
+    drawList.Clear();
+    Painter painter(drawList);
+    scene.Draw(painter);
+    return drawList;
+}

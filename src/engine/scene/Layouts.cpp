@@ -1,0 +1,153 @@
+#include "engine/scene/Layouts.h"
+
+#include <pugixml.hpp>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Attributes.h"
+#include "engine/scene/Theme.h"
+
+namespace {
+
+/// Turns the elements of one file into blueprints, in document order.
+struct Parser {
+    std::string_view file;
+    std::string_view xml;
+    std::ptrdiff_t scanned = 0;
+    int line = 1;
+
+    SourceLine At(std::ptrdiff_t offset) {
+        for (; scanned < std::min(offset, std::ssize(xml)); ++scanned) line += xml[scanned] == '\n';
+        return {file, line};
+    }
+
+    Blueprint Element(const pugi::xml_node& element);
+};
+
+void AddTracks(const Blueprint& element, Animation& clip) {
+    if (element.tag != "Track") element.source.Fail("a <Clip> holds only <Track> elements");
+    const auto ease = element.ValueOf("ease").empty() ? Ease::IN_OUT_SINE : ParseEase(element.ValueOf("ease"));
+    if (!ease) element.source.Fail("unknown ease");
+    for (const Attribute& attribute : element.attributes) {
+        if (attribute.name == "target" || attribute.name == "ease") continue;
+        const auto property = Track::ParseProperty(attribute.name);
+        if (!property) element.source.Fail(Format("a track cannot move \"{}\"", attribute.name));
+        auto keys = Track::ParseKeys(attribute.value, clip.duration);
+        if (keys.empty()) element.source.Fail(Format("malformed keys \"{}\"", attribute.value));
+        clip.tracks.push_back({std::string(element.ValueOf("target")), *property, std::move(keys), *ease});
+    }
+}
+
+Animation ToClip(const Blueprint& element) {
+    Attributes attributes;
+    for (const Attribute& attribute : element.attributes) attributes.Add(attribute);
+    Animation clip;
+    attributes("name", clip.name);
+    attributes("duration", clip.duration);
+    attributes("loop", clip.loops);
+    attributes.RequireAllRead(element.tag);
+    if (clip.name.empty() || clip.duration <= 0) element.source.Fail("a <Clip> needs a name and a duration");
+    for (const Blueprint& track : element.children) AddTracks(track, clip);
+    return clip;
+}
+
+Blueprint Parser::Element(const pugi::xml_node& element) {
+    Blueprint blueprint{element.name(), At(element.offset_debug())};
+    if (element.type() != pugi::node_element) blueprint.source.Fail("stray text");
+    for (const pugi::xml_attribute& attribute : element.attributes()) {
+        blueprint.attributes.push_back({attribute.name(), attribute.value(), blueprint.source});
+    }
+    for (const pugi::xml_node& childElement : element.children()) {
+        Blueprint child = Element(childElement);
+        if (child.tag == "Clip") {
+            blueprint.clips.push_back(ToClip(child));
+        } else {
+            blueprint.children.push_back(std::move(child));
+        }
+    }
+    return blueprint;
+}
+
+template <class Map>
+const typename Map::mapped_type* Lookup(const Map& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found != map.end() ? &found->second : nullptr;
+}
+
+template <class Map, class Value>
+void Define(Map& map, std::string name, Value value, SourceLine source) {
+    if (name.empty()) source.Fail("the name is missing");
+    if (!map.emplace(name, std::move(value)).second) source.Fail(Format("\"{}\" is already defined", name));
+}
+
+}  // namespace
+
+void Layouts::LoadFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".xml") files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    for (const auto& file : files) Load(file.lexically_relative(folder.parent_path()), ReadFile(file).value_or(""));
+}
+
+void Layouts::Load(const std::filesystem::path& file, std::string_view xml) {
+    Parser parser{fileNames.emplace_back(file.string()), xml};
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+    if (!result) parser.At(result.offset).Fail(result.description());
+
+    Blueprint root = parser.Element(document.document_element());
+    if (root.tag == "Theme") return AddTheme(std::move(root));
+    const SourceLine source = root.source;
+    Define(layouts, file.stem().string(), std::move(root), source);
+}
+
+void Layouts::AddTheme(Blueprint theme) {
+    for (const Animation& clip : theme.clips) Define(clips, clip.name, clip, theme.source);
+    for (Blueprint& entry : theme.children) {
+        const std::string name(entry.ValueOf("name"));
+        const SourceLine source = entry.source;
+        if (entry.tag == "Style") {
+            std::erase_if(entry.attributes, [](const Attribute& attribute) { return attribute.name == "name"; });
+            Define(styles, name, std::move(entry), source);
+        } else if (const auto color = ParseColor(entry.ValueOf("value")); color && entry.tag == "Color") {
+            Define(colors, name, *color, source);
+        } else {
+            source.Fail("expected a <Style>, a <Clip>, or a <Color> with a valid value");
+        }
+    }
+}
+
+const Blueprint* Layouts::FindLayout(std::string_view name) const { return Lookup(layouts, name); }
+
+const Blueprint* Layouts::FindStyle(std::string_view name) const { return Lookup(styles, name); }
+
+const Animation* Layouts::FindClip(std::string_view name) const { return Lookup(clips, name); }
+
+std::vector<std::string> Layouts::LayoutNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, layout] : layouts) names.push_back(name);
+    return names;
+}
+
+std::optional<Color> Layouts::ParseColor(std::string_view text) const {
+    const size_t slash = text.find('/');
+    const auto opacity = slash == text.npos ? 1 : ParseFloat(text.substr(slash + 1));
+    const Color* named = Lookup(colors, text.substr(0, slash));
+    const auto color = named ? *named : Color::Parse(text.substr(0, slash));
+    if (!color || !opacity) return std::nullopt;
+    return color->WithAlpha(color->a * *opacity);
+}
+
+const Blueprint& Layouts::BareElement(std::string_view tag) {
+    return bareElements.try_emplace(std::string(tag), Blueprint{std::string(tag)}).first->second;
+}
+
+Color ThemeColor(std::string_view name) {
+    const auto color = Layouts::Instance().ParseColor(name);
+    if (!color) Log::Error("the theme has no colour \"{}\"", name);
+    return color.value_or(Color());
+}

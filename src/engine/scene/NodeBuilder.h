@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Singleton.h"
+#include "engine/scene/Blueprint.h"
+
+class Attributes;
+class Node;
+
+/// Makes nodes from layout elements, children first. Whatever is wrong with a layout throws ContentError.
+class NodeBuilder : public Singleton<NodeBuilder> {
+public:
+    std::unique_ptr<Node> Build(const Blueprint& element, int scope);
+
+    /// Called by the constructor of `Node`: hands it the children that were built for it.
+    void Equip(Node& node);
+
+    /// The layout files that `element` stands on, and then the element itself: the most basic first.
+    static std::vector<const Blueprint*> Lineage(const Blueprint& element);
+    /// Adds the attributes of the styles named in `names`.
+    static void AddStyles(std::string_view names, const SourceLine& source, Attributes& attributes, int depth = 0);
+
+private:
+    /// `part.name="value"`, on its way down to the element with the id `part`.
+    struct Override {
+        std::string_view part;
+        Attribute attribute;
+        bool isUsed = false;
+    };
+
+    /// What the node under construction is made from.
+    struct Parts {
+        const Blueprint* element = nullptr;
+        std::vector<std::unique_ptr<Node>> children;
+    };
+
+    using Overrides = std::vector<Override*>;
+
+    std::unique_ptr<Node> Build(const Blueprint& element, int scope, const Overrides& inherited, Node** slot);
+    std::vector<std::unique_ptr<Node>> BuildChildren(const std::vector<const Blueprint*>& lineage, int scope,
+                                                     const Overrides& overrides, Node** outerSlot);
+
+    Parts pending;
+};
