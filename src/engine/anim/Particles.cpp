@@ -11,7 +11,9 @@ namespace {
 constexpr float FADE_IN = 0.08f;
 constexpr float FADE_OUT = 0.35f;
 
-float Within(Vec2 range) { return Random::Cosmetic().Range(range.x, range.y); }
+float Within(Vec2 range) {
+    return Random::Cosmetic().Range(range.x, range.y);
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ void Particles::Configure(Attributes& attributes) {
     attributes("endScale", endScale);
 }
 
-void Particles::SetSprite(const std::string& address) { sprite = Content::Instance().FindSprite(address); }
+void Particles::SetSprite(const std::string& address) {
+    sprite = Content::Instance().FindSprite(address);
+}
 
 void Particles::OnEnable() {
     if (autoplays) Play();
@@ -51,7 +55,9 @@ void Particles::Play() {
 }
 
 // They are made in the next update, when the node's size is settled.
-void Particles::Emit(int count) { owed += static_cast<float>(count); }
+void Particles::Emit(int count) {
+    owed += static_cast<float>(count);
+}
 
 void Particles::Update() {
     const float seconds = Clock::Delta();

@@ -84,7 +84,9 @@ void Skeleton::SetSkin(std::string name) {
     isSkinChecked = false;
 }
 
-bool Skeleton::HasAnimation(std::string_view name) const { return Data() && data->FindAnimation(name); }
+bool Skeleton::HasAnimation(std::string_view name) const {
+    return Data() && data->FindAnimation(name);
+}
 
 float Skeleton::Duration(std::string_view name) const {
     return HasAnimation(name) ? data->FindAnimation(name)->duration : MISSING_DURATION;

@@ -63,7 +63,9 @@ struct SkeletonRecord {
     }
 };
 
-Rect ToRect(const std::vector<float>& numbers) { return {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}}; }
+Rect ToRect(const std::vector<float>& numbers) {
+    return {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
+}
 
 int CheckedIndex(int index, int count) {
     if (index < 0 || index >= count) throw RecordError("a bone or slot that does not exist is referred to");

@@ -37,7 +37,8 @@ template AssetHandle AssetsHandler::Add(const std::string&, std::function<void(c
 template AssetHandle AssetsHandler::Add(const std::string&, std::function<void(const Asset<SoundClip>&)>);
 template AssetHandle AssetsHandler::Add(const std::string&, std::function<void(const Asset<VideoClip>&)>);
 
-AssetHandle AssetsHandler::Instantiate(const std::string& address, Node& parent, std::function<void(Node&)> onComplete) {
+AssetHandle AssetsHandler::Instantiate(const std::string& address, Node& parent,
+                                       std::function<void(Node&)> onComplete) {
     return Begin([address, host = Weak(&parent), onComplete = std::move(onComplete)](Operation& operation) {
         if (!host) return;
         // A missing rig still gives a skeleton, because flow waits on its events.

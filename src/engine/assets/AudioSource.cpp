@@ -1,18 +1,24 @@
 #include "engine/assets/AudioSource.h"
 
+#include <utility>
+
 #include "engine/base/Clock.h"
 #include "engine/host/AudioDevice.h"
 
 namespace {
 
 /// Null in a run without sound.
-AudioDevice* Device() { return AudioDevice::Exists() ? &AudioDevice::Instance() : nullptr; }
+AudioDevice* Device() {
+    return AudioDevice::Exists() ? &AudioDevice::Instance() : nullptr;
+}
 
 }  // namespace
 
 AudioSource::AudioSource(Kind kind) : voice(Device() ? Device()->AddVoice(kind == Kind::MUSIC) : 0) {}
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::SetClip(Asset<SoundClip> newClip) {
     Stop();
@@ -54,7 +60,9 @@ double AudioSource::Elapsed() const {
     return elapsedBefore + (state == State::PLAYING ? Clock::RealNow() - resumedAt : 0);
 }
 
-bool AudioSource::IsPlaying() const { return state == State::PLAYING && (loops || Elapsed() < clip->seconds); }
+bool AudioSource::IsPlaying() const {
+    return state == State::PLAYING && (loops || Elapsed() < clip->seconds);
+}
 
 float AudioSource::Position() const {
     if (state == State::STOPPED || clip->seconds <= 0) return 0;

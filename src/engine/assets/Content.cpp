@@ -33,7 +33,9 @@ struct Content::Entry {
     }
 
     /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
-    bool HasSafeName() const { return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, ::isxdigit)); }
+    bool HasSafeName() const {
+        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, ::isxdigit));
+    }
 };
 
 std::filesystem::path ContentOptions::InstalledDataFolder() {

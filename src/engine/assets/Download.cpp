@@ -94,7 +94,9 @@ Download::Download(std::vector<RemoteFile> missing, bool inBackground) : files(s
     })});
 }
 
-Download::~Download() { isCancelled = true; }
+Download::~Download() {
+    isCancelled = true;
+}
 
 void Download::Pump() {
     for (int i = 0; i < FILES_PER_FRAME && !worker && !isDone; ++i) FetchNext();

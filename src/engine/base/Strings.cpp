@@ -30,7 +30,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         const int length = std::countl_one(lead);
         char32_t code = lead & (0x7f >> length);
         int missing = length == 0 ? 0 : length - 1;
-        for (; missing > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --missing) code = code << 6 | (text[i++] & 0x3f);
+        for (; missing > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --missing)
+            code = code << 6 | (text[i++] & 0x3f);
         codes += missing > 0 || length == 1 || length > 4 || code > 0x10ffff ? REPLACEMENT : code;
     }
     return codes;

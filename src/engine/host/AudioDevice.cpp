@@ -15,9 +15,13 @@ constexpr int VOICE_CHANNELS = 8;
 /// About 12 ms, so that a tap sounds at once.
 constexpr int BUFFER_SAMPLES = 512;
 
-int MixerVolume(float volume) { return RoundToInt(volume * MIX_MAX_VOLUME); }
+int MixerVolume(float volume) {
+    return RoundToInt(volume * MIX_MAX_VOLUME);
+}
 
-SDL_RWops* Stream(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), Count(bytes)); }
+SDL_RWops* Stream(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), Count(bytes));
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ struct AudioDevice::State {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0) return std::unique_ptr<AudioDevice>(new AudioDevice);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0)
+            return std::unique_ptr<AudioDevice>(new AudioDevice);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Log::Info("playing without sound: {}", SDL_GetError());
@@ -59,7 +64,9 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int AudioDevice::AddVoice(bool isMusic) { return isMusic ? MUSIC_VOICE : state->voiceCount++ % VOICE_CHANNELS; }
+int AudioDevice::AddVoice(bool isMusic) {
+    return isMusic ? MUSIC_VOICE : state->voiceCount++ % VOICE_CHANNELS;
+}
 
 void AudioDevice::Play(int voice, const SoundClip& clip, bool loops, double fromSeconds) {
     if (voice != MUSIC_VOICE) {
@@ -76,7 +83,9 @@ void AudioDevice::Play(int voice, const SoundClip& clip, bool loops, double from
     }
 }
 
-void AudioDevice::Stop(int voice) { voice == MUSIC_VOICE ? Mix_HaltMusic() : Mix_HaltChannel(voice); }
+void AudioDevice::Stop(int voice) {
+    voice == MUSIC_VOICE ? Mix_HaltMusic() : Mix_HaltChannel(voice);
+}
 
 void AudioDevice::SetPaused(int voice, bool isPaused) {
     if (voice == MUSIC_VOICE) return isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();

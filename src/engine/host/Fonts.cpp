@@ -1,6 +1,7 @@
 #include "engine/host/Fonts.h"
 
 #include <array>
+#include <utility>
 
 #include <SDL_ttf.h>
 
@@ -146,7 +147,8 @@ float Fonts::RasterScale(float pixelsPerUnit) const {
 const Glyph& Fonts::Rasterize(FontFace face, char32_t code, float pixelSize, float outline) {
     // Beyond the largest size a glyph is magnified.
     const float magnification = std::max(pixelSize / MAX_PIXEL_SIZE, 1.0f);
-    const auto sizeSteps = static_cast<std::uint64_t>(std::clamp(RoundToInt(pixelSize * SIZE_STEPS), SIZE_STEPS, 0xffff));
+    const auto sizeSteps =
+        static_cast<std::uint64_t>(std::clamp(RoundToInt(pixelSize * SIZE_STEPS), SIZE_STEPS, 0xffff));
     const auto outlineSteps = static_cast<std::uint64_t>(std::clamp(RoundToInt(outline * SIZE_STEPS), 0, 0xff));
     const std::uint64_t key = static_cast<std::uint64_t>(face) << 48 | sizeSteps << 32 | outlineSteps << 24 | code;
     const auto [entry, isNew] = glyphs.try_emplace(key);
@@ -182,4 +184,6 @@ Glyph Fonts::Pack(const Bitmap& bitmap) {
     return glyph;
 }
 
-std::pair<int, int> Fonts::TakeChangedRows() { return std::exchange(changedRows, {ATLAS_SIZE, 0}); }
+std::pair<int, int> Fonts::TakeChangedRows() {
+    return std::exchange(changedRows, {ATLAS_SIZE, 0});
+}

@@ -27,7 +27,8 @@ Pixels Pixels::Halved() const {
             const Rgba& s = lower[right];
             const int alpha = p.a + q.a + r.a + s.a;
             const auto mix = [&](std::uint8_t Rgba::*channel) {
-                if (alpha == 4 * 255) return static_cast<std::uint8_t>((p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4);
+                if (alpha == 4 * 255)
+                    return static_cast<std::uint8_t>((p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4);
                 const int sum = p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a;
                 return static_cast<std::uint8_t>(alpha == 0 ? 0 : sum / alpha);
             };

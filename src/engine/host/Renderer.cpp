@@ -38,7 +38,9 @@ int LevelFor(int fullWidth, float pixelsAcross) {
     return std::clamp(FloorToInt(std::log2(std::max(excess, 1.0f))), 0, MAX_LEVEL);
 }
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ struct Renderer::State {
     std::int64_t frame = 0;
 
     TexturePtr CreateTexture(int width, int height) const {
-        return TexturePtr(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+        return TexturePtr(
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     }
 
     Texture Load(const Key& key, float pixelsAcross, int maxLevel) const {
@@ -83,7 +86,8 @@ struct Renderer::State {
         const bool wasJustDrawn = texture.lastDrawn + 1 >= frame;
         if (isNew) {
             texture = Load(entry->first, batch.pixelsAcross, MAX_FIRST_LEVEL);
-        } else if (wanted < texture.level || (wasJustDrawn && frame - texture.lastNeeded > SETTLE_FRAMES && texture.texture)) {
+        } else if (wanted < texture.level ||
+                   (wasJustDrawn && frame - texture.lastNeeded > SETTLE_FRAMES && texture.texture)) {
             texture = Load(entry->first, batch.pixelsAcross, MAX_LEVEL);
         } else if (!wasJustDrawn) {
             texture.lastNeeded = frame;
@@ -99,7 +103,8 @@ struct Renderer::State {
         if (!glyphs) glyphs = CreateTexture(SIZE, SIZE);
         const auto& atlas = Fonts::Instance().Atlas();
         std::vector<Pixels::Rgba> rows(static_cast<size_t>(end - first) * SIZE);
-        for (size_t i = 0; i < rows.size(); ++i) rows[i] = {255, 255, 255, atlas[static_cast<size_t>(first) * SIZE + i]};
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] = {255, 255, 255, atlas[static_cast<size_t>(first) * SIZE + i]};
         const SDL_Rect area{0, first, SIZE, end - first};
         SDL_UpdateTexture(glyphs.get(), &area, rows.data(), SIZE * 4);
     }
@@ -137,7 +142,8 @@ struct Renderer::State {
         size_t total = 0;
         for (const auto& [key, texture] : textures) total += texture.bytes;
         while (total > TEXTURE_BUDGET) {
-            const auto oldest = std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+            const auto oldest =
+                std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.lastDrawn; });
             if (oldest->second.lastDrawn == frame) return;
             total -= oldest->second.bytes;
             textures.erase(oldest);
@@ -173,12 +179,15 @@ void Renderer::Draw(const DrawList& list) {
     state->Evict();
 }
 
-void Renderer::Present() { SDL_RenderPresent(state->renderer.get()); }
+void Renderer::Present() {
+    SDL_RenderPresent(state->renderer.get());
+}
 
 bool Renderer::SavePng(const std::filesystem::path& file) const {
     const Vec2 size = OutputSize();
     constexpr Uint32 FORMAT = SDL_PIXELFORMAT_RGB24;
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(size.x), RoundToInt(size.y), 24, FORMAT));
-    return surface && SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) == 0 &&
+    return surface &&
+           SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) == 0 &&
            IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }

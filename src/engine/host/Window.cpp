@@ -33,7 +33,8 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Transform& toC
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             return InputEvent{event.button.state ? Type::DOWN : Type::UP, at(event.button.x, event.button.y)};
         case SDL_MOUSEMOTION: return InputEvent{Type::MOVE, at(event.motion.x, event.motion.y)};
-        case SDL_MOUSEWHEEL: return InputEvent{Type::WHEEL, at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+        case SDL_MOUSEWHEEL:
+            return InputEvent{Type::WHEEL, at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
         case SDL_KEYDOWN: return FromKey(event.key);
         case SDL_TEXTINPUT: return InputEvent{.type = Type::TEXT, .text = event.text.text};
         default: return std::nullopt;
@@ -54,7 +55,8 @@ struct Window::Handle {
     }
 
     SDL_Window& Open(const std::string& title, Vec2i size, Uint32 flags) {
-        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+        window.reset(
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
         if (!window) throw std::runtime_error(Format("cannot open a window: {}", SDL_GetError()));
         return *window;
     }
@@ -63,13 +65,16 @@ struct Window::Handle {
 Window::Window(const std::string& title) : handle(std::make_unique<Handle>()) {
     // Without a display SDL would fall back on one of these and run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) throw std::runtime_error("no display");
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw std::runtime_error("no display");
 
     SDL_Rect desktop{0, 0, 0, MAX_START_HEIGHT};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const int height = std::clamp(FloorToInt(static_cast<float>(desktop.h) * DESKTOP_SHARE), MIN_SIZE.y, MAX_START_HEIGHT) / 16 * 16;
+    const int height =
+        std::clamp(FloorToInt(static_cast<float>(desktop.h) * DESKTOP_SHARE), MIN_SIZE.y, MAX_START_HEIGHT) / 16 * 16;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_Window& window = handle->Open(title, {height * 9 / 16, height}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window& window =
+        handle->Open(title, {height * 9 / 16, height}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     renderer = std::make_unique<Renderer>(window);
     SDL_SetWindowMinimumSize(&window, MIN_SIZE.x, MIN_SIZE.y);
     SDL_DisableScreenSaver();
@@ -117,7 +122,9 @@ void Window::OpenUrl(const std::string& url) {
     if (!isWeb || SDL_OpenURL(url.c_str()) != 0) Log::Warn("cannot open {}", url);
 }
 
-void Window::CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void Window::CopyToClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
 
 void Window::ShowFatalError(const std::string& title, const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);

@@ -47,7 +47,9 @@ bool Attributes::operator()(std::string_view name, std::string& value) {
     return attribute;
 }
 
-bool Attributes::operator()(std::string_view name, bool& value) { return (*this)(name, value, {"false", "true"}); }
+bool Attributes::operator()(std::string_view name, bool& value) {
+    return (*this)(name, value, {"false", "true"});
+}
 
 bool Attributes::operator()(std::string_view name, int& value) {
     float number = 0;

@@ -23,7 +23,8 @@ bool ClipPlayer::Select(std::string_view name) {
         Log::Error("{}: no clip \"{}\"", node.Origin(), name);
         return false;
     }
-    for (const Track& track : clip->tracks) targets.emplace_back(track.target.empty() ? &node : &node.Find(track.target));
+    for (const Track& track : clip->tracks)
+        targets.emplace_back(track.target.empty() ? &node : &node.Find(track.target));
     return true;
 }
 

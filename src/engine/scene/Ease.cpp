@@ -8,13 +8,27 @@ namespace {
 
 using Curve = float (*)(float);
 
-float Quad(float t) { return t * t; }
-float Cubic(float t) { return t * t * t; }
-float Quart(float t) { return Quad(t * t); }
-float Expo(float t) { return std::exp2(10 * (t - 1)); }
-float Sine(float t) { return 1 - std::cos(t * PI / 2); }
-float Back(float t) { return t * t * (2.70158f * t - 1.70158f); }
-float Elastic(float t) { return Expo(t) * std::cos((1 - t) * PI * 2 / 0.3f); }
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+float Quart(float t) {
+    return Quad(t * t);
+}
+float Expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
+float Sine(float t) {
+    return 1 - std::cos(t * PI / 2);
+}
+float Back(float t) {
+    return t * t * (2.70158f * t - 1.70158f);
+}
+float Elastic(float t) {
+    return Expo(t) * std::cos((1 - t) * PI * 2 / 0.3f);
+}
 
 float OutBounce(float t) {
     const auto arc = [t](float middle, float top) { return 7.5625f * Quad(t - middle / 2.75f) + top; };
@@ -60,7 +74,9 @@ constexpr std::array<NamedCurve, 18> CURVES{{
 
 }  // namespace
 
-float Eased(Ease ease, float t) { return t <= 0 || t >= 1 ? Clamp01(t) : CURVES[static_cast<size_t>(ease)].curve(t); }
+float Eased(Ease ease, float t) {
+    return t <= 0 || t >= 1 ? Clamp01(t) : CURVES[static_cast<size_t>(ease)].curve(t);
+}
 
 std::optional<Ease> ParseEase(std::string_view name) {
     const auto* found = std::ranges::find(CURVES, name, &NamedCurve::name);

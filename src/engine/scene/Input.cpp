@@ -14,7 +14,9 @@ Node* Bubble(Node* node, Offer offer) {
     return node;
 }
 
-Node* IfActive(const Weak<Node>& node) { return node && node->ActiveInHierarchy() ? node.Get() : nullptr; }
+Node* IfActive(const Weak<Node>& node) {
+    return node && node->ActiveInHierarchy() ? node.Get() : nullptr;
+}
 
 }  // namespace
 

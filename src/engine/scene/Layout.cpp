@@ -9,14 +9,22 @@ namespace {
 constexpr int X = 0;
 constexpr int Y = 1;
 
-bool RunsAlong(const Flow& flow, int axis) { return flow.kind == (axis == X ? Flow::Kind::ROW : Flow::Kind::COLUMN); }
+bool RunsAlong(const Flow& flow, int axis) {
+    return flow.kind == (axis == X ? Flow::Kind::ROW : Flow::Kind::COLUMN);
+}
 
-float Gaps(float gap, int count) { return gap * static_cast<float>(std::max(count - 1, 0)); }
+float Gaps(float gap, int count) {
+    return gap * static_cast<float>(std::max(count - 1, 0));
+}
 
-float Sum(const std::vector<float>& values) { return std::accumulate(values.begin(), values.end(), 0.0f); }
+float Sum(const std::vector<float>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0f);
+}
 
 /// The share of the spare room that goes before what is aligned.
-float LeadOf(Flow::Align align) { return align == Flow::Align::START ? 0 : align == Flow::Align::END ? 1 : 0.5f; }
+float LeadOf(Flow::Align align) {
+    return align == Flow::Align::START ? 0 : align == Flow::Align::END ? 1 : 0.5f;
+}
 
 float Limited(const Box& box, int axis, float size) {
     return std::max(std::min(size, box.maxSize[axis]), box.minSize[axis]);
@@ -104,7 +112,8 @@ float Layout::OwnRoom(Node& node, int axis) {
 
     const Vec2 span = node.parent->size * (box.anchorMax - box.anchorMin) + box.sizeDelta;
     if (box.aspect > 0 && box.IsStretched(1 - axis)) {
-        const float width = box.aspectCovers ? std::max(span.x, span.y * box.aspect) : std::min(span.x, span.y * box.aspect);
+        const float width =
+            box.aspectCovers ? std::max(span.x, span.y * box.aspect) : std::min(span.x, span.y * box.aspect);
         return axis == X ? width : width / box.aspect;
     }
     return Limited(box, axis, std::max(span[axis], 0.0f));

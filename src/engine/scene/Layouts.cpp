@@ -121,11 +121,17 @@ void Layouts::AddTheme(Blueprint theme) {
     }
 }
 
-const Blueprint* Layouts::FindLayout(std::string_view name) const { return Lookup(layouts, name); }
+const Blueprint* Layouts::FindLayout(std::string_view name) const {
+    return Lookup(layouts, name);
+}
 
-const Blueprint* Layouts::FindStyle(std::string_view name) const { return Lookup(styles, name); }
+const Blueprint* Layouts::FindStyle(std::string_view name) const {
+    return Lookup(styles, name);
+}
 
-const Animation* Layouts::FindClip(std::string_view name) const { return Lookup(clips, name); }
+const Animation* Layouts::FindClip(std::string_view name) const {
+    return Lookup(clips, name);
+}
 
 std::vector<std::string> Layouts::LayoutNames() const {
     std::vector<std::string> names;

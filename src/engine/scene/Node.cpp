@@ -9,7 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tweens.h"
 
-Node::Node() { NodeBuilder::Instance().Equip(*this); }
+Node::Node() {
+    NodeBuilder::Instance().Equip(*this);
+}
 
 Node::~Node() = default;
 
@@ -49,7 +51,9 @@ void Node::ConfigureLook(Attributes& attributes) {
     }
 }
 
-void Node::SetBackground(const std::string& address) { background = Content::Instance().FindSprite(address); }
+void Node::SetBackground(const std::string& address) {
+    background = Content::Instance().FindSprite(address);
+}
 
 void Node::ApplyStyle(std::string_view style) {
     Attributes attributes;
@@ -74,16 +78,21 @@ Node* Node::FindNode(std::string_view path) const {
 
 void Node::FailToFind(std::string_view name, const Node* found, const std::type_info& wanted) const {
     if (!found) throw ContentError(Format("{}: <{}> has no part \"{}\"", Origin(), blueprint->tag, name));
-    found->blueprint->source.Fail(Format("\"{}\" is a {}, not a {}", name, found->TypeName(), NodeTypes::NameOf(wanted)));
+    found->blueprint->source.Fail(
+        Format("\"{}\" is a {}, not a {}", name, found->TypeName(), NodeTypes::NameOf(wanted)));
 }
 
-bool Node::IsWithin(const Node& other) const { return this == &other || (parent && parent->IsWithin(other)); }
+bool Node::IsWithin(const Node& other) const {
+    return this == &other || (parent && parent->IsWithin(other));
+}
 
 Node& Node::AddNode(std::string_view layout) {
     return Adopt(Layouts::Instance().BareElement(layout), false);
 }
 
-Node& Node::AddNodeCopy(const Node& original) { return Adopt(*original.blueprint, true); }
+Node& Node::AddNodeCopy(const Node& original) {
+    return Adopt(*original.blueprint, true);
+}
 
 Node& Node::Adopt(const Blueprint& element, bool activates) {
     // Two deeper, so that the parts of this node's own layout are found before those of what code adds.
@@ -217,11 +226,17 @@ void Node::InvalidateLayout() {
 }
 
 // Laying out only fills in what was worked out lazily, so it counts as reading.
-void Node::RebuildLayout() const { Layout::Refresh(const_cast<Node&>(*this)); }
+void Node::RebuildLayout() const {
+    Layout::Refresh(const_cast<Node&>(*this));
+}
 
-float Node::NaturalSize(int axis) { return Layout::ChildrenSize(*this, axis); }
+float Node::NaturalSize(int axis) {
+    return Layout::ChildrenSize(*this, axis);
+}
 
-Vec2 Node::Size() const { return LocalRect().size; }
+Vec2 Node::Size() const {
+    return LocalRect().size;
+}
 
 Rect Node::LocalRect() const {
     RebuildLayout();
@@ -239,7 +254,9 @@ Transform Node::ToCanvas() const {
     return transform;
 }
 
-Vec2 Node::CanvasToLocal(Vec2 point) const { return ToCanvas().Inverse().value_or(Transform()) * point; }
+Vec2 Node::CanvasToLocal(Vec2 point) const {
+    return ToCanvas().Inverse().value_or(Transform()) * point;
+}
 
 Vec2 Node::AnchoredPositionAt(Vec2 point) const {
     RebuildLayout();
@@ -251,7 +268,9 @@ bool Node::ContainsCanvasPoint(Vec2 point) const {
     return toLocal && PlacedRect().Contains(*toLocal * point);
 }
 
-TweenChain Node::Tween() { return TweenChain(*this); }
+TweenChain Node::Tween() {
+    return TweenChain(*this);
+}
 
 void Node::StopTweens() {
     for (const auto& sequence : Tweens::Instance().RunningOn(*this)) sequence->isOver = true;
@@ -261,16 +280,22 @@ void Node::CompleteTweens() {
     for (const auto& sequence : Tweens::Instance().RunningOn(*this)) sequence->Complete();
 }
 
-bool Node::IsTweening() const { return !Tweens::Instance().RunningOn(*this).empty(); }
+bool Node::IsTweening() const {
+    return !Tweens::Instance().RunningOn(*this).empty();
+}
 
 ClipPlayer& Node::Clips() {
     if (!clipPlayer) clipPlayer = std::make_unique<ClipPlayer>(*this);
     return *clipPlayer;
 }
 
-void Node::PlayClip(std::string_view name, Action onComplete) { Clips().Play(name, std::move(onComplete)); }
+void Node::PlayClip(std::string_view name, Action onComplete) {
+    Clips().Play(name, std::move(onComplete));
+}
 
-void Node::SampleClip(std::string_view name, float seconds) { Clips().Sample(name, seconds); }
+void Node::SampleClip(std::string_view name, float seconds) {
+    Clips().Sample(name, seconds);
+}
 
 void Node::StopClip() {
     if (clipPlayer) clipPlayer->Stop();

@@ -55,7 +55,8 @@ std::unique_ptr<Node> NodeBuilder::Build(const Blueprint& element, int scope, co
     const auto add = [&](const Attribute& attribute) {
         const std::string_view name = attribute.name;
         if (const size_t dot = name.find('.'); dot != name.npos) {
-            own.push_back({name.substr(0, dot), {std::string(name.substr(dot + 1)), attribute.value, attribute.source}});
+            own.push_back(
+                {name.substr(0, dot), {std::string(name.substr(dot + 1)), attribute.value, attribute.source}});
         } else if (name != "style" && name != "slot") {
             attributes.Add(attribute);
         }

@@ -38,7 +38,9 @@ void DrawList::Clear() {
     batches.clear();
 }
 
-void Painter::Fill(const Rect& rect, const Gradient& tint) { Quad({}, rect, WHOLE, tint); }
+void Painter::Fill(const Rect& rect, const Gradient& tint) {
+    Quad({}, rect, WHOLE, tint);
+}
 
 void Painter::DrawGlyph(const Rect& rect, const Rect& uv, const Gradient& tint) {
     Quad({.isGlyphs = true}, rect, uv, tint);
@@ -85,7 +87,8 @@ void Painter::Clip(const Rect& rect, Vec2 softness) {
     state.clip = state.clip.Intersect(bounds);
     if (softness == Vec2()) return;
     state.softClip = bounds;
-    for (const int axis : {0, 1}) state.softness[axis] = std::min(softness[axis] * PixelsPerUnit(), bounds.size[axis] / 2);
+    for (const int axis : {0, 1})
+        state.softness[axis] = std::min(softness[axis] * PixelsPerUnit(), bounds.size[axis] / 2);
 }
 
 void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv, const Gradient& tint) {
@@ -140,6 +143,7 @@ void Painter::Emit(const Polygon& polygon) {
     if (polygon.count < 3) return;
     const int first = Count(list.vertices);
     list.vertices.insert(list.vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-    for (int i = 1; i + 1 < polygon.count; ++i) list.indices.insert(list.indices.end(), {first, first + i, first + i + 1});
+    for (int i = 1; i + 1 < polygon.count; ++i)
+        list.indices.insert(list.indices.end(), {first, first + i, first + i + 1});
     list.batches.back().indexCount += 3 * (polygon.count - 2);
 }

@@ -55,9 +55,13 @@ Transform Scene::CanvasToWindow() const {
     return Transform::From({std::round(border.x), windowSize.y - std::round(border.y)}, 0, {scale, -scale});
 }
 
-void Scene::SetBackdrop(const std::string& address) { backdrop = Content::Instance().FindSprite(address); }
+void Scene::SetBackdrop(const std::string& address) {
+    backdrop = Content::Instance().FindSprite(address);
+}
 
-Node* Scene::HitTest(Vec2 point) { return HitTest(*root, point); }
+Node* Scene::HitTest(Vec2 point) {
+    return HitTest(*root, point);
+}
 
 Node* Scene::HitTest(Node& node, Vec2 point) {
     if (!node.activeSelf || !node.isInputEnabled) return nullptr;

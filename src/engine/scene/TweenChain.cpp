@@ -40,11 +40,15 @@ TweenChain TweenChain::MoveTo(Vec2 position, float seconds, Ease ease) {
 }
 
 TweenChain TweenChain::MoveXTo(float x, float seconds, Ease ease) {
-    return Step(seconds, ease, Toward(x, [](const Node& node) { return node.AnchoredPosition().x; }, &Node::SetX));
+    return Step(seconds, ease,
+                Toward(
+                    x, [](const Node& node) { return node.AnchoredPosition().x; }, &Node::SetX));
 }
 
 TweenChain TweenChain::MoveYTo(float y, float seconds, Ease ease) {
-    return Step(seconds, ease, Toward(y, [](const Node& node) { return node.AnchoredPosition().y; }, &Node::SetY));
+    return Step(seconds, ease,
+                Toward(
+                    y, [](const Node& node) { return node.AnchoredPosition().y; }, &Node::SetY));
 }
 
 TweenChain TweenChain::JumpTo(Vec2 position, float height, int jumps, float seconds) {
@@ -64,7 +68,9 @@ TweenChain TweenChain::ScaleTo(Vec2 scale, float seconds, Ease ease) {
     return Step(seconds, ease, Toward(scale, &Node::Scale, [](Node& node, Vec2 value) { node.SetScale(value); }));
 }
 
-TweenChain TweenChain::ScaleTo(float scale, float seconds, Ease ease) { return ScaleTo({scale, scale}, seconds, ease); }
+TweenChain TweenChain::ScaleTo(float scale, float seconds, Ease ease) {
+    return ScaleTo({scale, scale}, seconds, ease);
+}
 
 TweenChain TweenChain::RotateTo(float degrees, float seconds, Ease ease) {
     return Step(seconds, ease, Toward(degrees, &Node::Rotation, &Node::SetRotation));
@@ -126,4 +132,6 @@ void TweenChain::Stop() {
     Change([](TweenSequence& chain) { chain.isOver = true; });
 }
 
-void TweenChain::Complete() { Change(&TweenSequence::Complete); }
+void TweenChain::Complete() {
+    Change(&TweenSequence::Complete);
+}

@@ -47,7 +47,9 @@ T& Button::Part(const std::string& id) {
     return part;
 }
 
-Text& Button::Label() const { return Find<Text>("label"); }
+Text& Button::Label() const {
+    return Find<Text>("label");
+}
 
 void Button::SetInteractable(bool interactable) {
     isInteractable = interactable;
@@ -63,7 +65,9 @@ bool Button::OnPointerDown(const PointerEvent&) {
     return true;
 }
 
-void Button::OnPointerUp(const PointerEvent&) { EndPress(); }
+void Button::OnPointerUp(const PointerEvent&) {
+    EndPress();
+}
 
 bool Button::OnPointerClick(const PointerEvent&) {
     if (isInteractable) onClick();

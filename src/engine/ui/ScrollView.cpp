@@ -34,9 +34,13 @@ void ScrollView::Configure(Attributes& attributes) {
     Content().SetPivot(isHorizontal ? Vec2{0, 0.5f} : Vec2{0.5f, 1});
 }
 
-float ScrollView::NaturalSize(int axis) { return Layout::PreferredRoom(Content(), axis); }
+float ScrollView::NaturalSize(int axis) {
+    return Layout::PreferredRoom(Content(), axis);
+}
 
-float ScrollView::MaxOffset() const { return std::max(Content().Size()[Axis()] - Size()[Axis()], 0.0f); }
+float ScrollView::MaxOffset() const {
+    return std::max(Content().Size()[Axis()] - Size()[Axis()], 0.0f);
+}
 
 void ScrollView::MoveTo(float distance) {
     if (std::exchange(offset, distance) == distance) return;
@@ -54,7 +58,10 @@ void ScrollView::GlideTo(float distance, float seconds) {
     glide.Stop();
     velocity = 0;
     const float target = std::clamp(distance, 0.0f, MaxOffset());
-    glide = Tween().Value(offset, target, seconds, [this](float value) { MoveTo(value); }, Ease::OUT_CUBIC).RealTime();
+    glide = Tween()
+                .Value(
+                    offset, target, seconds, [this](float value) { MoveTo(value); }, Ease::OUT_CUBIC)
+                .RealTime();
 }
 
 std::pair<float, float> ScrollView::Extent(const Node& item) const {
@@ -73,7 +80,9 @@ void ScrollView::BringIntoView(const Node& item) {
     SetOffset(std::min(std::max(offset, far - Size()[Axis()]), near));
 }
 
-int ScrollView::PageCount() const { return RoundToInt(MaxOffset() / std::max(Size()[Axis()], 1.0f)) + 1; }
+int ScrollView::PageCount() const {
+    return RoundToInt(MaxOffset() / std::max(Size()[Axis()], 1.0f)) + 1;
+}
 
 void ScrollView::SetPage(int index, bool glides) {
     const int previous = std::exchange(page, std::clamp(index, 0, PageCount() - 1));

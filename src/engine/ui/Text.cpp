@@ -120,7 +120,9 @@ int Text::PageCount() {
     return std::max((Count(Block().Lines()) + LinesPerPage() - 1) / LinesPerPage(), 1);
 }
 
-int Text::CharacterCount() { return Count(Block().Characters()); }
+int Text::CharacterCount() {
+    return Count(Block().Characters());
+}
 
 void Text::VisitCharacters(const CharacterVisitor& visit) const {
     const Rect rect = TextRect();

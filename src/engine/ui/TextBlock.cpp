@@ -83,7 +83,8 @@ void TextBlock::Parse(const std::string& text, bool isMarkup) {
 void TextBlock::Measure() {
     for (size_t i = 0; i < characters.size(); ++i) {
         Character& character = characters[i];
-        const char32_t next = i + 1 < characters.size() && characters[i + 1].code != '\n' ? characters[i + 1].code : ' ';
+        const char32_t next =
+            i + 1 < characters.size() && characters[i + 1].code != '\n' ? characters[i + 1].code : ' ';
         if (character.sprite) {
             character.advance = SPRITE_SIZE * character.sprite->size.x / character.sprite->size.y;
         } else if (character.code != '\n') {

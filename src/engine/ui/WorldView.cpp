@@ -1,6 +1,8 @@
 #include "engine/ui/WorldView.h"
 
-WorldView::WorldView() { EditBox().zoomsToFit = true; }
+WorldView::WorldView() {
+    EditBox().zoomsToFit = true;
+}
 
 void WorldView::Configure(Attributes& attributes) {
     Node::Configure(attributes);
@@ -8,7 +10,9 @@ void WorldView::Configure(Attributes& attributes) {
     if (Vec2 cells; attributes("world", cells)) SetWorldSize(cells);
 }
 
-void WorldView::SetWorldSize(Vec2 cells) { SetSize(cells * unit); }
+void WorldView::SetWorldSize(Vec2 cells) {
+    SetSize(cells * unit);
+}
 
 void WorldView::Place(Node& child, Vec2 cells) const {
     child.SetAnchors({0, 0}, {0, 0});
