@@ -118,6 +118,16 @@ TEST_F(BakerTest, ALiveFigureIsMirroredScaledAndLoopedWithItsHost) {
     EXPECT_EQ(scene["animations"]["animation"]["tracks"][1]["keys"], "0:0 1.1:80 1.101:0 2.2:80");
 }
 
+TEST_F(BakerTest, AFrozenFigureShowsWhatItsPoseRevealsAndBringsNoBones) {
+    RunClean(
+        {{"rigs/spark.svg", R"(<svg width="8" height="8"><rect bone="b" alpha="0" width="8" height="8" fill="#fff"/>
+                <animation name="on" duration="1"><track bone="b" alpha="0 1"/></animation></svg>)"},
+         {"rigs/scene.svg",
+          R"(<svg width="8" height="8"><figure of="spark" pose="on 1"/><still name="preview"/></svg>)"}});
+    EXPECT_EQ(Pixel("scene/preview", 4, 4), 0xffffffff);
+    EXPECT_EQ(Output("remote/scene.json")["bones"].size(), 1);
+}
+
 TEST_F(BakerTest, ErrorsAreOneLineWithFileAndLineAndSpareTheRest) {
     const Sources broken = {
         {"art/colour.svg", "<svg width='8' height='8'>\n<rect fill='$nothing'/></svg>"},

@@ -50,7 +50,7 @@ void BakeShot(Pipeline& pipeline, const Drawing& drawing, const Dressed& dressed
     const std::string address = (fs::path(drawing.address) / shot.attribute("name").value()).lexically_normal();
     const auto bakePose = [&](const std::string& sprite, const std::string& pose) {
         BakeSprite(pipeline, sprite, shot, Frame::Of(shot, dressed.expansion.GetFrame()),
-                   dressed.expansion.Definitions() + dressed.rig.Pose(pose));
+                   dressed.expansion.Definitions() + dressed.rig.Pose(pose, shot));
     };
     if (std::string_view(shot.name()) == "still") return bakePose(address, shot.attribute("pose").value());
 

@@ -28,14 +28,30 @@ void ThrowIfFailed(GError* error) {
     if (error) throw std::runtime_error(Split(error->message, "\n").at(0));
 }
 
-std::string Encode(const std::vector<uint8_t>& rgba, int width, int height, bool asJpeg) {
+/// Lets a pixel repeat its left neighbour's colour where that cannot be seen, as in the faint parts of a glow, where
+/// undoing the premultiplication leaves noise. PNG packs the longer runs much better.
+void LengthenRuns(std::vector<uint8_t>& rgba) {
+    constexpr int UNSEEN = 2 * OPAQUE;
+    for (size_t i = CHANNELS; i + CHANNELS < rgba.size(); i += CHANNELS) {
+        uint8_t* pixel = &rgba[i];
+        // A flat area is a run already, and would show even the faintest streak.
+        if (std::equal(pixel, pixel + 3, pixel + CHANNELS)) continue;
+        const uint8_t* left = pixel - CHANNELS;
+        const int change =
+            std::max({std::abs(pixel[0] - left[0]), std::abs(pixel[1] - left[1]), std::abs(pixel[2] - left[2])});
+        if (pixel[3] > 0 && left[3] > 0 && change * pixel[3] <= UNSEEN) std::copy_n(left, 3, pixel);
+    }
+}
+
+std::string Encode(std::vector<uint8_t> rgba, int width, int height, bool asJpeg) {
+    if (!asJpeg) LengthenRuns(rgba);
     const Owned<GdkPixbuf, g_object_unref> pixbuf(gdk_pixbuf_new_from_data(
         rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, width, height, width * CHANNELS, nullptr, nullptr));
     gchar* buffer = nullptr;
     gsize size = 0;
     GError* error = nullptr;
     gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, asJpeg ? "jpeg" : "png", &error,
-                              asJpeg ? "quality" : "compression", asJpeg ? "92" : "4", nullptr);
+                              asJpeg ? "quality" : "compression", asJpeg ? "90" : "7", nullptr);
     const Owned<gchar, g_free> owned(buffer);
     ThrowIfFailed(error);
     return {buffer, size};

@@ -13,11 +13,12 @@ namespace {
 const std::set<std::string_view> PROPERTIES = {"x", "y", "rotation", "scale", "scaleX", "scaleY", "alpha"};
 const std::set<std::string_view> TRACK_SETTINGS = {"bone", "in", "ease", "repeat", "id", Rig::PLACE};
 
+/// Without the marks of a bone, so that a frozen figure is only a picture to the rig around it.
 std::string OpenTag(pugi::xml_node element) {
     pugi::xml_document document;
     pugi::xml_node bare = document.append_child(element.name());
     for (const auto attribute : element.attributes()) bare.append_copy(attribute);
-    bare.remove_attribute(Rig::PLACE);
+    for (const char* mark : {"bone", Rig::PLACE, Rig::PLAY}) bare.remove_attribute(mark);
     const std::string closed = Markup(bare);
     return closed.substr(0, closed.rfind('/')) + ">";
 }
@@ -169,9 +170,13 @@ void Rig::AddCurves(const Track& track, double duration, Curves& curves) const {
     }
 }
 
-std::string Rig::Pose(const std::string& pose) const {
+std::string Rig::Pose(const std::string& pose, pugi::xml_node shot) const {
     const auto words = Split(pose);
-    const Curves curves = Animation(words.empty() ? "" : words[0]);
+    const std::string animation = words.empty() ? "" : words[0];
+    Curves curves = Animation(animation);
+    for (const pugi::xml_node track : shot.children("track")) {
+        AddCurves({.element = track, .bone = track.attribute("bone").value()}, Duration(animation), curves);
+    }
     const double time = words.size() > 1 ? Numbers(words[1]).at(0) : 0;
 
     std::vector<Matrix> matrices;

@@ -53,8 +53,9 @@ public:
     double Duration(const std::string& animation) const;
     Curves Animation(const std::string& name) const;
 
-    /// SVG elements that show "animation seconds"; an empty pose is the rig at rest.
-    std::string Pose(const std::string& pose) const;
+    /// SVG elements that show "animation seconds"; an empty pose is the rig at rest. The tracks inside `shot` bend it
+    /// further.
+    std::string Pose(const std::string& pose, pugi::xml_node shot = {}) const;
 
 private:
     /// The drawing itself (the first), or a live figure inside it.

@@ -130,7 +130,11 @@ void AddSprites(std::vector<Piece>& pieces, const std::string& atlas, double den
 
 Skeleton::Skeleton(std::string rigAddress, const Frame& rigFrame, const Rig& base)
     : address(std::move(rigAddress)), frame(rigFrame), bones(base.Bones()), animations(Json::object()) {
+    for (const Rig::Bone& bone : bones) isEverShown.push_back(bone.alpha > 0);
     for (const auto& [name, duration] : base.Durations()) {
+        for (const auto& [target, curve] : base.Animation(name)) {
+            if (target.second == "alpha") isEverShown[target.first] = true;
+        }
         animations[name] = {{"duration", duration}, {"tracks", TracksJson(base, name)}};
     }
 }
@@ -140,6 +144,9 @@ void Skeleton::AddSkin(const std::string& name, const std::string& definitions, 
         skins.empty() || std::ranges::equal(rig.Layers(), skins[0].layers, {}, &Rig::Layer::bone, &Rig::Layer::bone);
     if (!sameLayers) throw std::runtime_error("the skin '" + name + "' changes the bones");
     skins.push_back({name, definitions, rig.Layers()});
+    for (Rig::Layer& layer : skins.back().layers) {
+        if (!isEverShown[layer.bone]) layer.markup.clear();
+    }
 }
 
 std::string Skeleton::Inputs() const {

@@ -32,6 +32,7 @@ private:
     std::string address;
     Frame frame;
     std::vector<Rig::Bone> bones;
+    std::vector<bool> isEverShown;  ///< By bone. An idling figure's hidden effects need no pixels.
     Json animations;
     std::vector<Skin> skins;
 };
