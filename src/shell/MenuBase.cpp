@@ -1,0 +1,41 @@
+#include "shell/MenuBase.h"
+
+#include "core/services/SfxPlayer.h"
+#include "engine/ui/Button.h"
+#include "shell/UI.h"
+
+MenuBase::MenuBase() {
+    if (TryFind<Button>("btnClose")) Bind("btnClose", [this] { OnBackPressed(); });
+}
+
+void MenuBase::Hide() {
+    SetActive(false);
+    assets.Clear();
+    RunOnce(onClose);
+}
+
+void MenuBase::Open() {
+    UI::Instance().PushMenu(*this);
+}
+
+bool MenuBase::Close() {
+    if (!IsOnTop()) return false;
+    UI::Instance().PopMenu();
+    return true;
+}
+
+bool MenuBase::IsOpen() const {
+    return UI::Instance().IsOpen(*this);
+}
+
+bool MenuBase::IsOnTop() const {
+    return UI::Instance().TopMenu() == this;
+}
+
+void MenuBase::Bind(std::string_view buttonId, Action action) {
+    Find<Button>(buttonId).OnClick([this, action = std::move(action)] {
+        if (!IsOnTop()) return;
+        SfxPlayer::Instance().PlayClick();
+        action();
+    });
+}

@@ -1,0 +1,202 @@
+// Every screen's opener: prepare the screen, then push it. This is the one file of the shell that knows all screens.
+
+#include "shell/UI.h"
+
+// The shell
+#include "core/GameData.h"
+#include "core/UserData.h"
+#include "matchflow/tutorial/Tutorial.h"
+#include "shell/bag/FrameAccount.h"
+#include "shell/bag/FrameLanguage.h"
+#include "shell/bag/MenuBag.h"
+#include "shell/boot/MenuDownload.h"
+#include "shell/boot/MenuLoading.h"
+#include "shell/main/MenuMain.h"
+#include "shell/main/UIMainButtons.h"
+#include "shell/popups/FramePopup.h"
+#include "shell/popups/FrameRewardPopup.h"
+#include "shell/popups/UIInfoPopup.h"
+#include "shell/popups/UIPopupResources.h"
+#include "shell/popups/UIRewardPopup.h"
+#include "shell/widgets/UIReward.h"
+
+// The duel, the tutorial and training
+
+// Timed events
+
+// Heroes and chests
+
+// The shop and the prize wheel
+
+// The season pass and the notebook
+
+// Competition and progression
+
+// Stories and readers
+
+namespace {
+
+/// Calls the screen's `Init` with these arguments and pushes it.
+template <class T, class... Args>
+void Open(Args&&... args) {
+    T& screen = UI::Instance().Screen<T>();
+    screen.Init(std::forward<Args>(args)...);
+    screen.Open();
+}
+
+void MoveQueue() {
+    UI::Instance().MovePopupsQueue();
+}
+
+/// Opens the banner that `init` chooses, once the tutorial is done, and records it in `shownFlag` if there is one.
+void ShowTrigger(const std::function<void(UIInfoPopup&)>& init, bool TriggerPopupsSaveData::*shownFlag = nullptr) {
+    if (!Tutorial::Instance().IsDone()) return;
+    UIInfoPopup& popup = UI::Instance().Screen<UIInfoPopup>();
+    init(popup);
+    popup.Open();
+    if (!shownFlag) return;
+    UserData::Instance().Popups().*shownFlag = true;
+    UserData::Instance().SaveCommon();
+}
+
+}  // namespace
+
+// ---- The shell ----
+
+void UI::ShowLoading() {
+    Open<MenuLoading>();
+}
+
+void UI::ShowDownload(Action onDone) {
+    HideAll();
+    Open<MenuDownload>(std::move(onDone));
+}
+
+void UI::ShowMain() {
+    MenuMain& menu = Screen<MenuMain>();
+    menu.top.SetActive(true);
+    ShowAlone(menu);
+}
+
+void UI::ShowMainFrame(Node& frame) {
+    MenuMain& menu = Screen<MenuMain>();
+    if (!menu.IsOpen()) ShowMain();
+    while (menu.IsOpen() && !menu.IsOnTop()) PopMenu();
+    menu.ShowFrame(frame);
+}
+
+Node& UI::MessengerButton() const {
+    return Screen<MenuMain>().btnAlbum;
+}
+
+void UI::ToggleBagMenu() {
+    MenuBag& bag = Screen<MenuBag>();
+    if (bag.IsMoving()) return;
+    if (!bag.Close()) bag.Open();
+}
+
+void UI::ShowFrameAccount() {
+    Screen<FrameAccount>().Open();
+}
+
+void UI::ShowFrameLanguage() {
+    Screen<FrameLanguage>().Open();
+}
+
+void UI::ShowPopup(const std::string& text, Action onOk) {
+    Open<FramePopup>(text, std::move(onOk));
+}
+
+void UI::ShowPopup(const std::string& text, Action onYes, Action onNo) {
+    Open<FramePopup>(text, std::move(onYes), std::move(onNo));
+}
+
+void UI::ShowNeedCurrency(Currency::Type type) {
+    Open<UIPopupResources>(type);
+}
+
+void UI::ShowRewardPopup(Currency::Type type, int count, Action onClose) {
+    Open<UIRewardPopup>(type, count, std::move(onClose));
+}
+
+void UI::ShowRewardPopup(const ChestData& chest, Action onClose) {
+    Open<UIRewardPopup>(chest, std::move(onClose));
+}
+
+void UI::ShowRewardPopup(const SkinData& skin, Action onClose) {
+    Open<UIRewardPopup>(skin, std::move(onClose));
+}
+
+void UI::ShowRewardPopup(const WheelReward& reward, Action onClose) {
+    Open<UIRewardPopup>(reward, std::move(onClose));
+}
+
+void UI::ShowRewardPopup(const SpinReward& reward, Action onClose) {
+    Open<UIRewardPopup>(reward, std::move(onClose));
+}
+
+void UI::ShowRewardBubble(Currency::Type type, int value, const Node* origin) {
+    if (value <= 0 || type == Currency::Type::NONE || !origin) return;
+    UIReward& bubble = root.Add<UIReward>();
+    bubble.SetCanvasPosition(origin->CanvasRect().Center());
+    bubble.Init(type, value);
+}
+
+void UI::InitPreregPopup() {
+    EnqueuePopup([this] { ShowPreregPopup(); });
+}
+
+void UI::ShowPreregPopup() {
+    Open<FrameRewardPopup>(GameData::Instance().preregReward);
+}
+
+void UI::ShowFolderBoostPopup() {
+    UIInfoPopup& popup = Screen<UIInfoPopup>();
+    popup.InitTriggerFolderBoostPopup(MoveQueue);
+    popup.Open();
+}
+
+void UI::ShowChipsDiscountTriggerPopup() {
+    ShowTrigger([](UIInfoPopup& popup) { popup.InitTriggerChips(MoveQueue); });
+}
+
+void UI::ShowAllScenesTriggerPopup() {
+    ShowTrigger([](UIInfoPopup& popup) {
+        popup.InitTriggerAllScenes();
+        popup.onClose = MoveQueue;
+    });
+}
+
+void UI::ShowPartyOpenTriggerPopup() {
+    ShowTrigger(&UIInfoPopup::InitTriggerParty, &TriggerPopupsSaveData::partyTriggerPopupShown);
+}
+
+void UI::ShowPartyDataTriggerPopup() {
+    ShowTrigger(&UIInfoPopup::InitTriggerPartyData, &TriggerPopupsSaveData::partyDataTriggerPopupShown);
+}
+
+void UI::ShowHeroPassTriggerPopup() {
+    ShowTrigger(&UIInfoPopup::InitTriggerHeroPass, &TriggerPopupsSaveData::heroPassTriggerPopupShown);
+}
+
+void UI::ShowSkinsTriggerPopup() {
+    ShowTrigger(&UIInfoPopup::InitTriggerSkins, &TriggerPopupsSaveData::skinsTriggerPopupShown);
+}
+
+// ---- The duel, the tutorial and training ----
+
+// ---- Timed events ----
+
+// ---- Heroes and chests ----
+
+// ---- The shop and the prize wheel ----
+
+// ---- The season pass and the notebook ----
+
+// ---- Competition and progression ----
+
+// ---- Stories and readers ----
+
+void UI::ShowReaderFAQ(const std::string& faqName, Action onClose) {
+    if (const FAQData* faq = GameData::Instance().FindFaq(faqName)) ShowReaderFAQ(*faq, std::move(onClose));
+}

@@ -1,0 +1,10 @@
+#include "shell/widgets/PriceButton.h"
+
+#include "shell/widgets/CurrencyLook.h"
+
+REGISTER_NODE(PriceButton);
+
+void PriceButton::SetPrice(Currency::Type type, int amount) {
+    currency.SetSprite(CurrencyIcon(type));
+    price.SetText(amount);
+}

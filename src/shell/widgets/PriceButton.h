@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/definitions/Currency.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+/// A button that shows what it costs. `caption.key` puts a word before the price.
+class PriceButton : public Button {
+public:
+    void SetPrice(Currency::Type type, int amount);
+
+private:
+    void Start() override { caption.SetActive(!caption.GetText().empty()); }
+
+    Text& caption = Find<Text>("caption");
+    Image& currency = Find<Image>("currency");
+    Text& price = Find<Text>("price");
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/Text.h"
+
+/// The player's name and squad power, kept up to date.
+class UIPlayerName : public Node {
+private:
+    void OnEnable() override;
+    void Refresh();
+
+    Text& userName = Find<Text>("userName");
+    Text& strength = Find<Text>("strength");
+};
