@@ -33,8 +33,13 @@ bool MenuBase::IsOnTop() const {
 }
 
 void MenuBase::Bind(std::string_view buttonId, Action action) {
-    Find<Button>(buttonId).OnClick([this, action = std::move(action)] {
-        if (!IsOnTop()) return;
+    BindButton(Find<Button>(buttonId), std::move(action));
+}
+
+void BindButton(Button& button, Action action) {
+    button.OnClick([&button, action = std::move(action)] {
+        const MenuBase* screen = button.Ancestor<MenuBase>();
+        if (screen && !screen->IsOnTop()) return;
         SfxPlayer::Instance().PlayClick();
         action();
     });

@@ -3,6 +3,8 @@
 #include "engine/assets/AssetsHandler.h"
 #include "engine/scene/Node.h"
 
+class Button;
+
 /// A screen on the menu stack. By default it appears and goes at once, and the back key closes it, as does the button
 /// "btnClose" if its layout has one. See docs/screens.md.
 class MenuBase : public Node {
@@ -29,8 +31,11 @@ public:
     Action onClose;
 
 protected:
-    /// Binds a button of the screen: it clicks and runs `action`, but only while the screen is on top.
+    /// `BindButton` for a button of this screen.
     void Bind(std::string_view buttonId, Action action);
 
     AssetsHandler assets;
 };
+
+/// Makes the button click and run `action`, but only while the screen that holds it is on top.
+void BindButton(Button& button, Action action);

@@ -8,7 +8,7 @@ void UICardIcon::Init(const HeroData& data, int rankOffset, int lvl) {
     const auto& tiers = GameData::Instance().tiers;
     const int tierIdx = static_cast<int>(data.tier->rarity) + rankOffset;
     if (tierIdx >= 0 && tierIdx < Count(tiers)) rank.SetSprite(tiers[tierIdx]->icon);
-    ground.SetColor(data.element->color);
+    ground.SetColor(data.element->statColor);
     icon.SetSprite(data.cardIcon);
     level.SetText(Format("LV.{}", lvl));
 }

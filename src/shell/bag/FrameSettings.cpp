@@ -1,0 +1,44 @@
+#include "shell/bag/FrameSettings.h"
+
+#include "core/UserData.h"
+#include "core/services/SfxPlayer.h"
+#include "shell/MenuBase.h"
+#include "shell/UI.h"
+
+REGISTER_NODE(FrameSettings);
+
+namespace {
+
+void BindSwitch(Toggle& toggle, bool Settings::*setting) {
+    toggle.onValueChange.Subscribe([setting](bool isOn) {
+        UserData::Instance().settings.*setting = isOn;
+        SfxPlayer::Instance().PlayClick();
+    });
+}
+
+void BindVolume(Slider& slider, float Settings::*setting) {
+    slider.onValueChange.Subscribe([setting](float volume) {
+        Settings& settings = UserData::Instance().settings;
+        settings.*setting = volume;
+        settings.ApplyVolumes();
+    });
+}
+
+}  // namespace
+
+void FrameSettings::Awake() {
+    BindSwitch(toggleMatchIndicator, &Settings::matchIndicator);
+    BindSwitch(toggleAutoBattle, &Settings::autoBattle);
+    BindVolume(soundVolume, &Settings::soundVolume);
+    BindVolume(musicVolume, &Settings::musicVolume);
+    BindButton(Find<Button>("btnAccount"), [] { UI::Instance().ShowFrameAccount(); });
+    BindButton(Find<Button>("btnLanguage"), [] { UI::Instance().ShowFrameLanguage(); });
+}
+
+void FrameSettings::OnEnable() {
+    const Settings& settings = UserData::Instance().settings;
+    toggleMatchIndicator.SetOnWithoutNotify(settings.matchIndicator);
+    toggleAutoBattle.SetOnWithoutNotify(settings.autoBattle);
+    soundVolume.SetValueWithoutNotify(settings.soundVolume);
+    musicVolume.SetValueWithoutNotify(settings.musicVolume);
+}

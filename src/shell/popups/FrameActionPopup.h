@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/PopupBase.h"
+
+/// A banner with OK and a close button. Closing it without OK moves the popup queue on.
+class FrameActionPopup : public PopupBase {
+public:
+    void Init(Action ok, Action closed);
+    void OnBackPressed() override;
+
+private:
+    void Awake() override;
+
+    Action onOk;
+};
+
+/// The banner that offers a festival's skin or its scene.
+class FrameChristmasPopup : public FrameActionPopup {
+public:
+    void InitSkin(Action onDone) { InitOffer(true, std::move(onDone)); }
+    void InitScene(Action onDone) { InitOffer(false, std::move(onDone)); }
+
+private:
+    void InitOffer(bool isSkin, Action onDone);
+};
+
+/// A hint that any tap closes. Its children are what it says.
+class FrameHintPopup : public PopupBase {
+public:
+    bool OnPointerClick(const PointerEvent& event) override;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shell/PopupBase.h"
+#include "shell/UI.h"
+#include "shop/ShopData.h"
+
+class InfoPanel;
+
+/// The one popup for offers and banners. Choose its panel with an `Init`, then open it.
+class UIInfoPopup : public PopupBase {
+public:
+    // The shop's panels. These are defined with the shop's screens.
+    void Init(const ShopData::Chest& chest, Currency::Type currency, bool isDouble, Action onDone);
+    void Init(const ShopData::Gold& pack, const std::string& icon, Action onDone);
+    void Init(const ShopData::Chips& pack, const std::string& icon, Action onDone);
+    void Init(const ShopData::Medals& pack, const std::string& icon, Action onDone);
+    void Init(const HeroData& hero);
+    void Init(const SkinData& skin, Currency::Type currency, Action onBuy, Action onChange);
+    void InitHeroPass(HeroPassOffer offer);
+    void InitFads();
+    void InitPersonalOffer(Action onClosed);
+    void InitAllScenes();
+
+    // The banners.
+    void InitTriggerChips(Action onClosed);
+    void InitTriggerHeroPass();
+    void InitTriggerSkins();
+    void InitTriggerFolderBoostPopup(Action onClosed);
+    void InitTriggerAllScenes();
+    // The two party triggers have no panel, so the popup closes again at once.
+    void InitTriggerParty() { HidePanels(); }
+    void InitTriggerPartyData() { HidePanels(); }
+
+    /// Like `MenuBase::Close`, with the sound of a purchase or of a dismissal.
+    bool Close(bool isPurchase);
+    void OnBackPressed() override { Close(false); }
+
+private:
+    void Update() override;
+    void OnHidden() override { HidePanels(); }
+    void HidePanels();
+
+    /// Shows that panel alone.
+    template <class Panel>
+    Panel& Select(std::string_view id) {
+        HidePanels();
+        Panel& panel = Find<Panel>(id);
+        panel.SetActive(true);
+        hasPanel = true;
+        return panel;
+    }
+
+    bool hasPanel = false;
+};
