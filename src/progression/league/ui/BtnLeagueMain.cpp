@@ -1,0 +1,32 @@
+#include "progression/league/ui/BtnLeagueMain.h"
+
+#include "core/UserData.h"
+#include "core/services/TimeString.h"
+#include "progression/league/League.h"
+#include "progression/league/ui/BtnLeagueMainReward.h"
+
+REGISTER_NODE(BtnLeagueMain);
+
+void BtnLeagueMain::OnEnable() {
+    League::Instance().onChange.Resubscribe(*this, [this] { Refresh(); });
+    Refresh();
+}
+
+void BtnLeagueMain::Update() {
+    Button::Update();
+    const League& league = League::Instance();
+    score.SetText(league.Score());
+    timer.SetText(Tr("League.MainTimer", TimeString::GetTimeString(league.SeasonEndTime() - UserData::Time())));
+}
+
+void BtnLeagueMain::Refresh() {
+    const League& league = League::Instance();
+    const int leagueId = league.GetPlayer().leagueId;
+    SetBackground(Format("leagues/plate{}", League::GetLeagueGroup(leagueId)));
+    Find<Image>("badge").SetSprite(Format("leagues/badge{}", League::GetLeagueGroup(leagueId)));
+    Find<Text>("leagueName").SetSource([leagueId] {
+        return League::GetLeagueName(leagueId) + " " + League::GetDivisionName(leagueId);
+    });
+    Find<Text>("place").SetKey("League.MainPlace", league.GetPlace(league.GetPlayer()) + 1);
+    BtnLeagueMainReward::ShowSeasonRewards(Find("rewards"), leagueId);
+}
