@@ -12,5 +12,6 @@ void UIGameField::Configure(Attributes& attributes) {
 void UIGameField::UpdateColors(int idx, float t) {
     constexpr float LEVELS_COUNT = 5;
     const float heat = Clamp01((static_cast<float>(idx) + t) / LEVELS_COUNT);
-    for (const Layer* layer : {&field, &outline1, &outline2}) layer->node.SetColor(Lerp(layer->start, layer->end, heat));
+    for (const Layer* layer : {&field, &outline1, &outline2})
+        layer->node.SetColor(Lerp(layer->start, layer->end, heat));
 }

@@ -42,7 +42,8 @@ void MenuBag::Hide() {
 
 TweenChain MenuBag::Slide(bool isOpening) {
     MenuMain& menu = UI::Instance().Screen<MenuMain>();
-    for (Node* part : std::initializer_list<Node*>{&menu.profileArrow, &menu.playerName, &menu.currency1, &menu.currency2}) {
+    for (Node* part :
+         std::initializer_list<Node*>{&menu.profileArrow, &menu.playerName, &menu.currency1, &menu.currency2}) {
         part->SetActive(!isOpening);
     }
     arrow.SetRotation(isOpening ? 0 : CLOSED_ARROW_DEGREES);

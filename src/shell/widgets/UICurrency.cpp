@@ -39,10 +39,11 @@ int BalanceOf(Currency::Type type) {
 
 void UICurrency::Configure(Attributes& attributes) {
     Node::Configure(attributes);
-    attributes("currency", type,
-               {"none",      "chips",     "gold",           "mojo",    "medals",    "tokens", "cakes",
-                "heroPoints", "cups",     "crowns",         "keysA",   "keysB",     "keysC",  "ticketsHeroPass",
-                "ticketsArena", "ticketsTower", "nanofiber", "realMoney", "progressPoints", "replies", "trialSpins"});
+    attributes(
+        "currency", type,
+        {"none",         "chips",        "gold",      "mojo",      "medals",         "tokens",  "cakes",
+         "heroPoints",   "cups",         "crowns",    "keysA",     "keysB",          "keysC",   "ticketsHeroPass",
+         "ticketsArena", "ticketsTower", "nanofiber", "realMoney", "progressPoints", "replies", "trialSpins"});
 }
 
 void UICurrency::Init(Currency::Type newType) {
