@@ -2,66 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <numbers>
 
 #include "bake/Files.h"
 #include "bake/art/Geometry.h"
+#include "engine/scene/Ease.h"
 
 namespace bake {
 namespace {
 
-using std::numbers::pi;
-
 /// The time over which a repeated curve jumps from its last value back to its first.
 constexpr double JUMP = 0.001;
-
-double InQuad(double t) {
-    return t * t;
-}
-
-double InBack(double t) {
-    constexpr double OVERSHOOT = 1.70158;
-    return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT);
-}
-
-double OutBounce(double t) {
-    const double x = t * 2.75;
-    if (x < 1) return x * x;
-    if (x < 2) return InQuad(x - 1.5) + 0.75;
-    if (x < 2.5) return InQuad(x - 2.25) + 0.9375;
-    return InQuad(x - 2.625) + 0.984375;
-}
-
-template <double (*In)(double)>
-double Out(double t) {
-    return 1 - In(1 - t);
-}
-
-template <double (*In)(double)>
-double InOut(double t) {
-    return t < 0.5 ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
-}
-
-const std::map<std::string, double (*)(double)> EASES = {
-    {"linear", [](double t) { return t; }},
-    {"step", [](double) { return 0.0; }},
-    {"inQuad", InQuad},
-    {"outQuad", Out<InQuad>},
-    {"inOutQuad", InOut<InQuad>},
-    {"outCubic", [](double t) { return 1 - std::pow(1 - t, 3); }},
-    {"inOutSine", [](double t) { return (1 - std::cos(pi * t)) / 2; }},
-    {"inBack", InBack},
-    {"outBack", Out<InBack>},
-    {"inOutBack", InOut<InBack>},
-    {"outBounce", OutBounce},
-    {"outElastic", [](double t) { return std::exp2(-10 * t) * std::sin((10 * t - 0.75) * 2 * pi / 3) + 1; }},
-};
 
 }  // namespace
 
 Curve Curve::Parse(const std::string& text, const std::string& ease, double period) {
-    if (!EASES.contains(ease)) throw std::runtime_error("unknown ease '" + ease + "'");
+    if (!ParseEase(ease)) throw std::runtime_error("unknown ease '" + ease + "'");
     const auto words = Split(text);
     if (words.empty()) throw std::runtime_error("the track has no keys");
     const double spacing = period / std::max(static_cast<double>(words.size()) - 1, 1.0);
@@ -99,8 +54,8 @@ double Curve::At(double time) const {
     if (next == keys.begin()) return next->value;
     const Key& previous = *std::prev(next);
     if (next == keys.end()) return previous.value;
-    return std::lerp(previous.value, next->value,
-                     EASES.at(ease)((time - previous.time) / (next->time - previous.time)));
+    const auto progress = static_cast<float>((time - previous.time) / (next->time - previous.time));
+    return std::lerp(previous.value, next->value, Eased(*ParseEase(ease), progress));
 }
 
 }  // namespace bake

@@ -193,7 +193,7 @@ void Expander::CopyAttributes(pugi::xml_node source, pugi::xml_node element, con
     ApplyStyleShorthands(element, Ink(context.scope));
     for (pugi::xml_attribute attribute : element.attributes()) {
         if (std::string_view(attribute.value()).find('(') == std::string_view::npos) continue;
-        attribute.set_value(ResolveReferences(attribute.value(), context).c_str());
+        attribute.set_value(ResolveReferences(attribute.value(), element, context).c_str());
     }
 }
 
@@ -241,9 +241,9 @@ void Expander::FillFigure(pugi::xml_node source, pugi::xml_node element, const C
     SetAttribute(figure, "stroke", "none");
 }
 
-std::string Expander::ResolveReferences(std::string value, const Context& context) {
+std::string Expander::ResolveReferences(std::string value, pugi::xml_node element, const Context& context) {
     constexpr std::string_view URL = "url(#";
-    if (const auto gradient = Gradient(value)) {
+    if (const auto gradient = Gradient(value, element)) {
         definitions.append_buffer(gradient->data(), gradient->size());
         return std::string(URL) + Define(definitions.last_child()) + ")";
     }

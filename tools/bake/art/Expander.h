@@ -58,7 +58,7 @@ private:
     void FillPicture(pugi::xml_node source, pugi::xml_node element, const Context& context);
     void FillFigure(pugi::xml_node source, pugi::xml_node element, const Context& context);
 
-    std::string ResolveReferences(std::string value, const Context& context);
+    std::string ResolveReferences(std::string value, pugi::xml_node element, const Context& context);
     std::string DefinePart(const std::string& id, const Context& context);
     std::string Define(pugi::xml_node definition);
 

@@ -63,6 +63,19 @@ std::string Stops(const std::vector<std::string>& stops) {
     return markup;
 }
 
+/// Pins a radial gradient to a round shape. The renderer overestimates the bounds of a turned shape, which would
+/// leave a hard edge on a glow that is meant to fade out.
+std::string RadialFit(pugi::xml_node shape) {
+    const std::string_view tag = shape.name();
+    const double radius = shape.attribute("r").as_double();
+    const double rx = shape.attribute("rx").as_double(radius);
+    const double ry = shape.attribute("ry").as_double(radius);
+    if ((tag != "circle" && tag != "ellipse") || rx <= 0 || ry <= 0) return "";
+    const Matrix fit =
+        Matrix().Translate(shape.attribute("cx").as_double(), shape.attribute("cy").as_double()).Scale(rx, ry);
+    return " gradientUnits='userSpaceOnUse' cx='0' cy='0' r='1' gradientTransform='" + fit.Text() + "'";
+}
+
 /// The two words of `line` and `glow`.
 std::pair<std::string, double> ColourAndSize(const std::string& text) {
     const auto words = Split(text);
@@ -164,7 +177,7 @@ Scope Bind(std::string_view list, Scope scope) {
     return scope;
 }
 
-std::optional<std::string> Gradient(std::string_view paint) {
+std::optional<std::string> Gradient(std::string_view paint, pugi::xml_node shape) {
     const size_t open = paint.find('(');
     if (open == std::string_view::npos || !paint.ends_with(')')) return std::nullopt;
     const std::string_view kind = paint.substr(0, open);
@@ -172,7 +185,7 @@ std::optional<std::string> Gradient(std::string_view paint) {
     if (kind == "lit") stops = {Shade(stops.at(0), LIT_TOP), Shade(stops.at(0), LIT_BOTTOM)};
     if (kind == "lit" || kind == "down") return "<linearGradient x2='0' y2='1'>" + Stops(stops) + "</linearGradient>";
     if (kind == "across") return "<linearGradient>" + Stops(stops) + "</linearGradient>";
-    if (kind == "radial") return "<radialGradient>" + Stops(stops) + "</radialGradient>";
+    if (kind == "radial") return "<radialGradient" + RadialFit(shape) + ">" + Stops(stops) + "</radialGradient>";
     return std::nullopt;
 }
 

@@ -15,8 +15,8 @@ std::string Substitute(std::string_view text, const Scope& scope);
 /// The scope with the "name:value name:value" list added.
 Scope Bind(std::string_view list, Scope scope);
 
-/// The SVG element for `lit()`, `down()`, `across()` or `radial()`; nothing for any other paint.
-std::optional<std::string> Gradient(std::string_view paint);
+/// The SVG element for `lit()`, `down()`, `across()` or `radial()` on a shape; nothing for any other paint.
+std::optional<std::string> Gradient(std::string_view paint, pugi::xml_node shape);
 /// Turns `at`, `ink` and `line` into the SVG attributes that they stand for.
 void ApplyStyleShorthands(pugi::xml_node element, const std::string& ink);
 /// Turns `mirror`, `rim` and `glow` into copies of the finished element.
