@@ -64,6 +64,8 @@ public:
     void HideAll();
     /// The screen that receives the back key, or null.
     MenuBase* TopMenu() const { return menuStack.empty() ? nullptr : menuStack.back(); }
+    /// The open screens, bottom first.
+    const std::vector<MenuBase*>& MenuStack() const { return menuStack; }
     bool IsOpen(const MenuBase& menu) const;
     /// Whether a reward popup, a chest or a new hero is on show.
     bool IsShowingPrize() const;

@@ -56,10 +56,7 @@ void Node::SetBackground(const std::string& address) {
 }
 
 void Node::ApplyStyle(std::string_view style) {
-    Attributes attributes;
-    NodeBuilder::AddStyles(style, blueprint->source, attributes);
-    Configure(attributes);
-    attributes.RequireAllRead(blueprint->tag);
+    NodeBuilder::Restyle(*this, style);
 }
 
 Node* Node::FindNode(std::string_view path) const {

@@ -176,6 +176,7 @@ public:
     // Input. An event goes to the node that was hit and then up its ancestors, until a handler returns true.
 
     /// Whether the pointer can hit this node. On for controls and for nodes with a background.
+    bool IsRaycastTarget() const { return isRaycastTarget; }
     void SetRaycastTarget(bool isTarget) { isRaycastTarget = isTarget; }
     /// Off lets the pointer pass through the node and all below it.
     void SetInputEnabled(bool isEnabled) { isInputEnabled = isEnabled; }

@@ -1,7 +1,5 @@
 #include "engine/scene/NodeBuilder.h"
 
-#include <list>
-
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Layouts.h"
@@ -30,15 +28,58 @@ std::vector<const Blueprint*> NodeBuilder::Lineage(const Blueprint& element) {
     return lineage;
 }
 
-void NodeBuilder::AddStyles(std::string_view names, const SourceLine& source, Attributes& attributes, int depth) {
-    if (depth > MAX_NESTING) source.Fail("the style extends itself");
-    for (const std::string_view name : Split(names)) {
-        const Blueprint* style = Layouts::Instance().FindStyle(name);
-        if (!style) source.Fail(Format("the theme has no style \"{}\"", name));
-        AddStyles(style->ValueOf("style"), style->source, attributes, depth + 1);
-        for (const Attribute& attribute : style->attributes) {
-            if (attribute.name != "style") attributes.Add(attribute);
+/// Everything that is said about one node, sorted into its own attributes and those meant for its parts.
+struct NodeBuilder::Settings {
+    Attributes attributes;
+    std::list<Override> overrides;
+
+    void Add(const Attribute& attribute, int depth = 0) {
+        const std::string_view name = attribute.name;
+        if (name == "style") {
+            AddStyles(attribute.value, attribute.source, depth + 1);
+        } else if (const size_t dot = name.find('.'); dot != name.npos) {
+            overrides.push_back(
+                {name.substr(0, dot), {std::string(name.substr(dot + 1)), attribute.value, attribute.source}});
+        } else if (name != "slot") {
+            attributes.Add(attribute);
         }
+    }
+
+    /// An element's styles come first, so that its own attributes win.
+    void Add(const Blueprint& element, int depth = 0) {
+        AddStyles(element.ValueOf("style"), element.source, depth + 1);
+        for (const Attribute& attribute : element.attributes) {
+            if (attribute.name != "style") Add(attribute, depth);
+        }
+    }
+
+    void AddStyles(std::string_view names, const SourceLine& source, int depth = 0) {
+        if (depth > MAX_NESTING) source.Fail("the style extends itself");
+        for (const std::string_view name : Split(names)) {
+            const Blueprint* style = Layouts::Instance().FindStyle(name);
+            if (!style) source.Fail(Format("the theme has no style \"{}\"", name));
+            Add(*style, depth);
+        }
+    }
+};
+
+void NodeBuilder::Restyle(Node& node, std::string_view styles) {
+    Settings settings;
+    settings.AddStyles(styles, node.blueprint->source);
+    Configure(node, settings);
+}
+
+void NodeBuilder::Configure(Node& node, Settings& settings) {
+    node.Configure(settings.attributes);
+    settings.attributes.RequireAllRead(node.blueprint->tag);
+    // What is left is meant for parts that were not built from elements just now, such as a button's label.
+    for (Override& change : settings.overrides) {
+        if (change.isUsed) continue;
+        Node* part = node.TryFind(change.part);
+        if (!part) change.attribute.source.Fail(Format("<{}> has no part \"{}\"", node.blueprint->tag, change.part));
+        Settings late;
+        late.Add(change.attribute);
+        Configure(*part, late);
     }
 }
 
@@ -50,45 +91,28 @@ std::unique_ptr<Node> NodeBuilder::Build(const Blueprint& element, int scope, co
     if (scope > MAX_NESTING) element.source.Fail("the layout contains itself");
     const auto lineage = Lineage(element);
 
-    Attributes attributes;
-    std::list<Override> own;
-    const auto add = [&](const Attribute& attribute) {
-        const std::string_view name = attribute.name;
-        if (const size_t dot = name.find('.'); dot != name.npos) {
-            own.push_back(
-                {name.substr(0, dot), {std::string(name.substr(dot + 1)), attribute.value, attribute.source}});
-        } else if (name != "style" && name != "slot") {
-            attributes.Add(attribute);
-        }
-    };
-    for (const Blueprint* layer : lineage) {
-        AddStyles(layer->ValueOf("style"), layer->source, attributes);
-        for (const Attribute& attribute : layer->attributes) add(attribute);
-    }
-    Overrides passedDown;
+    Settings settings;
+    for (const Blueprint* layer : lineage) settings.Add(*layer);
+    Overrides forOthers;
     for (Override* change : inherited) {
-        if (change->part != element.ValueOf("id")) {
-            passedDown.push_back(change);
-            continue;
+        if (change->part == element.ValueOf("id")) {
+            change->isUsed = true;
+            settings.Add(change->attribute);
+        } else {
+            forOthers.push_back(change);
         }
-        change->isUsed = true;
-        if (change->attribute.name == "style") AddStyles(change->attribute.value, change->attribute.source, attributes);
-        add(change->attribute);
     }
     // Those from further out come last, and so win.
-    for (auto change = own.rbegin(); change != own.rend(); ++change) passedDown.insert(passedDown.begin(), &*change);
-
-    auto children = BuildChildren(lineage, scope, passedDown, slot);
-    for (const Override& change : own) {
-        if (!change.isUsed) change.attribute.source.Fail(Format("<{}> has no part \"{}\"", element.tag, change.part));
-    }
+    Overrides passedDown;
+    for (Override& change : settings.overrides) passedDown.push_back(&change);
+    passedDown.insert(passedDown.end(), forOthers.begin(), forOthers.end());
 
     const NodeTypes::Factory factory = FactoryOf(lineage);
+    auto children = BuildChildren(lineage, scope, passedDown, slot);
     pending = {&element, std::move(children)};
     std::unique_ptr<Node> node = factory();
     node->scope = scope;
-    node->Configure(attributes);
-    attributes.RequireAllRead(element.tag);
+    Configure(*node, settings);
     if (slot && element.ValueOf("slot") == "true") *slot = node.get();
     return node;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <vector>
 
 #include "engine/base/Singleton.h"
 #include "engine/scene/Blueprint.h"
 
-class Attributes;
 class Node;
 
 /// Makes nodes from layout elements, children first. Whatever is wrong with a layout throws ContentError.
@@ -19,8 +19,8 @@ public:
 
     /// The layout files that `element` stands on, and then the element itself: the most basic first.
     static std::vector<const Blueprint*> Lineage(const Blueprint& element);
-    /// Adds the attributes of the styles named in `names`.
-    static void AddStyles(std::string_view names, const SourceLine& source, Attributes& attributes, int depth = 0);
+    /// Applies styles to a node that already exists.
+    static void Restyle(Node& node, std::string_view styles);
 
 private:
     /// `part.name="value"`, on its way down to the element with the id `part`.
@@ -37,6 +37,9 @@ private:
     };
 
     using Overrides = std::vector<Override*>;
+    struct Settings;
+
+    static void Configure(Node& node, Settings& settings);
 
     std::unique_ptr<Node> Build(const Blueprint& element, int scope, const Overrides& inherited, Node** slot);
     std::vector<std::unique_ptr<Node>> BuildChildren(const std::vector<const Blueprint*>& lineage, int scope,

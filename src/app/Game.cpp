@@ -1,0 +1,94 @@
+#include "app/Game.h"
+
+#include "core/GameData.h"
+#include "core/Net.h"
+#include "core/TitleData.h"
+#include "core/UserData.h"
+#include "core/player/Achievements.h"
+#include "core/services/Loader.h"
+#include "core/services/Localization.h"
+#include "core/services/PushNotifications.h"
+#include "core/services/SfxPlayer.h"
+#include "core/services/Startup.h"
+#include "engine/base/WallClock.h"
+#include "heroes/chests/Chests.h"
+#include "heroes/freeagent/FreeAgent.h"
+#include "heroes/personalization/Personalization.h"
+#include "match/GamePlay.h"
+#include "match/record/Statistics.h"
+#include "matchflow/events/Trials.h"
+#include "matchflow/tutorial/Tutorial.h"
+#include "progression/afk/Afk.h"
+#include "progression/boards/Leaderboard.h"
+#include "progression/boards/PartyLeaderboard.h"
+#include "progression/league/League.h"
+#include "progression/road/Progress.h"
+#include "progression/tower/Tower.h"
+#include "seasonpass/HeroPass.h"
+#include "seasonpass/notebook/Notebook.h"
+#include "shell/UI.h"
+#include "shop/ChipsDiscount.h"
+#include "shop/Shop.h"
+#include "shop/wheel/Reward28Days.h"
+#include "story/campaign/PvE.h"
+
+/// In the order of their creation, which is also the order in which they are updated.
+struct Game::Services {
+    Services(Platform& platform, const WallClock& clock)
+        : net(platform, clock.Now()), pushNotifications(platform.notifications) {}
+
+    Localization localization;
+    SfxPlayer sfxPlayer;
+    Loader loader;
+    GameData gameData;
+    TitleData titleData;
+    Net net;
+    UserData userData;
+    Achievements achievements;
+
+    Statistics statistics;
+    GamePlay gamePlay;
+    Tutorial tutorial;
+    Trials trials;
+
+    Chests chests;
+    FreeAgent freeAgent;
+    Personalization personalization;
+    Shop shop;
+    ChipsDiscount chipsDiscount;
+    Reward28Days reward28Days;
+    HeroPass heroPass;
+    Notebook notebook;
+    Afk afk;
+    Tower tower;
+    Leaderboard leaderboard;
+    PartyLeaderboard partyLeaderboard;
+    League league;
+    Progress progress;
+    PvE pve;
+
+    PushNotifications pushNotifications;
+    UI ui{Scene::Instance().Root()};
+};
+
+Game::Game(Environment environment)
+    : clock(environment.clock),
+      engine(std::move(environment.engine)),
+      platform(environment.transport, std::move(environment.account), std::move(environment.settings),
+               std::move(environment.presentNotification)),
+      services(std::make_unique<Services>(platform, clock)) {
+    Startup(platform);
+    GamePlay& gamePlay = services->gamePlay;
+    Input::Instance().onPause.Subscribe(gamePlay,
+                                        [&gamePlay](bool isPaused) { gamePlay.OnApplicationPause(isPaused); });
+    Scene::Instance().SetBackdrop("ui/backdrop");
+}
+
+// The screens go first, because they refer to the services.
+Game::~Game() {
+    Scene::Instance().Clear();
+}
+
+void Game::Step(double realSeconds) {
+    engine.Step(realSeconds, [this] { platform.Pump(clock.Now()); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/run/Engine.h"
+#include "platform/Platform.h"
+
+class WallClock;
+
+/// One run of the game. It creates every singleton in a fixed order and destroys them in reverse, and everything that
+/// differs from run to run enters through its constructor: the same seed, times and touches give the same game.
+class Game {
+public:
+    struct Environment {
+        /// These two must outlive the game.
+        Transport& transport;
+        const WallClock& clock;
+        StoreAccount account;
+        PlatformSettings settings;
+        NotificationCenter::Presenter presentNotification;
+        Engine::Options engine;
+    };
+
+    /// Throws ContentError.
+    explicit Game(Environment environment);
+    ~Game();
+
+    void Step(double realSeconds);
+    const DrawList& Draw() { return engine.Draw(); }
+    Platform& GetPlatform() { return platform; }
+
+private:
+    struct Services;
+
+    const WallClock& clock;
+    Engine engine;
+    Platform platform;
+    std::unique_ptr<Services> services;
+};

@@ -1,0 +1,73 @@
+#include "playtest/Players.h"
+
+#include "engine/run/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "match/GamePlay.h"
+#include "match/board/Tile.h"
+#include "playtest/FairPlayer.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+constexpr const char* QUIT_QUESTION_KEY = "Popup.Quit";
+
+void CollectButtons(const Node& node, std::vector<Vec2>& centers) {
+    for (const Node* child : node.Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (dynamic_cast<const Button*>(child)) centers.push_back(child->CanvasRect().Center());
+        CollectButtons(*child, centers);
+    }
+}
+
+/// The buttons of the top screen that lie on the canvas. Aiming at them gets further than blind touches do.
+std::vector<Vec2> ButtonsOnTop(const Playtest& test) {
+    std::vector<Vec2> centers;
+    if (const Node* top = test.TopScreen().empty() ? nullptr : test.TryFind(test.TopScreen()))
+        CollectButtons(*top, centers);
+    const Rect canvas{{}, Scene::Instance().CanvasSize()};
+    std::erase_if(centers, [&](Vec2 center) { return !canvas.Contains(center); });
+    return centers;
+}
+
+bool IsAskingToQuit(const Playtest& test) {
+    const auto* caption = dynamic_cast<const Text*>(test.TryFind("FramePopup/caption"));
+    return test.TopScreen() == "FramePopup" && caption && caption->GetText() == Tr(QUIT_QUESTION_KEY);
+}
+
+}  // namespace
+
+void PlayMatch(Playtest& test) {
+    const GamePlay& match = GamePlay::Instance();
+    test.Until([&] { return match.IsRunning(); }, "a match to begin");
+    FairPlayer player(test.NextSeed());
+    test.Until(
+        [&] {
+            if (!match.IsRunning()) return !match.IsCleanup();
+            if (const Tile* tile = player.NextTap()) test.TapAt(tile->GetNode()->CanvasRect().Center());
+            return false;
+        },
+        "the match to end");
+}
+
+void Monkey(Playtest& test, int touches) {
+    RandomStream random(test.NextSeed());
+    const auto anywhere = [&] { return Scene::Instance().CanvasSize() * Vec2{random.Value(), random.Value()}; };
+    for (int i = 0; i < touches && !Application::IsQuitting(); ++i) {
+        const int roll = random.Range(0, 100);
+        const std::vector<Vec2> buttons = ButtonsOnTop(test);
+        if (roll < 6 || IsAskingToQuit(test)) {
+            test.Back();
+        } else if (roll < 14) {
+            const Vec2 from = anywhere();
+            test.Drag(from, anywhere());
+        } else if (roll < 35 || buttons.empty()) {
+            test.TapAt(anywhere());
+        } else {
+            test.TapAt(buttons[random.Range(0, Count(buttons))]);
+        }
+        // Mostly at once, which finds the races; now and then long enough for something to finish.
+        test.Wait(random.Range(0, 4) == 0 ? random.Range(0.0f, 0.8f) : 0);
+    }
+}

@@ -1,0 +1,66 @@
+#include "playtest/Shortcuts.h"
+
+#include "core/GameData.h"
+#include "core/UserData.h"
+#include "core/services/Localization.h"
+#include "matchflow/tutorial/Tutorial.h"
+#include "playtest/Inspect.h"
+#include "playtest/Playtest.h"
+#include "shell/UI.h"
+#include "shop/gifts/GiftData.h"
+
+void SkipToMenu(Playtest& test) {
+    test.Until([&] { return std::ranges::count(test.Stack(), "MenuMain") > 0; }, "the main menu");
+    Tutorial& tutorial = Tutorial::Instance();
+    for (const TutorialStepData& step : tutorial.Steps()) {
+        tutorial.CancelStep(step.type);
+        tutorial.MarkDone({step.type});
+    }
+    // Closing one start-up popup opens the next.
+    test.Until(
+        [&] {
+            if (test.TopScreen() != "MenuMain") UI::Instance().PopMenu();
+            test.Wait(0.2f);
+            return test.TopScreen() == "MenuMain";
+        },
+        "the popups to close");
+    test.Settle();
+}
+
+void BecomeVeteran(Playtest& test) {
+    SkipToMenu(test);
+    UserData& user = UserData::Instance();
+    const std::pair<const char*, int> purse[] = {{"gold", 48200},    {"chips", 2350},    {"cups", 1240},
+                                                 {"nanofiber", 900}, {"passTickets", 1}, {"spins", 3}};
+    for (const auto& [balance, count] : purse) Grant(test, balance, count);
+    for (const auto rarity : {TierData::Rarity::C, TierData::Rarity::B, TierData::Rarity::A})
+        user.GrantKeys(rarity, 12);
+    for (const GiftData* gift : GameData::Instance().gifts) user.GrantGift(*gift, 3);
+    // Every fourth hero is still to be found.
+    for (int i = 0; i < Count(user.Heroes()); ++i) {
+        if (i % 4 != 3) user.AddHero(&user.Heroes()[i]->Data(), 2 + i * 7 % 11, 3 + i * 13 % 40, true);
+    }
+    test.Settle();
+    UI::Instance().ShowMain();
+    test.Wait(0.5f);
+}
+
+void Grant(Playtest& test, const std::string& balance, int count) {
+    const auto* found = std::ranges::find(BALANCES, balance, [](const auto& entry) { return entry.first; });
+    if (found == std::end(BALANCES)) throw PlaytestError(Format("no balance is called \"{}\"", balance));
+    UserData::Instance().Grant(found->second, count);
+    test.Settle();
+}
+
+void GrantHero(Playtest& test, const std::string& id, int level, int cards) {
+    const Hero* hero = UserData::Instance().FindHero(id);
+    if (!hero) throw PlaytestError(Format("no hero is called \"{}\"", id));
+    UserData::Instance().AddHero(&hero->Data(), level, cards, true);
+    test.Settle();
+}
+
+void SwitchLanguage(Playtest& test, const std::string& langId) {
+    UserData::Instance().settings.languageId = langId;
+    Localization::Instance().SetLocalization(langId);
+    test.Step();
+}

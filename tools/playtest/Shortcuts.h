@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class Playtest;
+
+// Ways to reach a state without playing up to it. What they grant is saved on the backend like anything else.
+
+/// Logs in, marks the whole tutorial as done and leaves the main menu alone on the stack.
+void SkipToMenu(Playtest& test);
+/// `SkipToMenu` for a player some weeks in: most heroes at assorted levels, gifts, keys and a full purse.
+void BecomeVeteran(Playtest& test);
+void Grant(Playtest& test, const std::string& balance, int count);
+void GrantHero(Playtest& test, const std::string& id, int level, int cards);
+void SwitchLanguage(Playtest& test, const std::string& langId);
