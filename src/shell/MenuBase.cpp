@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "shell/UI.h"
 
-MenuBase::MenuBase() {
-    if (TryFind<Button>("btnClose")) Bind("btnClose", [this] { OnBackPressed(); });
+MenuBase::MenuBase(CloseButton closeButton) {
+    SetActive(false);
+    Button* btnClose = closeButton == CloseButton::BOUND ? TryFind<Button>("btnClose") : nullptr;
+    if (btnClose && btnClose->Ancestor<MenuBase>() == this) BindButton(*btnClose, [this] { OnBackPressed(); });
 }
 
 void MenuBase::Hide() {

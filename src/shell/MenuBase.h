@@ -9,7 +9,7 @@ class Button;
 /// "btnClose" if its layout has one. See docs/screens.md.
 class MenuBase : public Node {
 public:
-    MenuBase();
+    MenuBase() : MenuBase(CloseButton::BOUND) {}
 
     // Only `UI` calls these three.
     virtual void Show() { SetActive(true); }
@@ -31,6 +31,11 @@ public:
     Action onClose;
 
 protected:
+    /// UNBOUND is for a screen that hosts others' frames, whose close buttons are their own business.
+    enum class CloseButton { BOUND, UNBOUND };
+
+    explicit MenuBase(CloseButton closeButton);
+
     /// `BindButton` for a button of this screen.
     void Bind(std::string_view buttonId, Action action);
 

@@ -8,6 +8,8 @@ class UIEffectPopup;
 /// The window is the `UIEffectPopup` in its layout, usually a `PopupWindow`.
 class PopupBase : public MenuBase {
 public:
+    using MenuBase::MenuBase;
+
     /// Opening it again during its scale-out keeps it on screen; the `onClose` that was due still runs.
     void Show() override;
     void Hide() override;

@@ -16,9 +16,7 @@
 #include "shell/main/MenuMain.h"
 #include "shop/ChipsDiscount.h"
 
-UI::UI(Node& canvas) : root(canvas.Add("UIRoot")) {
-    for (MenuBase* screen : root.FindAll<MenuBase>()) screen->SetActive(false);
-}
+UI::UI(Node& canvas) : root(canvas.Add("UIRoot")) {}
 
 UI::~UI() = default;
 

@@ -18,7 +18,7 @@ void Button::Configure(Attributes& attributes) {
     attributes.Address("disabledBackground", disabledBackground);
     attributes("pressedScale", pressedScale);
     ConfigureContent(attributes);
-    attributes("interactable", isInteractable);
+    if (!attributes("interactable", isInteractable)) return;
     state = isInteractable ? State::NORMAL : State::DISABLED;
     if (!isInteractable) Button::OnStateChange();
 }

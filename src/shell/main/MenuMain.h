@@ -11,6 +11,8 @@ struct HeroData;
 /// The bottom of the menu stack: the top bar, the tab bar and five tabs that slide sideways.
 class MenuMain : public MenuBase {
 public:
+    MenuMain() : MenuBase(CloseButton::UNBOUND) {}
+
     /// Selects the start tab. Runs again whenever the login's completion does.
     void Init();
     void Show() override;

@@ -9,6 +9,8 @@ class InfoPanel;
 /// The one popup for offers and banners. Choose its panel with an `Init`, then open it.
 class UIInfoPopup : public PopupBase {
 public:
+    UIInfoPopup() : PopupBase(CloseButton::UNBOUND) {}
+
     // The shop's panels. These are defined with the shop's screens.
     void Init(const ShopData::Chest& chest, Currency::Type currency, bool isDouble, Action onDone);
     void Init(const ShopData::Gold& pack, const std::string& icon, Action onDone);

@@ -34,6 +34,7 @@ public:
 
 protected:
     void Configure(Attributes& attributes) override;
+    void Start() override { OnStateChange(); }
     void OnStateChange() override;
 
 private:
