@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/assets/Content.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* SHA256_OF_ABC = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+/// A baked folder whose one remote asset, "note", holds "abc".
+class ContentTest : public testing::TestWithParam<bool> {
+protected:
+    ContentTest() {
+        WriteCatalog(SHA256_OF_ABC);
+        WriteFileAtomically(hosted, "abc");
+    }
+    ~ContentTest() override { fs::remove_all(folder); }
+
+    void WriteCatalog(const std::string& hash) const {
+        WriteFileAtomically(
+            folder / "catalog.json",
+            Format(R"({{"assets":{{"note":{{"type":"text","file":"note","bytes":3,"sha256":"{}"}}}}}})", hash));
+    }
+
+    static bool Downloads(Content& content) {
+        const auto download = content.StartDownload();
+        while (!download->IsDone()) content.Pump();
+        return !download->HasFailed() && download->Status().Percent() == 1;
+    }
+
+    Log::Capture log;
+    const fs::path folder = fs::temp_directory_path() / Format("ghostgrid-content-{}", getpid());
+    const fs::path hosted = folder / "remote/note";
+    const ContentOptions options{folder, folder / "cache", "", GetParam()};
+};
+
+TEST_P(ContentTest, KeepsOnlyWhatMatchesTheCatalog) {
+    Content content(options);
+    WriteFileAtomically(hosted, "abd");
+    EXPECT_FALSE(Downloads(content));
+    EXPECT_EQ(content.DownloadSize(), 3);
+
+    WriteFileAtomically(hosted, "abc");
+    EXPECT_TRUE(Downloads(content));
+    EXPECT_EQ(content.DownloadSize(), 0);
+    fs::remove(hosted);
+    EXPECT_EQ(content.ReadBytes("note"), "abc");
+}
+
+TEST_P(ContentTest, FetchesADamagedFileAgain) {
+    Content content(options);
+    ASSERT_TRUE(Downloads(content));
+    const fs::path cached = fs::directory_iterator(options.cacheFolder)->path();
+    WriteFileAtomically(cached, "ab");
+    EXPECT_EQ(content.ReadBytes("note"), "abc");
+    EXPECT_EQ(ReadFile(cached), "abc");
+}
+
+TEST_P(ContentTest, RefusesACatalogThatPointsOutOfTheCache) {
+    WriteCatalog("../escaped");
+    EXPECT_THROW(Content{options}, ContentError);
+}
+
+INSTANTIATE_TEST_SUITE_P(InBackground, ContentTest, testing::Bool());
+
+}  // namespace

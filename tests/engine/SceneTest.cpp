@@ -1,0 +1,199 @@
+#include "engine/EngineFixture.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/assets/AssetsHandler.h"
+#include "engine/assets/AudioSource.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Writes down its hooks.
+class Probe : public Node {
+public:
+    std::string hooks;
+
+private:
+    void Awake() override { hooks += "awake "; }
+    void Start() override { hooks += "start "; }
+    void OnEnable() override { hooks += "enable "; }
+    void OnDisable() override { hooks += "disable "; }
+    void OnDestroy() override { hooks += "destroy "; }
+};
+
+REGISTER_NODE(Probe);
+
+class SceneTest : public EngineFixture {
+protected:
+    Routine Pause(float seconds) {
+        co_await Seconds(seconds);
+        trace += "inner ";
+    }
+
+    Routine Outer() {
+        trace += "begin ";
+        co_await Pause(0.5f);
+        trace += "outer ";
+        co_await RealSeconds(0.5f);
+        trace += "end ";
+    }
+
+    Routine StopOwnOwner(Node* owner) {
+        co_await NextFrame();
+        owner->Destroy();
+        trace += "runs on ";
+        co_await NextFrame();
+        trace += "never";
+    }
+};
+
+TEST_F(SceneTest, HooksFollowTheHierarchy) {
+    Node& parent = Show(R"(<Node active="false"><Probe id="probe"/></Node>)");
+    Probe& probe = parent.Find<Probe>("probe");
+    EXPECT_EQ(probe.hooks, "awake ");
+
+    for (const bool isActive : {true, false, true}) {
+        parent.SetActive(isActive);
+        Step();
+    }
+    const Weak<Probe> weak(&probe);
+    parent.Destroy();
+    EXPECT_EQ(probe.hooks, "awake enable start disable enable disable destroy ");
+    EXPECT_FALSE(weak);
+}
+
+TEST_F(SceneTest, RoutinesNestAndFollowTheTimeScale) {
+    Show("<Node/>").StartRoutine(Outer());
+    Clock::SetTimeScale(0);
+    Step(60);
+    Clock::SetTimeScale(1);
+    Step(29);
+    EXPECT_EQ(trace, "begin ");
+    Step();
+    EXPECT_EQ(trace, "begin inner outer ");
+    Clock::SetTimeScale(0);
+    Step(30);
+    EXPECT_EQ(trace, "begin inner outer end ");
+}
+
+TEST_F(SceneTest, WhateverWaitsEndsWithItsNode) {
+    Node& hidden = Show("<Node/>");
+    hidden.After(0.1f, [&] { trace += "hidden "; });
+    hidden.SetActive(false);
+
+    Node& node = Show("<Node/>");
+    Event<> event;
+    event.Subscribe(node, [&] { trace += "event "; });
+    node.Tween().Delay(0.1f).Then([&] { trace += "tween "; });
+    node.StartRoutine(StopOwnOwner(&node));
+    Step(20);
+    event();
+    EXPECT_EQ(trace, "runs on ");
+}
+
+TEST_F(SceneTest, TweenStepsStartFromWhatTheyFind) {
+    Node& node = Show("<Node/>");
+    node.Tween()
+        .MoveXTo(100, 1, Ease::LINEAR)
+        .With()
+        .FadeTo(0, 0.5f)
+        .Then([&] { node.SetX(200); })
+        .MoveXTo(0, 1, Ease::LINEAR);
+    Step(30);
+    EXPECT_NEAR(node.AnchoredPosition().x, 50, 0.01);
+    EXPECT_EQ(node.Alpha(), 0);
+    Step(60);
+    EXPECT_NEAR(node.AnchoredPosition().x, 100, 0.01);
+    Step(30);
+    EXPECT_EQ(node.AnchoredPosition().x, 0);
+    EXPECT_FALSE(node.IsTweening());
+}
+
+TEST_F(SceneTest, CompletingAllLetsCallbacksBeginNewTweens) {
+    Node& node = Show("<Node/>");
+    node.Tween().ScaleTo(2, 5).Then([&] { node.Tween().RotateTo(90, 0.5f); });
+    node.Tween().Shake(50, 3);
+    Step(5);
+    Tweens::CompleteAll();
+    EXPECT_EQ(node.Scale().x, 2);
+    EXPECT_NEAR(node.AnchoredPosition().Length(), 0, 0.001);
+    EXPECT_EQ(node.Rotation(), 0);
+    Step(30);
+    EXPECT_EQ(node.Rotation(), 90);
+}
+
+TEST_F(SceneTest, EveryEaseRunsFromStartToEndWithoutAJump) {
+    for (int ease = static_cast<int>(Ease::IN_QUAD); ease <= static_cast<int>(Ease::OUT_ELASTIC); ++ease) {
+        for (int i = 0; i < 1000; ++i) {
+            ASSERT_NEAR(Eased(Ease(ease), Fraction(i, 1000)), Eased(Ease(ease), Fraction(i + 1, 1000)), 0.02) << ease;
+        }
+    }
+}
+
+TEST_F(SceneTest, ClipsMoveNamedParts) {
+    Node& node = Show(R"(<Node><Node id="lid" size="10"/>
+        <Clip name="open" duration="1"><Track target="lid" y="0 100" alpha="0.5:1 1:0" ease="linear"/></Clip></Node>)");
+    node.PlayClip("open", [&] { trace += "done"; });
+    Step(30);
+    EXPECT_EQ(PlaceOf(node.Find("lid")), "535 1005 10 10");
+    EXPECT_NEAR(node.Find("lid").Alpha(), 1, 0.001);
+    Step(40);
+    EXPECT_EQ(node.Find("lid").Alpha(), 0);
+    EXPECT_EQ(trace, "done");
+}
+
+TEST_F(SceneTest, ReparentingCanKeepTheScreenPlace) {
+    Node& root =
+        Show(R"(<Node anchor="fill"><Node id="item" size="100" x="-200"/><Node id="host" x="300" scale="2"/></Node>)");
+    Node& item = root.Find("item");
+    item.SetParent(root.Find("host"), true);
+    EXPECT_EQ(PlaceOf(item), "290 910 100 100");
+}
+
+TEST_F(SceneTest, SkeletonEventsFireEvenWithoutArt) {
+    auto& skeleton = Show<Skeleton>("<Skeleton/>");
+    skeleton.Play("start", false, [&] { trace += "ended "; });
+    skeleton.Queue("end", true, [&] { trace += "began "; });
+    Step(60);
+    EXPECT_EQ(trace, "ended began ");
+
+    skeleton.SetData("heroes/Violet/rig");
+    skeleton.Play("juggle", false, [&] { skeleton.Play("idle", true); });
+    Step(60);
+    EXPECT_EQ(skeleton.CurrentAnimation(), "idle");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("juggle")));
+}
+
+TEST_F(SceneTest, AssetsArriveLaterInOrderUnlessReleased) {
+    Node& parent = Show("<Node/>");
+    AssetsHandler assets;
+    const auto note = [&](const Asset<Sprite>& sprite) { trace += sprite ? sprite->address + ' ' : "null "; };
+    assets.Add<Sprite>("icons/gold", note);
+    const AssetHandle cancelled = assets.Add<Sprite>("icons/chips", note);
+    assets.Add<Sprite>("icons/nothing", note);
+    assets.AddInstance<Skeleton>("heroes/Violet/rig", parent);
+    assets.Release(cancelled);
+    EXPECT_FALSE(assets.IsLoaded());
+
+    Step();
+    EXPECT_EQ(trace, "icons/gold null ");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("icons/nothing")));
+    EXPECT_TRUE(assets.IsLoaded());
+    EXPECT_EQ(parent.ChildCount(), 1);
+    assets.Clear();
+    EXPECT_EQ(parent.ChildCount(), 0);
+}
+
+TEST_F(SceneTest, AudioKeepsItsPositionWithoutADevice) {
+    AudioSource source(AudioSource::Kind::MUSIC);
+    source.SetClip(std::make_shared<SoundClip>(SoundClip{"tune", 2}));
+    source.SetLoop(true);
+    source.Play(1);
+    Step(90);
+    source.Pause();
+    Step(60);
+    EXPECT_NEAR(source.Position(), 0.5, 0.001);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
