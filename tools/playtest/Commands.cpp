@@ -4,6 +4,7 @@
 #include "playtest/Inspect.h"
 #include "playtest/Players.h"
 #include "playtest/Playtest.h"
+#include "playtest/Popups.h"
 #include "playtest/Shortcuts.h"
 
 namespace {
@@ -72,6 +73,7 @@ constexpr Command COMMANDS[] = {
 
     {"menu", "log in, pass over the tutorial and stand in the main menu", [](Call& c) { SkipToMenu(c.test); }},
     {"veteran", "the same, with most heroes and a full purse", [](Call& c) { BecomeVeteran(c.test); }},
+    {"popup NAME", "open a reward, an offer or a banner", [](Call& c) { OpenPopup(c.Word(0)); }},
     {"grant CURRENCY N", "add to a balance, named as `state` names it",
      [](Call& c) { Grant(c.test, c.Word(0), c.Int(1)); }},
     {"hero ID LEVEL CARDS", "grant a hero", [](Call& c) { GrantHero(c.test, c.Word(0), c.Int(1), c.Int(2)); }},

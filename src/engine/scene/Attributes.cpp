@@ -28,7 +28,10 @@ std::array<float, N> Numbers(const Attribute& attribute) {
 }  // namespace
 
 void Attributes::Add(const Attribute& attribute) {
-    std::erase_if(entries, [&](const Entry& entry) { return entry.attribute->name == attribute.name; });
+    std::erase_if(entries, [&](const Entry& entry) {
+        const std::string& earlier = entry.attribute->name;
+        return earlier == attribute.name || (attribute.name == "size" && (earlier == "width" || earlier == "height"));
+    });
     entries.push_back({&attribute});
 }
 

@@ -1,0 +1,37 @@
+#include "playtest/Popups.h"
+
+#include "core/GameData.h"
+#include "matchflow/events/SpinReward.h"
+#include "playtest/Playtest.h"
+#include "shell/UI.h"
+
+namespace {
+
+constexpr std::pair<std::string_view, void (*)(UI&)> POPUPS[] = {
+    {"reward", [](UI& ui) { ui.ShowRewardPopup(Currency::Type::CHIPS, 250); }},
+    {"cards", [](UI& ui) { ui.ShowRewardPopup(SpinReward{.hero = {{"Ember", 1, 12}}}); }},
+    {"skin", [](UI& ui) { ui.ShowRewardPopup(*GameData::Instance().heroes.front()->skins.back()); }},
+    {"welcome",
+     [](UI& ui) {
+         ui.InitPreregPopup();
+         ui.MovePopupsQueue();
+     }},
+    {"needGold", [](UI& ui) { ui.ShowNeedGold(); }},
+    {"needChips", [](UI& ui) { ui.ShowNeedChips(); }},
+    {"needMedals", [](UI& ui) { ui.ShowNeedMedals(); }},
+    {"discount", [](UI& ui) { ui.ShowChipsDiscountTriggerPopup(); }},
+    {"pass", [](UI& ui) { ui.ShowHeroPassTriggerPopup(); }},
+    {"skins", [](UI& ui) { ui.ShowSkinsTriggerPopup(); }},
+    {"scenes", [](UI& ui) { ui.ShowAllScenesTriggerPopup(); }},
+};
+
+}  // namespace
+
+void OpenPopup(const std::string& name) {
+    std::string known;
+    for (const auto& [popupName, open] : POPUPS) {
+        if (popupName == name) return open(UI::Instance());
+        known += Format(" {}", popupName);
+    }
+    throw PlaytestError(Format("no popup is called \"{}\"; there are{}", name, known));
+}
