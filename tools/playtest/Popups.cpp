@@ -9,7 +9,10 @@ namespace {
 
 constexpr std::pair<std::string_view, void (*)(UI&)> POPUPS[] = {
     {"reward", [](UI& ui) { ui.ShowRewardPopup(Currency::Type::CHIPS, 250); }},
-    {"cards", [](UI& ui) { ui.ShowRewardPopup(SpinReward{.hero = {{"Ember", 1, 12}}}); }},
+    {"cards",
+     [](UI& ui) {
+         ui.ShowRewardPopup(SpinReward{.hero = {{"Ember", 1, 12}}});
+     }},
     {"skin", [](UI& ui) { ui.ShowRewardPopup(*GameData::Instance().heroes.front()->skins.back()); }},
     {"welcome",
      [](UI& ui) {

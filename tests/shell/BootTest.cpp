@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/UserData.h"
+#include "engine/anim/Video.h"
+#include "match/GamePlay.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+/// A data folder that goes with the test.
+struct Installation {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / Format("ghostgrid-boot-{}", getpid());
+
+    ~Installation() { std::filesystem::remove_all(folder); }
+};
+
+TEST(Boot, TheFirstStartDownloadsAndAsksForTheLanguageAndTheSecondDoesNeither) {
+    const Installation installation;
+    Playtest game({.dataDir = installation.folder});
+    game.Run("until MenuLoading; until MenuDownload; back; tap video");
+    EXPECT_EQ(game.Stack(), Names{"MenuDownload"});
+    EXPECT_FALSE(game.Find<Video>("video").IsPlaying());
+    EXPECT_TRUE(GamePlay::Instance().IsRunning());
+
+    game.Run("until FrameLanguage");
+    EXPECT_EQ(game.Stack(), (Names{"MenuMain", "FrameLanguage"}));
+    EXPECT_TRUE(GamePlay::Instance().IsIdle());
+
+    game.Run("menu; relaunch");
+    game.Until([&] { return !game.Stack().empty() && game.TopScreen() != "MenuLoading"; });
+    EXPECT_EQ(game.Stack().front(), "MenuMain");
+    EXPECT_FALSE(game.TryFind("FrameLanguage"));
+}
+
+TEST(Boot, ARetryThatFailsAtOnceCanBeRetriedAgain) {
+    Playtest game;
+    game.Network().Refuse("GetTitleData", 400, 3);
+    for (int attempt = 0; attempt < 3; ++attempt) game.Run("until FramePopup; wait 0.3; tap btnOk");
+    game.Run("see MenuMain");
+}
+
+TEST(Boot, TheStartupPopupsComeInTurn) {
+    Playtest game;
+    game.Run("menu; skip 2d; wait 1; menu; relaunch");
+    game.Until([&] { return game.TryFind("MenuMain"); });
+    if (game.TopScreen() == "UIInfoPopup") game.Back();
+    game.Run("until MenuAfk; wait 0.5; back; until MenuFreeAgent");
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Layouts.h"
+#include "engine/ui/Image.h"
+#include "playtest/Playtest.h"
+#include "shell/UI.h"
+#include "shell/popups/FrameActionPopup.h"
+#include "shell/widgets/SwipeListener.h"
+#include "shell/widgets/TextCounter.h"
+#include "shell/widgets/UIButton.h"
+#include "shell/widgets/UIDropdown.h"
+#include "shell/widgets/UIPageSwitch.h"
+#include "shell/widgets/UIToggle.h"
+
+namespace {
+
+class Widgets : public testing::Test {
+protected:
+    /// Lays the widgets over the main menu, and returns the one with the id "widget".
+    template <class T>
+    T& Show(std::string_view xml) {
+        game.Run("menu");
+        Layouts::Instance().Load("Bench.xml", Format(R"(<Node style="screen">{}</Node>)", xml));
+        return UI::Instance().Rect().Add("Bench").Find<T>("widget");
+    }
+
+    Playtest game;
+};
+
+TEST_F(Widgets, ThePagerSkipsOnlyRunsOfSeveralPages) {
+    auto& pager = Show<UIPageSwitch>(R"(<UIPageSwitch id="widget"/>)");
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, 0, "1"},
+        {10, 0, "1 2 ... 10"},
+        {10, 2, "1 2 3 4 ... 10"},
+        {10, 3, "1 2 3 4 5 ... 10"},
+        {10, 5, "1 ... 5 6 7 ... 10"},
+        {10, 6, "1 ... 6 7 8 9 10"},
+        {10, 9, "1 ... 9 10"},
+        {3, 9, "1 2 3"},
+    };
+    for (const auto& [count, page, expected] : cases) {
+        pager.Init(count);
+        pager.SetPage(page);
+        std::string shown;
+        for (const Text* number : pager.FindAll<Text>()) {
+            if (number->ActiveInHierarchy()) shown += (shown.empty() ? "" : " ") + number->GetText();
+        }
+        EXPECT_EQ(shown, expected);
+    }
+    EXPECT_EQ(pager.Page(), 2);
+}
+
+TEST_F(Widgets, OnePressTurnsOnePageEvenWhenItRunsDiagonally) {
+    auto& pager = Show<UIPageSwitch>(R"(<UIPageSwitch id="widget"><SwipeListener floating="true"/></UIPageSwitch>)");
+    pager.Init(5);
+    game.Run("drag 900 1500 200 800");
+    EXPECT_EQ(pager.Page(), 1);
+    game.Run("drag 500 1500 500 1200; drag 500 1500 440 1500");
+    EXPECT_EQ(pager.Page(), 1);
+    game.Run("drag 200 1500 900 1500");
+    EXPECT_EQ(pager.Page(), 0);
+}
+
+TEST_F(Widgets, TheCounterCountsEvenlyAndEndsExactly) {
+    auto& counter = Show<TextCounter>(R"(<TextCounter id="widget" style="value"/>)");
+    counter.SetValue(1000, "x", false);
+    counter.SetValue(2000, "x", true);
+    game.Wait(1.15f / 2);
+    EXPECT_NEAR(std::stoi(counter.GetText().substr(1)), 1500, 20);
+    game.Wait(0.7f);
+    EXPECT_EQ(counter.GetText(), "x2000");
+
+    counter.SetNumberFormat(TextCounter::NumberFormat());
+    counter.SetValue(-123456, "", false);
+    EXPECT_EQ(counter.GetText(), "-123 456");
+}
+
+TEST_F(Widgets, TheDropdownStaysOpenForItsItemsAndClosesForAnythingElse) {
+    auto& dropdown = Show<UIDropdown>(R"(<UIDropdown id="widget"><UIToggle id="item"/></UIDropdown>)");
+    game.Run("tap widget; tap item");
+    EXPECT_TRUE(game.Find<UIToggle>("item").IsOn());
+    game.Run("tap 100 100");
+    EXPECT_FALSE(dropdown.IsListActive());
+
+    game.Tap("widget");
+    dropdown.SetActive(false);
+    EXPECT_FALSE(game.TryFind("blocker"));
+}
+
+TEST_F(Widgets, AnEffectCutShortKeepsItsRestingPlace) {
+    auto& effect = Show<Node>(R"(<UIEffectFadeMove id="widget" y="40" duration="1" offsetY="-100"/>)");
+    game.Wait(0.3f);
+    effect.SetActive(false);
+    EXPECT_FLOAT_EQ(effect.AnchoredPosition().y, 40);
+    EXPECT_FLOAT_EQ(effect.Alpha(), 1);
+    effect.SetActive(true);
+    EXPECT_FLOAT_EQ(effect.AnchoredPosition().y, -60);
+}
+
+TEST_F(Widgets, AnActionPopupMovesTheQueueOnOnlyWhenItIsDismissed) {
+    auto& popup = Show<FrameChristmasPopup>(R"(<FrameChristmasPopup id="widget"/>)");
+    std::string happened;
+    UI::Instance().EnqueuePopup([&] { happened += " next"; });
+    for (const char* button : {"widget/btnOk", "widget/btnClose"}) {
+        popup.InitSkin([&] { happened += "ok"; });
+        popup.Open();
+        game.Tap(button);
+    }
+    EXPECT_EQ(happened, "ok next");
+}
+
+}  // namespace
