@@ -31,6 +31,11 @@
 // The season pass and the notebook
 
 // Competition and progression
+#include "progression/afk/ui/MenuAfk.h"
+#include "progression/league/ui/LeaguePopups.h"
+#include "progression/league/ui/MenuLeague.h"
+#include "progression/streak/ui/UIRankStreakInfo.h"
+#include "progression/tower/ui/FrameTower.h"
 
 // Stories and readers
 
@@ -194,6 +199,30 @@ void UI::ShowSkinsTriggerPopup() {
 // ---- The season pass and the notebook ----
 
 // ---- Competition and progression ----
+
+void UI::ShowAfk(Action onClose) {
+    Open<MenuAfk>(std::move(onClose));
+}
+
+void UI::ShowTower() {
+    Screen<FrameTower>().Open();
+}
+
+void UI::ShowLeague() {
+    Screen<MenuLeague>().Open();
+}
+
+void UI::ShowLeagueRoundPopup() {
+    Screen<UILeagueRoundPopup>().Open();
+}
+
+void UI::ShowLeagueSeasonPopup() {
+    Screen<UILeagueSeasonPopup>().Open();
+}
+
+void UI::ShowRankStreakPopup() {
+    Screen<UIRankStreakInfo>().Open();
+}
 
 // ---- Stories and readers ----
 

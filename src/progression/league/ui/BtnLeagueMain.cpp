@@ -4,6 +4,7 @@
 #include "core/services/TimeString.h"
 #include "progression/league/League.h"
 #include "progression/league/ui/BtnLeagueMainReward.h"
+#include "progression/league/ui/LeagueLook.h"
 
 REGISTER_NODE(BtnLeagueMain);
 
@@ -22,11 +23,8 @@ void BtnLeagueMain::Update() {
 void BtnLeagueMain::Refresh() {
     const League& league = League::Instance();
     const int leagueId = league.GetPlayer().leagueId;
-    SetBackground(Format("leagues/plate{}", League::GetLeagueGroup(leagueId)));
-    Find<Image>("badge").SetSprite(Format("leagues/badge{}", League::GetLeagueGroup(leagueId)));
-    Find<Text>("leagueName").SetSource([leagueId] {
-        return League::GetLeagueName(leagueId) + " " + League::GetDivisionName(leagueId);
-    });
+    SetBackground(LeagueLook::Plate(leagueId));
+    LeagueLook::ShowLeague(*this, leagueId);
     Find<Text>("place").SetKey("League.MainPlace", league.GetPlace(league.GetPlayer()) + 1);
     BtnLeagueMainReward::ShowSeasonRewards(Find("rewards"), leagueId);
 }
