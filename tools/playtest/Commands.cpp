@@ -1,6 +1,7 @@
 #include "playtest/Commands.h"
 
 #include "engine/base/Strings.h"
+#include "playtest/Climber.h"
 #include "playtest/Inspect.h"
 #include "playtest/Players.h"
 #include "playtest/Playtest.h"
@@ -64,6 +65,9 @@ constexpr Command COMMANDS[] = {
     {"skip 25h", "move the game's and the embedded backend's clocks (m, h, d)",
      [](Call& c) { c.test.Skip(c.Span(0)); }},
     {"play", "play the running match to its end, fairly", [](Call& c) { PlayMatch(c.test); }},
+    {"climb N", "win that many floors of the tower", [](Call& c) { ClimbFloors(c.test, c.Int(0)); }},
+    {"robot", "turn over the tower's next robot", [](Call& c) { MeetRobot(c.test); }},
+    {"jackpot", "hack the tower's robots until the jackpot is won", [](Call& c) { HackForJackpot(c.test); }},
     {"monkey N", "random touches and back keys", [](Call& c) { Monkey(c.test, c.Int(0)); }},
     {"relaunch", "quit, and boot again on the same account", [](Call& c) { c.test.Relaunch(); }},
     {"stack", "print the open screens", [](Call& c) { c.output = StackJson(c.test); }},
@@ -76,6 +80,9 @@ constexpr Command COMMANDS[] = {
     {"popup NAME", "open a reward, an offer or a banner", [](Call& c) { OpenPopup(c.Word(0)); }},
     {"grant CURRENCY N", "add to a balance, named as `state` names it",
      [](Call& c) { Grant(c.test, c.Word(0), c.Int(1)); }},
+    {"road N", "add points to the progress road", [](Call& c) { GrantRoadPoints(c.test, c.Int(0)); }},
+    {"crowns N", "add crowns in the league", [](Call& c) { GrantCrowns(c.test, c.Int(0)); }},
+    {"streak", "finish today's rank streak", [](Call& c) { FinishRankStreak(c.test); }},
     {"hero ID LEVEL CARDS", "grant a hero", [](Call& c) { GrantHero(c.test, c.Word(0), c.Int(1), c.Int(2)); }},
     {"language ID", "switch the language", [](Call& c) { SwitchLanguage(c.test, c.Word(0)); }},
 };

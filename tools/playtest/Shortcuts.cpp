@@ -1,11 +1,15 @@
 #include "playtest/Shortcuts.h"
 
 #include "core/GameData.h"
+#include "core/Net.h"
 #include "core/UserData.h"
+#include "core/definitions/ItemIds.h"
 #include "core/services/Localization.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "playtest/Inspect.h"
 #include "playtest/Playtest.h"
+#include "progression/road/Progress.h"
+#include "progression/streak/RankStreak.h"
 #include "shell/UI.h"
 #include "shop/gifts/GiftData.h"
 
@@ -49,6 +53,23 @@ void Grant(Playtest& test, const std::string& balance, int count) {
     const auto* found = std::ranges::find(BALANCES, balance, [](const auto& entry) { return entry.first; });
     if (found == std::end(BALANCES)) throw PlaytestError(Format("no balance is called \"{}\"", balance));
     UserData::Instance().Grant(found->second, count);
+    test.Settle();
+}
+
+void GrantRoadPoints(Playtest& test, int points) {
+    Net::Instance().RequestAddItem(ItemIds::PROGRESS, points);
+    Progress::Instance().IncreaseValue(points);
+    test.Settle();
+}
+
+void GrantCrowns(Playtest& test, int crowns) {
+    Net::Instance().UpdateLeague(crowns);
+    test.Settle();
+}
+
+void FinishRankStreak(Playtest& test) {
+    RankStreak& streak = UserData::Instance().GetRankStreak();
+    for (const TierData::Rarity rank : streak.Current().ranks) streak.OnGameEnd(rank);
     test.Settle();
 }
 

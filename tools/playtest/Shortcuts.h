@@ -11,5 +11,8 @@ void SkipToMenu(Playtest& test);
 /// `SkipToMenu` for a player some weeks in: most heroes at assorted levels, gifts, keys and a full purse.
 void BecomeVeteran(Playtest& test);
 void Grant(Playtest& test, const std::string& balance, int count);
+void GrantRoadPoints(Playtest& test, int points);
+void GrantCrowns(Playtest& test, int crowns);
+void FinishRankStreak(Playtest& test);
 void GrantHero(Playtest& test, const std::string& id, int level, int cards);
 void SwitchLanguage(Playtest& test, const std::string& langId);

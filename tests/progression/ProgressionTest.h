@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Playtest.h"
+#include "core/UserData.h"
+#include "engine/ui/Text.h"
+#include "shell/MenuBase.h"
+#include "shell/UI.h"
+
+/// A player who has finished the tutorial and stands in the main menu.
+class ProgressionTest : public testing::Test {
+protected:
+    ProgressionTest() { game.Run("menu"); }
+
+    static UserData& User() { return UserData::Instance(); }
+    std::string TextOf(std::string_view path) const { return game.Find<Text>(path).GetText(); }
+
+    /// Shows what the backend has kept.
+    void Relaunch(const std::string& player = {}) {
+        game.Settle();
+        game.Relaunch(player);
+        game.Run("menu");
+    }
+
+    /// Goes through a chain of prizes as a player would, and names the screens in their order.
+    std::vector<std::string> TakePrizes() {
+        std::vector<std::string> screens;
+        for (game.Wait(0.5f); UI::Instance().IsShowingPrize(); game.Wait(0.5f)) {
+            const std::string screen = screens.emplace_back(game.TopScreen());
+            if (screen == "UIRewardPopup") {
+                game.Tap("confirmBtn");
+                continue;
+            }
+            // Two screens of one kind in a row are told apart by the callback of the first.
+            bool isClosed = false;
+            Action& onClose = UI::Instance().TopMenu()->onClose;
+            onClose = [&isClosed, next = onClose] {
+                isClosed = true;
+                ::Run(next);
+            };
+            game.Until([&] { return isClosed || (game.TapAt({540, 200}), game.Wait(0.3f), false); }, screen);
+        }
+        return screens;
+    }
+
+    Playtest game;
+};
