@@ -1,6 +1,5 @@
-#include "progression/afk/Afk.h"
-
 #include "progression/ProgressionTest.h"
+#include "progression/afk/Afk.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "progression/ProgressionTest.h"
 #include "core/Net.h"
+#include "progression/ProgressionTest.h"
 #include "progression/boards/PartyLeaderboard.h"
 #include "progression/streak/RankStreak.h"
 #include "shop/Shop.h"

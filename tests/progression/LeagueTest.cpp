@@ -1,7 +1,6 @@
-#include "progression/league/League.h"
-
-#include "progression/ProgressionTest.h"
 #include "platform/BackendTypes.h"
+#include "progression/ProgressionTest.h"
+#include "progression/league/League.h"
 #include "progression/road/Progress.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "progression/ProgressionTest.h"
 #include "core/GameData.h"
 #include "core/Net.h"
 #include "core/TitleData.h"
 #include "engine/ui/ScrollView.h"
+#include "progression/ProgressionTest.h"
 #include "progression/road/Progress.h"
 #include "progression/road/ui/UIProgressBlock.h"
 

@@ -1,8 +1,7 @@
-#include "progression/tower/Tower.h"
-
 #include "Climber.h"
-#include "progression/ProgressionTest.h"
 #include "engine/base/Random.h"
+#include "progression/ProgressionTest.h"
+#include "progression/tower/Tower.h"
 
 namespace {
 
@@ -31,7 +30,8 @@ TEST_F(TowerRun, OnlyUnsafeFloorsHaveARobotAndTheTicketComesOnceASeason) {
     using enum Tower::RewardType;
     const std::string tier = R"({"items": [{"type": "gold", "count": 5}]})";
     Rules().InitTitleData(Format(R"({{"rewards1": {0}, "rewards2": {0}, "rewards3": {0}, "rewards4": {0},
-                                     "hackPrices": [1], "minTicketFloor": 10, "ticketChance": 1}})", tier));
+                                     "hackPrices": [1], "minTicketFloor": 10, "ticketChance": 1}})",
+                                 tier));
     for (int floor = 1; floor <= 20; ++floor) {
         EXPECT_EQ(CountCards(floor, MONSTER), floor % 5 != 0) << floor;
         EXPECT_EQ(CountCards(floor, TICKET), floor % 5 != 0 && floor > 10) << floor;

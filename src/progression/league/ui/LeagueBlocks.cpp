@@ -1,7 +1,7 @@
 #include "progression/league/ui/LeagueBlocks.h"
 
-#include "progression/league/ui/LeagueLook.h"
 #include "progression/league/ui/BtnLeagueMainReward.h"
+#include "progression/league/ui/LeagueLook.h"
 
 REGISTER_NODE(UITopLeaguePlayer);
 REGISTER_NODE(LeaderboardBlock);

@@ -8,8 +8,9 @@ namespace LeagueLook {
 
 void ShowLeague(const Node& widget, int leagueId) {
     widget.Find<Image>("badge").SetSprite(Format("leagues/badge{}", League::GetLeagueGroup(leagueId)));
-    widget.Find<Text>("leagueName").SetSource(
-        [leagueId] { return League::GetLeagueName(leagueId) + " " + League::GetDivisionName(leagueId); });
+    widget.Find<Text>("leagueName").SetSource([leagueId] {
+        return League::GetLeagueName(leagueId) + " " + League::GetDivisionName(leagueId);
+    });
 }
 
 std::string Plate(int leagueId) {

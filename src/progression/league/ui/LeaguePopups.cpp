@@ -3,8 +3,8 @@
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "progression/league/ui/LeagueLook.h"
 #include "progression/league/ui/BtnLeagueMainReward.h"
+#include "progression/league/ui/LeagueLook.h"
 
 REGISTER_NODE(UILeagueRoundPopup);
 REGISTER_NODE(UILeagueSeasonPopup);

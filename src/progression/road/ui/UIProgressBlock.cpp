@@ -45,7 +45,8 @@ void UIProgressStep::ShowResource(const Progress::Reward& reward) {
         const Currency::Type type = reward.chips > 0 ? Currency::Type::CHIPS : Currency::Type::GOLD;
         const int amount = reward.chips > 0 ? reward.chips : reward.gold;
         resource.SetSprite(CurrencyIcon(type));
-        resourceCaption.SetSource([=] { return Format("{} <color=number>x{}</color>", Currency::GetName(type), amount); });
+        resourceCaption.SetSource(
+            [=] { return Format("{} <color=number>x{}</color>", Currency::GetName(type), amount); });
     } else {
         resource.SetSprite("");
         resourceCaption.SetText("");

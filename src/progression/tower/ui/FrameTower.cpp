@@ -55,7 +55,8 @@ void FrameTower::Update() {
         cards, [](const UITowerCard* card) { return card->ActiveSelf() && card->IsInteractable(); }));
     timer.SetActive(mustPay);
     if (!mustPay) return;
-    timer.SetText(Tr("Tower.freeStartTimer") + " " + TimeString::GetTimeString(tower.FreeStartTime() - UserData::Time()));
+    timer.SetText(Tr("Tower.freeStartTimer") + " " +
+                  TimeString::GetTimeString(tower.FreeStartTime() - UserData::Time()));
 }
 
 void FrameTower::OnBackPressed() {
