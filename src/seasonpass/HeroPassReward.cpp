@@ -13,18 +13,16 @@
 
 namespace {
 
-constexpr int FADS_DAYS = 7;
-
 void GrantKeys(const std::string& itemId, int count) {
     for (const TierData* tier : GameData::Instance().tiers) {
         if (tier->ckeyItemId == itemId) return UserData::Instance().GrantKeys(tier->rarity, count);
     }
 }
 
-void GrantFads(int count) {
+void GrantFads(const HeroPassReward& reward) {
     UserData& user = UserData::Instance();
-    user.SetFadsEndTime(std::max(user.FadsEndTime(), UserData::Time()).AddDays(FADS_DAYS * count));
-    Net::Instance().RequestAddItem(ItemIds::FADS, count);
+    user.SetFadsEndTime(std::max(user.FadsEndTime(), UserData::Time()).AddDays(reward.FadsDays()));
+    Net::Instance().RequestAddItem(ItemIds::FADS, reward.count);
 }
 
 void GrantSkin(const SkinData& skin, Action onFailed) {
@@ -46,7 +44,7 @@ const SkinData* HeroPassReward::GetSkin() const {
 void HeroPassReward::Collect(Action onFailed) const {
     if (itemId == "GL" || itemId == "CH") return UserData::Instance().Grant(Currency::GetType(itemId), count);
     if (itemId == ItemIds::CAKES) return UserData::Instance().Grant(Currency::Type::CAKES, count);
-    if (itemId == ItemIds::FADS) return GrantFads(count);
+    if (itemId == ItemIds::FADS) return GrantFads(*this);
     if (itemId.starts_with("ckey")) return GrantKeys(itemId, count);
     if (const ChestData* chest = GetChest()) return UI::Instance().ShowChestOpen(*chest);
     if (const SkinData* skin = GetSkin()) GrantSkin(*skin, std::move(onFailed));

@@ -16,6 +16,8 @@ struct HeroPassReward {
 
     bool IsChest() const { return itemId.starts_with("chest"); }
     bool IsSkin() const { return itemId == "skin"; }
+    /// For "fads", whose count is in weeks.
+    int FadsDays() const { return 7 * count; }
     /// Null unless it names a chest.
     const ChestData* GetChest() const;
     /// Null unless it names a skin of the running season.

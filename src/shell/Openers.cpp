@@ -27,6 +27,9 @@
 // Heroes and chests
 
 // The shop and the prize wheel
+#include "seasonpass/HeroPass.h"
+#include "shop/ui/FrameShop.h"
+#include "shop/wheel/ui/Frame28DayRewards.h"
 
 // The season pass and the notebook
 
@@ -195,6 +198,28 @@ void UI::ShowSkinsTriggerPopup() {
 // ---- Heroes and chests ----
 
 // ---- The shop and the prize wheel ----
+
+void UI::ShowShop(int pageIdx) {
+    FrameShop& shop = Screen<MenuMain>().Find<FrameShop>("frameShop");
+    ShowMainFrame(shop);
+    shop.ShowPage(pageIdx);
+}
+
+void UI::ShowHeroPassPopup() {
+    constexpr int STEPS_WORTH_LISTING = 2;
+    const bool isEarly = HeroPass::Instance().PremiumStepIdx() < STEPS_WORTH_LISTING;
+    ShowHeroPassPopup(isEarly ? HeroPassOffer::BUY_PREMIUM_SHORT : HeroPassOffer::BUY_PREMIUM);
+}
+
+void UI::ShowHeroPassPopup(HeroPassOffer offer) {
+    UIInfoPopup& popup = Screen<UIInfoPopup>();
+    popup.InitHeroPass(offer);
+    popup.Open();
+}
+
+void UI::Show28DayRewards() {
+    Open<Frame28DayRewards>(MoveQueue);
+}
 
 // ---- The season pass and the notebook ----
 

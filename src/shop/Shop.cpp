@@ -106,10 +106,7 @@ void Shop::RefreshDataLeaks() {
     if (Count(UndiscardedHeroes()) < DataLeak::HERO_SLOTS) discardHeroes.clear();
 
     std::vector<const HeroData*> eligible = UndiscardedHeroes();
-    while (Count(heroes) < DataLeak::HERO_SLOTS && !eligible.empty()) {
-        heroes.push_back(Random::Pick(eligible));
-        std::erase(eligible, heroes.back());
-    }
+    while (Count(heroes) < DataLeak::HERO_SLOTS && !eligible.empty()) heroes.push_back(Random::Take(eligible));
     dataLeaksCollected.clear();
 }
 

@@ -110,12 +110,12 @@ Routine ShopPurchases::ShowGifts(Giftbox::Gifts gifts, bool isParty) {
     UI::Instance().ShowChestOpen(gifts, isParty);
 }
 
-bool ShopPurchases::BuySaleSkin(const SkinData& skin, Action onDone) {
+bool ShopPurchases::BuySaleSkin(const SkinData& skin) {
     if (!saleSkinPayment.Begin(Type::CHIPS, ChipsDiscount::Instance().Apply(skin.GetPrice(Type::CHIPS)))) return false;
-    const auto onAdded = [this, &skin, onDone](const std::optional<std::string>& instanceId) {
+    const auto onAdded = [this, &skin](const std::optional<std::string>& instanceId) {
         if (!instanceId) return saleSkinPayment.Refund();
         saleSkinPayment.Complete();
-        Shop::Instance().OnBuySkin(skin, *instanceId, onDone);
+        Shop::Instance().OnBuySkin(skin, *instanceId);
     };
     // The catalog knows only the full price, so the amount is charged first and the skin granted afterwards.
     saleSkinPayment.Charge([=, this, &skin] { Net::Instance().RequestAddItem(skin.ItemId(), 1, Guard(onAdded)); });

@@ -30,8 +30,8 @@ public:
     bool BuyGold(const ShopData::Gold& pack, Action onDone);
     bool BuyGiftbox();
     bool BuyPartyGiftbox();
-    /// Buys the skin on sale at the discount rate. `onDone` runs when the hero has it.
-    bool BuySaleSkin(const SkinData& skin, Action onDone);
+    /// Buys the skin on sale at the discount rate.
+    bool BuySaleSkin(const SkinData& skin);
     bool TakeDataLeak(const DataLeak& leak);
 
     bool IsChestPending() const { return chestPayment.IsPending(); }

@@ -62,11 +62,7 @@ void Deal(ChestReward& reward, int cards, int heroesCount, Pool pool) {
     if (pool.empty()) return;
     std::vector<int> portions(std::clamp(heroesCount, 1, Count(pool)), 1);
     for (int left = cards - Count(portions); left > 0; --left) ++Random::Pick(portions);
-    for (const int portion : portions) {
-        const HeroData* hero = Random::Pick(pool);
-        reward.heroes[hero] += portion;
-        std::erase(pool, hero);
-    }
+    for (const int portion : portions) reward.heroes[Random::Take(pool)] += portion;
 }
 
 }  // namespace

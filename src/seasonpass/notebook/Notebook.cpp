@@ -38,13 +38,6 @@ struct Definition {
     }
 };
 
-NotebookTask::Data TakeAtRandom(std::vector<NotebookTask::Data>& list) {
-    const auto entry = list.begin() + Random::Range(0, Count(list));
-    NotebookTask::Data taken = std::move(*entry);
-    list.erase(entry);
-    return taken;
-}
-
 bool IsTutorialDone() {
     return Tutorial::Instance().IsDoneStep(Tutorial::StepType::NOTEBOOK);
 }
@@ -125,7 +118,7 @@ void Notebook::RefreshTasksPool() {
     pool.clear();
     std::vector<Task::Data> candidates = tasksData;
     while (Count(pool) < maxTasksInPool && !candidates.empty()) {
-        const Task::Data drawn = TakeAtRandom(candidates);
+        const Task::Data drawn = Random::Take(candidates);
         // One accuracy task a window is enough, unless there is nothing else left to draw.
         const bool isRepeat = drawn.IsAccuracy() && std::ranges::any_of(pool, &Task::Data::IsAccuracy);
         if (!isRepeat || candidates.empty()) pool.push_back(drawn);
@@ -135,7 +128,7 @@ void Notebook::RefreshTasksPool() {
 void Notebook::RefreshTasks() {
     state.tasks.clear();
     if (state.tasksPool.empty()) return;
-    state.tasks.push_back(std::make_shared<Task>(Task::Draw(TakeAtRandom(state.tasksPool), reward, false)));
+    state.tasks.push_back(std::make_shared<Task>(Task::Draw(Random::Take(state.tasksPool), reward, false)));
 }
 
 std::optional<Notebook::Prize> Notebook::TakeTask(const Task& task) {

@@ -16,10 +16,8 @@ public:
     void Init(const ShopData::Gold& pack, const std::string& icon, Action onDone);
     void Init(const ShopData::Chips& pack, const std::string& icon, Action onDone);
     void Init(const ShopData::Medals& pack, const std::string& icon, Action onDone);
-    void Init(const HeroData& hero);
     void Init(const SkinData& skin, Currency::Type currency, Action onBuy, Action onChange);
     void InitHeroPass(HeroPassOffer offer);
-    void InitFads();
     void InitPersonalOffer(Action onClosed);
     void InitAllScenes();
 

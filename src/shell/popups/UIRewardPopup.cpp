@@ -41,18 +41,6 @@ std::string CurrencyName(Currency::Type type) {
     }
 }
 
-/// The wheel prize's first amount; NONE when it holds none.
-std::pair<Currency::Type, int> FirstAmount(const WheelReward& reward) {
-    using enum Currency::Type;
-    const std::pair<Currency::Type, int> amounts[] = {
-        {GOLD, reward.gold},      {CHIPS, reward.chips},    {TICKETS_HEROPASS, reward.tickets},
-        {KEYS_A, reward.ckeys_a}, {KEYS_B, reward.ckeys_b}, {KEYS_C, reward.ckeys_c}};
-    for (const auto& amount : amounts) {
-        if (amount.second > 0) return amount;
-    }
-    return {NONE, 0};
-}
-
 Currency::Type TypeOf(const SpinReward::Currency& currency) {
     if (currency.IsGold()) return Currency::Type::GOLD;
     return currency.IsNanofiber() ? Currency::Type::NANOFIBER : Currency::Type::NONE;
@@ -102,7 +90,7 @@ void UIRewardPopup::InitSkin(const SkinData& skin, bool isNew, Action onDone) {
 }
 
 void UIRewardPopup::Init(const WheelReward& reward, Action onDone) {
-    const auto [type, count] = FirstAmount(reward);
+    const auto [type, count] = reward.FirstAmount();
     if (count > 0) return Init(type, count, std::move(onDone));
     if (reward.skin) return InitSkin(*reward.skin, reward.isNewSkin, std::move(onDone));
     if (reward.chest) return Init(*reward.chest, std::move(onDone));

@@ -9,6 +9,8 @@
 class PriceButton : public Button {
 public:
     void SetPrice(Currency::Type type, int amount);
+    /// Says so, in place of a price.
+    void SetFree();
 
 private:
     void Start() override { caption.SetActive(!caption.GetText().empty()); }

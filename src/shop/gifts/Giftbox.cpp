@@ -41,10 +41,7 @@ Gifts NeededGifts() {
 Gifts Open() {
     Gifts pool = OrdinaryGifts();
     Gifts box;
-    for (int left = WithPremium(BOX_DRAWS); left > 0 && !pool.empty(); --left) {
-        box.push_back(Random::Pick(pool));
-        std::erase(pool, box.back());
-    }
+    for (int left = WithPremium(BOX_DRAWS); left > 0 && !pool.empty(); --left) box.push_back(Random::Take(pool));
     AddItems(box);
     return box;
 }

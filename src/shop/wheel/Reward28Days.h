@@ -25,6 +25,9 @@ struct WheelReward {
     const ChestData* chest = nullptr;
     /// The skin was new when it was won. A prize is granted before it is shown, so the hero has it by then.
     bool isNewSkin = false;
+
+    /// The first of its amounts that is above 0; NONE when it is a skin or a chest.
+    std::pair<Currency::Type, int> FirstAmount() const;
 };
 
 /// The "reward28days" record.

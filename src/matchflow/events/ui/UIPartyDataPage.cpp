@@ -1,0 +1,37 @@
+#include "matchflow/events/ui/UIPartyDataPage.h"
+
+#include "core/UserData.h"
+#include "core/services/TimeString.h"
+#include "engine/assets/TextTable.h"
+#include "progression/boards/PartyLeaderboard.h"
+#include "shop/Shop.h"
+
+REGISTER_NODE(UIPartyChest);
+REGISTER_NODE(UIPartyDataPage);
+
+const ShopData::Chest* UIPartyChest::Offer() const {
+    return Shop::Instance().FindChest(itemId);
+}
+
+int UIPartyChest::Stock() const {
+    return Shop::Instance().LimitedChestsCount().at(idx);
+}
+
+void UIPartyChest::Refresh() {
+    ShowChest(Currency::Type::MEDALS, Offer()->PriceMedals());
+}
+
+void UIPartyChest::Update() {
+    UIShopChest::Update();
+    const std::string restock = TimeString::GetTimeStringShort(PartyLeaderboard::PurgeTime() - UserData::Time());
+    Find<Text>("infoCaption")
+        .SetText(Stock() > 0 ? Tr("Party.LimitedChestAvailable", Stock()) : Tr("Party.LimitedChestUnavailable", restock));
+    btnBuy.SetActive(Stock() > 0);
+    Find("received").SetActive(Stock() <= 0);
+}
+
+void UIPartyChest::OnTap() {
+    if (Stock() <= 0) return;
+    InfoPopup().Init(*Offer(), Currency::Type::MEDALS, false, [slot = idx] { Shop::Instance().UseLimitedChest(slot); });
+    InfoPopup().Open();
+}

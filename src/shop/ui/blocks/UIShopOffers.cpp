@@ -1,0 +1,97 @@
+#include "shop/ui/blocks/UIShopOffers.h"
+
+#include "core/UserData.h"
+#include "engine/anim/Skeleton.h"
+#include "heroes/chests/ChestData.h"
+#include "seasonpass/HeroPass.h"
+#include "shop/Shop.h"
+
+REGISTER_NODE(UIShopBoost);
+REGISTER_NODE(UIShopHeroPass);
+REGISTER_NODE(UIShopPersonalOffer);
+REGISTER_NODE(UIShopAllScenes);
+
+namespace {
+
+const ShopData::Chest* BoostOffer() {
+    const Shop& shop = Shop::Instance();
+    if (shop.IsBoostActive()) return shop.BoostChest();
+    return shop.IsTopFolderActive() ? shop.TopChest() : nullptr;
+}
+
+}  // namespace
+
+bool UIShopBoost::IsOnOffer() const {
+    return BoostOffer() != nullptr;
+}
+
+void UIShopBoost::Update() {
+    UIShopBlock::Update();
+    const Shop& shop = Shop::Instance();
+    ShowTimer(shop.IsBoostActive() ? shop.BoostEnd() : shop.TopFolderEnd(), "FrameShop.BoostTimer");
+}
+
+void UIShopBoost::Refresh() {
+    Find<Skeleton>("anim").SetData(Shop::Instance().IsBoostActive() ? "shop/boost" : "shop/topFolder");
+    Find<Text>("title").SetText(BoostOffer()->GetChestData()->GetName());
+    btnBuy.SetPrice(Currency::Type::REAL_MONEY, BoostOffer()->Price());
+}
+
+void UIShopBoost::OnTap() {
+    InfoPopup().Init(*BoostOffer(), Currency::Type::REAL_MONEY, false, [] { Shop::Instance().OnBuyBoost(); });
+    InfoPopup().Open();
+}
+
+bool UIShopHeroPass::IsOnOffer() const {
+    return !HeroPass::Instance().IsPremium();
+}
+
+void UIShopHeroPass::Update() {
+    UIShopBlock::Update();
+    ShowTimer(HeroPass::Instance().MonthTime());
+}
+
+void UIShopHeroPass::Refresh() {
+    btnBuy.SetPrice(Currency::Type::TICKETS_HEROPASS, 1);
+}
+
+void UIShopHeroPass::OnTap() {
+    UI::Instance().ShowHeroPassPopup();
+}
+
+bool UIShopPersonalOffer::IsOnOffer() const {
+    const PersonalOffer& offer = Shop::Instance().GetPersonalOffer();
+    return offer.IsActive() && offer.ShopItem();
+}
+
+void UIShopPersonalOffer::Update() {
+    UIShopBlock::Update();
+    ShowTimer(Shop::Instance().GetPersonalOffer().EndTime());
+}
+
+void UIShopPersonalOffer::Refresh() {
+    const PersonalOffer& offer = Shop::Instance().GetPersonalOffer();
+    Find<Skeleton>("anim").SetData(offer.GetHero()->profileAnim);
+    Find<Image>("chestIcon").SetSprite(offer.GetChest()->icon);
+    Find<Text>("info").SetKey("FrameShop.PersonalOfferInfo", offer.Count(), offer.GetHero()->heroName,
+                              offer.GetChest()->GetName());
+    btnBuy.SetPrice(Currency::Type::REAL_MONEY, offer.ShopItem()->Price());
+}
+
+void UIShopPersonalOffer::OnTap() {
+    InfoPopup().InitPersonalOffer({});
+    InfoPopup().Open();
+}
+
+bool UIShopAllScenes::IsOnOffer() const {
+    return !UserData::Instance().IsAllScenesOpen();
+}
+
+void UIShopAllScenes::Refresh() {
+    btnBuy.SetPrice(Currency::Type::REAL_MONEY, Shop::Instance().AllScenesItem().Price("RM"));
+}
+
+void UIShopAllScenes::OnTap() {
+    InfoPopup().InitAllScenes();
+    InfoPopup().Open();
+}

@@ -1,0 +1,52 @@
+#include "shop/ui/blocks/UIShopSaleSkins.h"
+
+#include "core/UserData.h"
+#include "core/definitions/SkinData.h"
+#include "engine/anim/Skeleton.h"
+#include "shop/ChipsDiscount.h"
+#include "shop/Shop.h"
+
+REGISTER_NODE(UIShopSaleSkins);
+
+namespace {
+
+/// Puts an owned skin on, or takes it off.
+void ChangeSkin(const SkinData& skin) {
+    Hero* hero = UserData::Instance().FindHero(skin.hero->Id());
+    if (!hero || !hero->HasSkin(&skin)) return;
+    hero->SetSkin(hero->Skin() == &skin ? &hero->Data().BaseSkin() : &skin);
+    hero->Save({HeroRecord::DATA});
+}
+
+}  // namespace
+
+bool UIShopSaleSkins::IsOnOffer() const {
+    return Shop::Instance().SaleSkin() != nullptr;
+}
+
+void UIShopSaleSkins::Update() {
+    UIShopBlock::Update();
+    // A purchase, here or anywhere else, draws the next skin.
+    if (skin != Shop::Instance().SaleSkin()) Init();
+    Find("discount").SetActive(ChipsDiscount::Instance().IsActive());
+    ShowTimer(Shop::Instance().PurgeTime());
+}
+
+void UIShopSaleSkins::Refresh() {
+    skin = Shop::Instance().SaleSkin();
+    Find<Text>("title").SetText(skin->hero->heroName);
+    Find<Text>("info").SetKey("FrameShop.SaleSkinInfo", skin->SkinName(), SkinData::LEVEL_BONUS);
+    Skeleton& anim = Find<Skeleton>("anim");
+    anim.SetData(skin->hero->skeleton);
+    anim.SetSkin(skin->id);
+    btnBuy.SetPrice(Currency::Type::CHIPS, skin->GetPrice(Currency::Type::CHIPS));
+    btnBuy.SetInteractable(!skin->IsAvailable());
+}
+
+void UIShopSaleSkins::OnTap() {
+    const SkinData& offered = *skin;
+    InfoPopup().Init(
+        offered, Currency::Type::CHIPS, [&offered] { Shop::Instance().Purchases().BuySaleSkin(offered); },
+        [&offered] { ChangeSkin(offered); });
+    InfoPopup().Open();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shop/ui/blocks/UIShopBlock.h"
+
+/// The skin of the day, on its hero.
+class UIShopSaleSkins : public UIShopBlock {
+public:
+    bool IsOnOffer() const override;
+
+private:
+    void Update() override;
+    void Refresh() override;
+    void OnTap() override;
+
+    const SkinData* skin = nullptr;
+};
