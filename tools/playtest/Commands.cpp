@@ -84,6 +84,8 @@ constexpr Command COMMANDS[] = {
     {"crowns N", "add crowns in the league", [](Call& c) { GrantCrowns(c.test, c.Int(0)); }},
     {"streak", "finish today's rank streak", [](Call& c) { FinishRankStreak(c.test); }},
     {"hero ID LEVEL CARDS", "grant a hero", [](Call& c) { GrantHero(c.test, c.Word(0), c.Int(1), c.Int(2)); }},
+    {"discount", "start the chips discount", [](Call&) { StartDiscount(); }},
+    {"offer", "start a personal offer", [](Call&) { StartPersonalOffer(); }},
     {"language ID", "switch the language", [](Call& c) { SwitchLanguage(c.test, c.Word(0)); }},
 };
 

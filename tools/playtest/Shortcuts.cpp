@@ -11,6 +11,8 @@
 #include "progression/road/Progress.h"
 #include "progression/streak/RankStreak.h"
 #include "shell/UI.h"
+#include "shop/ChipsDiscount.h"
+#include "shop/Shop.h"
 #include "shop/gifts/GiftData.h"
 
 void SkipToMenu(Playtest& test) {
@@ -84,4 +86,13 @@ void SwitchLanguage(Playtest& test, const std::string& langId) {
     UserData::Instance().settings.languageId = langId;
     Localization::Instance().SetLocalization(langId);
     test.Step();
+}
+
+void StartDiscount() {
+    // The last roll of a cycle without a discount always succeeds.
+    ChipsDiscount::Instance().Init({.tries = 6});
+}
+
+void StartPersonalOffer() {
+    Shop::Instance().GetPersonalOffer().Restart();
 }

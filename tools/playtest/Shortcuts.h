@@ -16,3 +16,5 @@ void GrantCrowns(Playtest& test, int crowns);
 void FinishRankStreak(Playtest& test);
 void GrantHero(Playtest& test, const std::string& id, int level, int cards);
 void SwitchLanguage(Playtest& test, const std::string& langId);
+void StartDiscount();
+void StartPersonalOffer();

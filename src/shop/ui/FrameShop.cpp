@@ -1,6 +1,7 @@
 #include "shop/ui/FrameShop.h"
 
 #include "engine/assets/TextTable.h"
+#include "engine/ui/ScrollView.h"
 #include "matchflow/events/Trials.h"
 #include "matchflow/events/ui/UIPartyDataPage.h"
 #include "shell/UI.h"

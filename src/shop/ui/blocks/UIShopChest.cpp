@@ -8,7 +8,8 @@ REGISTER_NODE(UIShopChest);
 
 void UIShopChest::Configure(Attributes& attributes) {
     UIShopBlock::Configure(attributes);
-    attributes("itemId", itemId)("idx", idx);
+    attributes("itemId", itemId);
+    attributes("idx", idx);
 }
 
 const ShopData::Chest* UIShopChest::Offer() const {

@@ -1,0 +1,108 @@
+#include "ShopFixture.h"
+#include "heroes/chests/Chests.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int CHEST_PRIZE = 1;
+constexpr int GOLD_PRIZE = 2;
+constexpr int ROSA_PRIZE = 5;
+
+class Wheel : public ShopFixture {
+protected:
+    /// Gives the wheel this pool, and a free spin.
+    void Fill(std::vector<int> pool) {
+        const DateTime now = UserData::Time();
+        Reward28Days::Instance().Init(ToJson(Reward28DaysSaveData{0, true, 4, now, now.AddDays(28), std::move(pool)}));
+    }
+
+    void SpinAndCollect() {
+        game.Run("tap btnStart");
+        game.Until([] { return UI::Instance().IsShowingPrize(); });
+        CollectPrizes();
+    }
+};
+
+TEST_F(Wheel, SpinsFreeThenForChipsThenFreeAgainAfterADay) {
+    Reward28Days& wheel = Reward28Days::Instance();
+    const int cards = CountCards();
+    const int copies = wheel.GetItemCount(CHEST_PRIZE);
+    game.Run("grant chips 500; tap btn28DayRewards; wait 1; tap btnStart; back; wait 1");
+    EXPECT_EQ(game.TopScreen(), "Frame28DayRewards") << "a spin cannot be left";
+    game.UntilScreen("UIRewardPopup");
+    CollectPrizes();
+    EXPECT_EQ(CountCards(), cards + Chests::Instance().GetData(*wheel.GetRewardByIndex(CHEST_PRIZE).chest).cardsCount);
+    EXPECT_EQ(TextOf("rewardSlots/0/count"), Format("{} left", copies - 1));
+
+    const DateTime freeAgain = wheel.PurgeTime();
+    game.Run("see timerObject; see btnStart/chips");
+    SpinAndCollect();
+    EXPECT_EQ(wheel.SpinsCount(), 2);
+    EXPECT_EQ(wheel.PurgeTime(), freeAgain);
+    ExpectBalancesMatchTheBackend();
+
+    game.Run("skip 23h; see timerObject; skip 1h; wait 0.1");
+    EXPECT_TRUE(wheel.IsSpinAvailable());
+    EXPECT_EQ(game.TryFind("btnStart/chips"), nullptr);
+}
+
+TEST_F(Wheel, QuittingDuringTheSpinKeepsThePrize) {
+    const int gold = UserData::Instance().Gold();
+    Fill({GOLD_PRIZE, GOLD_PRIZE});
+    game.Run("tap btn28DayRewards; wait 1; tap btnStart; wait 1");
+    Relaunch();
+    EXPECT_EQ(UserData::Instance().Gold(), gold + Reward28Days::Instance().GetRewardByIndex(GOLD_PRIZE).gold);
+    EXPECT_THAT(Reward28Days::Instance().AvailableItems(), ElementsAre(GOLD_PRIZE));
+}
+
+TEST_F(Wheel, TheSkinBringsItsHeroAndADuplicateIsPaidInChips) {
+    Fill({ROSA_PRIZE, ROSA_PRIZE});
+    const int chips = UserData::Instance().Chips();
+    game.Run("tap btn28DayRewards; wait 1");
+    SpinAndCollect();
+    const Hero* rosa = UserData::Instance().FindAvailableHero("Rosa");
+    ASSERT_NE(rosa, nullptr);
+    EXPECT_EQ(rosa->Skin()->id, "alt");
+    EXPECT_EQ(UserData::Instance().Chips(), chips);
+
+    game.Run("skip 25h");
+    SpinAndCollect();
+    EXPECT_EQ(Count(rosa->Skins()), 2);
+    EXPECT_EQ(UserData::Instance().Chips(), chips + rosa->Skin()->GetPrice(Currency::Type::CHIPS) / 3);
+    EXPECT_EQ(game.TopScreen(), "MenuMain") << "the last prize closes the wheel";
+}
+
+TEST_F(Wheel, ThePriceRisesEveryDay) {
+    Reward28Days& wheel = Reward28Days::Instance();
+    wheel.InitTitleData(R"({"minPrice": 10, "maxPrice": 500})");
+    for (const auto& [daysLeft, price] : {std::pair(27.5, 10), {20.5, 59}, {1.5, 192}, {0.5, 500}, {-3, 500}}) {
+        wheel.Init(ToJson(Reward28DaysSaveData{1, false, 4, {}, UserData::Time().AddDays(daysLeft), {1, 1, 2}}));
+        EXPECT_EQ(wheel.GetCurrentPrice(), price) << daysLeft;
+    }
+    EXPECT_EQ(wheel.GetItemChance(1), 66);
+    EXPECT_EQ(wheel.GetItemChance(2), 33);
+}
+
+TEST_F(Wheel, AnOldRecordLosesThePrizesThatItHadWon) {
+    Reward28Days& wheel = Reward28Days::Instance();
+    wheel.InitTitleData(R"({"catalogItemsCount": [2, 1, 1, 2, 1]})");
+    wheel.Init(R"({"saveVersion": 2, "SpinsCount": 15})");
+    EXPECT_THAT(wheel.AvailableItems(), ElementsAre(1, 1, 2, 4, 5));
+    EXPECT_EQ(wheel.SpinsCount(), 0);
+    EXPECT_THAT(Reward28DaysSaveData::Serialize(), testing::HasSubstr(R"("saveVersion":4)"));
+}
+
+TEST_F(Wheel, ReadsPrizesFromTheirBundles) {
+    const std::vector<std::string> items = {"ckey_a", "card_a", "ckey_c", "heropass_ticket", "chest3_2", "cups"};
+    Reward28Days& wheel = Reward28Days::Instance();
+    wheel.InitItems({{.itemId = "kenshi1", .bundle = {{items, {{"GL", 500}}}}}, {.itemId = "kenshi2", .bundle = {{items, {}}}}});
+
+    const WheelReward gold = wheel.GetRewardByIndex(1);
+    EXPECT_EQ(std::tuple(gold.gold, gold.ckeys_a, gold.chest), std::tuple(500, 0, nullptr));
+    const WheelReward mixed = wheel.GetRewardByIndex(2);
+    EXPECT_EQ(std::tuple(mixed.ckeys_a, mixed.ckeys_b, mixed.ckeys_c, mixed.tickets), std::tuple(2, 0, 1, 1));
+    EXPECT_EQ(mixed.chest, GameData::Instance().FindChest("Chest3"));
+}
+
+}  // namespace
