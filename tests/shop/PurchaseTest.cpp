@@ -7,7 +7,8 @@ namespace {
 using enum Currency::Type;
 
 enum class Case { ENOUGH, EXACTLY_ENOUGH, TOO_LITTLE, REFUSED, FAILED, DOUBLE_TAP, SCREEN_CLOSED };
-constexpr const char* CASE_NAMES[] = {"Enough", "ExactlyEnough", "TooLittle", "Refused", "Failed", "DoubleTap", "Closed"};
+constexpr const char* CASE_NAMES[] = {"Enough", "ExactlyEnough", "TooLittle", "Refused",
+                                      "Failed", "DoubleTap",     "Closed"};
 
 /// One kind of purchase, as the player makes it.
 struct Kind {
@@ -17,7 +18,7 @@ struct Kind {
     std::string reach;      ///< From the main menu to the offer.
     std::string buy;
     std::function<int()> price;
-    std::function<int()> goods;  ///< What the player has of it.
+    std::function<int()> goods;   ///< What the player has of it.
     std::function<int()> amount;  ///< What one purchase adds to that.
 };
 
@@ -38,23 +39,29 @@ public:
         const auto limitedSkin = [] { return GameData::Instance().FindSkin("Violet_starwish"); };
         return {
             {"Chest", CHIPS, "PurchaseItem", "tap btnShop; tap tabResources", "tap chest0; tap UIShopChestInfo/btnBuy",
-             [=] { return shop().FindChest("chest1")->PriceChips(); }, CountCards, [] { return 2 * CardsIn("Chest1"); }},
-            {"PartyChest", MEDALS, "PurchaseItem", "tap btnShop; tap tabEvent", "tap partyChest0; tap UIShopChestInfo/btnBuy",
-             [=] { return shop().FindChest("chest5")->PriceMedals(); }, CountCards, [] { return CardsIn("Chest5"); }},
-            {"Gold", CHIPS, "PurchaseItem", "tap btnShop; tap tabResources; reveal gold1", "tap gold1; tap UIShopCurrencyInfo/btnBuy",
-             [=] { return shop().Gold()[1].Price(); }, [] { return UserData::Instance().Gold(); }, [=] { return shop().Gold()[1].Amount(); }},
+             [=] { return shop().FindChest("chest1")->PriceChips(); }, CountCards,
+             [] { return 2 * CardsIn("Chest1"); }},
+            {"PartyChest", MEDALS, "PurchaseItem", "tap btnShop; tap tabEvent",
+             "tap partyChest0; tap UIShopChestInfo/btnBuy", [=] { return shop().FindChest("chest5")->PriceMedals(); },
+             CountCards, [] { return CardsIn("Chest5"); }},
+            {"Gold", CHIPS, "PurchaseItem", "tap btnShop; tap tabResources; reveal gold1",
+             "tap gold1; tap UIShopCurrencyInfo/btnBuy", [=] { return shop().Gold()[1].Price(); },
+             [] { return UserData::Instance().Gold(); }, [=] { return shop().Gold()[1].Amount(); }},
             {"Giftbox", CHIPS, "SubtractUserCurrency", "tap btnShop; tap tabResources; reveal gift", "tap gift/btnBuy",
              ShopPurchases::GiftboxPrice, CountGifts, [] { return 3; }},
-            {"PartyGiftbox", MEDALS, "PurchaseItem", "tap btnShop; tap tabEvent; reveal partyGift", "tap partyGift/btnBuy",
-             ShopPurchases::PartyGiftboxPrice, CountGifts, one},
-            {"DailyCards", GOLD, "PurchaseItem", "tap btnShop", "tap card4",
-             [] { return DataLeak::InSlot(4)->price; }, CountCards, [] { return DataLeak::InSlot(4)->itemCount; }},
-            {"SaleSkin", CHIPS, "SubtractUserCurrency", "tap btnShop; reveal skinsBlock", "tap skinsBlock; tap UIShopSkinInfo/btnBuy",
-             [=] { return shop().SaleSkin()->GetPrice(CHIPS); }, CountSkins, one},
-            {"LimitedSkin", MEDALS, "PurchaseItem", "tap btnShop; tap tabEvent; reveal skinsContainer", "tap skinsContainer/0; tap UIShopSkinInfo/btnBuy",
-             [=] { return limitedSkin()->GetPrice(MEDALS); }, CountSkins, one},
+            {"PartyGiftbox", MEDALS, "PurchaseItem", "tap btnShop; tap tabEvent; reveal partyGift",
+             "tap partyGift/btnBuy", ShopPurchases::PartyGiftboxPrice, CountGifts, one},
+            {"DailyCards", GOLD, "PurchaseItem", "tap btnShop", "tap card4", [] { return DataLeak::InSlot(4)->price; },
+             CountCards, [] { return DataLeak::InSlot(4)->itemCount; }},
+            {"SaleSkin", CHIPS, "SubtractUserCurrency", "tap btnShop; reveal skinsBlock",
+             "tap skinsBlock; tap UIShopSkinInfo/btnBuy", [=] { return shop().SaleSkin()->GetPrice(CHIPS); },
+             CountSkins, one},
+            {"LimitedSkin", MEDALS, "PurchaseItem", "tap btnShop; tap tabEvent; reveal skinsContainer",
+             "tap skinsContainer/0; tap UIShopSkinInfo/btnBuy", [=] { return limitedSkin()->GetPrice(MEDALS); },
+             CountSkins, one},
             {"Spin", CHIPS, "SubtractUserCurrency", "tap btn28DayRewards; wait 1", "tap btnStart",
-             [=] { return wheel().GetCurrentPrice(); }, [=] { return wheel().SpinsCount() + (wheel().IsSpinAvailable() ? 1 : 0); }, one},
+             [=] { return wheel().GetCurrentPrice(); },
+             [=] { return wheel().SpinsCount() + (wheel().IsSpinAvailable() ? 1 : 0); }, one},
         };
     }
 };
@@ -63,10 +70,12 @@ class EveryPurchase : public Purchases, public testing::WithParamInterface<std::
 protected:
     void Buy(const Kind& kind, Case story) {
         if (story == Case::FAILED) game.Network().Refuse(kind.operation);
-        if (story == Case::DOUBLE_TAP || story == Case::SCREEN_CLOSED) game.Network().DelayAnswers(FaultyTransport::ALWAYS);
+        if (story == Case::DOUBLE_TAP || story == Case::SCREEN_CLOSED)
+            game.Network().DelayAnswers(FaultyTransport::ALWAYS);
         game.Run(kind.buy);
         if (story == Case::DOUBLE_TAP) game.Run(kind.buy);
-        if (story == Case::SCREEN_CLOSED) game.Run(game.TopScreen() == "MenuMain" ? "tap btnMain; wait 1" : "back; wait 1");
+        if (story == Case::SCREEN_CLOSED)
+            game.Run(game.TopScreen() == "MenuMain" ? "tap btnMain; wait 1" : "back; wait 1");
         if (story != Case::FAILED) game.Network().Heal();
     }
 };
@@ -104,10 +113,12 @@ TEST_P(EveryPurchase, DeliversOnceOrCostsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Shop, EveryPurchase,
                          testing::Combine(testing::ValuesIn(Purchases::Kinds()),
-                                          testing::Values(Case::ENOUGH, Case::EXACTLY_ENOUGH, Case::TOO_LITTLE, Case::REFUSED,
-                                                          Case::FAILED, Case::DOUBLE_TAP, Case::SCREEN_CLOSED)),
+                                          testing::Values(Case::ENOUGH, Case::EXACTLY_ENOUGH, Case::TOO_LITTLE,
+                                                          Case::REFUSED, Case::FAILED, Case::DOUBLE_TAP,
+                                                          Case::SCREEN_CLOSED)),
                          [](const auto& info) {
-                             return std::get<Kind>(info.param).name + CASE_NAMES[static_cast<int>(std::get<Case>(info.param))];
+                             return std::get<Kind>(info.param).name +
+                                    CASE_NAMES[static_cast<int>(std::get<Case>(info.param))];
                          });
 
 TEST_F(Purchases, AChestIsDoubleOnceAndOpensEvenWhenTheBackendCannotUnlockIt) {
@@ -118,7 +129,8 @@ TEST_F(Purchases, AChestIsDoubleOnceAndOpensEvenWhenTheBackendCannotUnlockIt) {
     game.Run("tap btnShop; tap tabResources; see chest0/info; tap chest0; tap UIShopChestInfo/btnBuy");
     CollectPrizes();
     EXPECT_EQ(CountCards(), cards + 2 * CardsIn("Chest1"));
-    EXPECT_EQ(game.Network().Sent("UnlockContainerInstance").size(), 1u) << "the second chest has no instance to unlock";
+    EXPECT_EQ(game.Network().Sent("UnlockContainerInstance").size(), 1u)
+        << "the second chest has no instance to unlock";
     EXPECT_EQ(UserData::Instance().Streak(), -10);
 
     Relaunch();
@@ -182,8 +194,11 @@ TEST_F(Purchases, ABoughtSaleSkinIsWornAndReplacedByAnother) {
 }
 
 TEST_F(Purchases, NothingIsSoldForRealMoney) {
-    const std::pair<std::string, std::string> offers[] = {{"tabSales", "boostBlock"}, {"tabSales", "allScenesBlock"}, {"tabSales", "heroPassBlock"},
-                                                          {"tabResources", "chips0"}, {"tabEvent", "medals2"}};
+    const std::pair<std::string, std::string> offers[] = {{"tabSales", "boostBlock"},
+                                                          {"tabSales", "allScenesBlock"},
+                                                          {"tabSales", "heroPassBlock"},
+                                                          {"tabResources", "chips0"},
+                                                          {"tabEvent", "medals2"}};
     game.Run("tap btnShop");
     for (const auto& [tab, offer] : offers) {
         game.Run(Format("tap {0}; reveal {1}; tap {1}; until UIInfoPopup; see UIInfoPopup/buyNote", tab, offer));

@@ -1,12 +1,12 @@
 #include "ShopFixture.h"
+#include "core/TitleData.h"
 #include "heroes/chests/Chests.h"
 #include "matchflow/events/Trials.h"
-#include "shop/DataLeak.h"
-#include "core/TitleData.h"
 #include "progression/road/Progress.h"
-#include "story/dialogs/Dialog.h"
+#include "shop/DataLeak.h"
 #include "shop/gifts/GiftData.h"
 #include "shop/gifts/Giftbox.h"
+#include "story/dialogs/Dialog.h"
 
 namespace {
 
@@ -32,8 +32,9 @@ TEST(ShopCatalog, SortsItemsByTheirIdAndKind) {
         return list;
     };
     ShopCatalog catalog;
-    catalog.InitItems({bundle("gold2"), bundle("gold10"), bundle("gold1"), box("gold3"), bundle("discount_gold1"), box("chestbig_0"),
-                       box("discount_chest1_0"), box("chest1_0"), bundle("chest2_0"), bundle("dataleaks_gold"), bundle("giftbox")});
+    catalog.InitItems({bundle("gold2"), bundle("gold10"), bundle("gold1"), box("gold3"), bundle("discount_gold1"),
+                       box("chestbig_0"), box("discount_chest1_0"), box("chest1_0"), bundle("chest2_0"),
+                       bundle("dataleaks_gold"), bundle("giftbox")});
 
     EXPECT_THAT(ids(catalog.Gold()), ElementsAre("gold1", "gold10", "gold2"));
     EXPECT_THAT(ids(catalog.DiscountGold()), ElementsAre("discount_gold1"));
@@ -103,7 +104,8 @@ TEST_F(ShopState, TheSaleOffersEachMissingSkinOfTheOwnedHeroesAndThenNone) {
         UserData::Instance().FindHero(skin->hero->Id())->Skins().push_back(skin);
         Shop::Instance().RefreshSkins();
     }
-    const std::set<std::string> expected = {"Violet_alt", "Lollipop_alt", "Smoothie_alt", limited.heroId + "_alt", limited.heroId + "_" + limited.skinId};
+    const std::set<std::string> expected = {"Violet_alt", "Lollipop_alt", "Smoothie_alt", limited.heroId + "_alt",
+                                            limited.heroId + "_" + limited.skinId};
     EXPECT_EQ(offered, expected) << "Rosa's is the wheel's";
     EXPECT_FALSE(Stored().saleSkinId);
     game.Run("tap btnShop; see card0");
@@ -234,7 +236,8 @@ TEST_F(Offer, GrowsWithTheHerosLevelAndIsDeliveredWithItsChest) {
     }
 
     const int cards = CountCards();
-    Net::Instance().RequestAddItem(offer.ShopItem()->item.itemId, 1, [&](const auto& instance) { offer.Grant(*instance); });
+    Net::Instance().RequestAddItem(offer.ShopItem()->item.itemId, 1,
+                                   [&](const auto& instance) { offer.Grant(*instance); });
     CollectPrizes();
     EXPECT_EQ(CountCards(), cards + 9 + Chests::Instance().GetData(*offer.GetChest()).cardsCount);
     EXPECT_FALSE(offer.IsActive());
@@ -252,7 +255,8 @@ TEST_F(Gifts, PremiumFromTheShopDoublesBothBoxes) {
         EXPECT_EQ(std::ranges::count(partyBox, GiftData::OfRunningEvent()), 1);
     };
     expectBoxes(3, 1);
-    game.Run("grant passTickets 1; tap btnShop; reveal heroPassBlock; tap heroPassBlock; tap UIShopHeroPassInfo/btnBuy");
+    game.Run(
+        "grant passTickets 1; tap btnShop; reveal heroPassBlock; tap heroPassBlock; tap UIShopHeroPassInfo/btnBuy");
     CollectPrizes();
     EXPECT_EQ(game.TryFind("heroPassBlock"), nullptr);
     expectBoxes(6, 2);

@@ -96,7 +96,8 @@ TEST_F(Wheel, AnOldRecordLosesThePrizesThatItHadWon) {
 TEST_F(Wheel, ReadsPrizesFromTheirBundles) {
     const std::vector<std::string> items = {"ckey_a", "card_a", "ckey_c", "heropass_ticket", "chest3_2", "cups"};
     Reward28Days& wheel = Reward28Days::Instance();
-    wheel.InitItems({{.itemId = "kenshi1", .bundle = {{items, {{"GL", 500}}}}}, {.itemId = "kenshi2", .bundle = {{items, {}}}}});
+    wheel.InitItems(
+        {{.itemId = "kenshi1", .bundle = {{items, {{"GL", 500}}}}}, {.itemId = "kenshi2", .bundle = {{items, {}}}}});
 
     const WheelReward gold = wheel.GetRewardByIndex(1);
     EXPECT_EQ(std::tuple(gold.gold, gold.ckeys_a, gold.chest), std::tuple(500, 0, nullptr));

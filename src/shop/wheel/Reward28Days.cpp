@@ -78,8 +78,8 @@ void GrantPrize(Reward28Days::Outcome& outcome) {
 
 std::pair<Currency::Type, int> WheelReward::FirstAmount() const {
     using enum Currency::Type;
-    const std::pair<Currency::Type, int> amounts[] = {
-        {GOLD, gold}, {CHIPS, chips}, {TICKETS_HEROPASS, tickets}, {KEYS_A, ckeys_a}, {KEYS_B, ckeys_b}, {KEYS_C, ckeys_c}};
+    const std::pair<Currency::Type, int> amounts[] = {{GOLD, gold},      {CHIPS, chips},    {TICKETS_HEROPASS, tickets},
+                                                      {KEYS_A, ckeys_a}, {KEYS_B, ckeys_b}, {KEYS_C, ckeys_c}};
     for (const auto& amount : amounts) {
         if (amount.second > 0) return amount;
     }

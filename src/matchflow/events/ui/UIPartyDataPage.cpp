@@ -25,7 +25,8 @@ void UIPartyChest::Update() {
     UIShopChest::Update();
     const std::string restock = TimeString::GetTimeStringShort(PartyLeaderboard::PurgeTime() - UserData::Time());
     Find<Text>("infoCaption")
-        .SetText(Stock() > 0 ? Tr("Party.LimitedChestAvailable", Stock()) : Tr("Party.LimitedChestUnavailable", restock));
+        .SetText(Stock() > 0 ? Tr("Party.LimitedChestAvailable", Stock())
+                             : Tr("Party.LimitedChestUnavailable", restock));
     btnBuy.SetActive(Stock() > 0);
     Find("received").SetActive(Stock() <= 0);
 }

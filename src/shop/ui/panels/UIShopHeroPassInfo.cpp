@@ -19,7 +19,9 @@ void UIShopHeroPassInfo::Show(Type type) {
     std::vector<HeroPass::Reward> rewards = HeroPass::Instance().GetPotentialPremiumRewards();
     Find("rewardsBlock").SetActive(!rewards.empty());
     std::erase_if(rewards, [](const HeroPass::Reward& reward) { return reward.IsSkin(); });
-    Find("rewardsList").Populate<UIHeroPassPopupReward>(rewards, [](auto& row, const auto& reward) { row.Init(reward); });
+    Find("rewardsList").Populate<UIHeroPassPopupReward>(rewards, [](auto& row, const auto& reward) {
+        row.Init(reward);
+    });
 
     const bool hasTicket = UserData::Instance().HeroPassTickets() > 0;
     btnBuy.SetPrice(Currency::Type::TICKETS_HEROPASS, 1);
