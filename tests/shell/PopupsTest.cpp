@@ -69,7 +69,7 @@ TEST_F(Popups, RewardsWaitTheirTurnAndEachCallbackRunsOnce) {
     ui.ShowRewardPopup(Currency::Type::CHIPS, 25, [&] { done.push_back("chips"); });
     ui.ShowRewardPopup(*GameData::Instance().chests.front(), [&] { done.push_back("chest"); });
     ui.ShowRewardPopup(Currency::Type::GOLD, 7, [&] { done.push_back("gold"); });
-    game.Run("back");
+    game.Run("back; wait 0.5");
     EXPECT_EQ(TextOf("rewardName"), "Reward: Chips");
 
     game.Tap("confirmBtn");
