@@ -16,6 +16,7 @@ REGISTER_NODE(FrameTower);
 namespace {
 
 constexpr float REWARD_SECONDS = 1;
+constexpr float EMPTY_COUNTER_ALPHA = 0.5f;
 
 }  // namespace
 
@@ -176,7 +177,7 @@ void FrameTower::RefreshCounters(bool animate) {
     const auto show = [&](const std::string& id, int value) {
         Node& counter = Find(id);
         counter.Find<TextCounter>("count").SetValue(value, "x", animate);
-        counter.SetGray(value == 0);
+        counter.SetAlpha(value > 0 ? 1 : EMPTY_COUNTER_ALPHA);
     };
     show("chipsCount", total.chips);
     show("goldCount", total.gold);
