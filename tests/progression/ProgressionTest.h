@@ -6,9 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Playtest.h"
 #include "core/UserData.h"
 #include "engine/ui/Text.h"
+#include "playtest/Playtest.h"
 #include "shell/MenuBase.h"
 #include "shell/UI.h"
 

@@ -1,6 +1,6 @@
-#include "Climber.h"
+#include "playtest/Climber.h"
 
-#include "Playtest.h"
+#include "playtest/Playtest.h"
 #include "progression/tower/Tower.h"
 #include "progression/tower/ui/FrameTower.h"
 #include "shell/UI.h"
@@ -28,8 +28,8 @@ void Pick(Playtest& test, bool wantsRobot) {
 
 void ClimbFloors(Playtest& test, int count) {
     for (int won = 0; won < count; ++won) {
-        const int floor = Screen().CurrentFloor();
         Pick(test, false);
+        const int floor = Screen().CurrentFloor();
         test.Until([&] { return Screen().CurrentFloor() > floor; }, "the next floor");
     }
 }
