@@ -165,7 +165,10 @@ void Net::RequestRecordedMatch(const FunctionRequest& request, OnText onResult) 
 }
 
 void Net::RequestLog(OnText onResult) {
-    RequestRecordedMatch(Function("RequestLog2", PacketsClient::RequestLog::Own()), std::move(onResult));
+    Call(
+        Function("RequestLog2", PacketsClient::RequestLog::Own()),
+        [onResult](const FunctionResult& result) { onResult(result.Text()); },
+        [onResult](const BackendError&) { onResult(std::nullopt); });
 }
 
 void Net::RequestEasyLog(OnText onResult) {

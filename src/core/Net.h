@@ -83,6 +83,8 @@ public:
     void RequestUpdateHeroData(const Hero& hero, const std::vector<HeroRecord>& records);
 
     // Recorded matches. `onResult` gets a record's JSON or nothing; a failure shows the connection popup instead.
+
+    /// Here a failure gives nothing too: a duel can do without a record, and may already be paid for.
     void RequestLog(OnText onResult);
     void RequestEasyLog(OnText onResult);
     void RequestPvELog(int missionId, OnText onResult);

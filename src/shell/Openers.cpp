@@ -21,6 +21,11 @@
 #include "shell/widgets/UIReward.h"
 
 // The duel, the tutorial and training
+#include "match/GamePlay.h"
+#include "matchflow/game/MenuGame.h"
+#include "matchflow/result/MenuResult.h"
+#include "matchflow/search/MenuSearch.h"
+#include "matchflow/tutorial/ui/TutorialStep.h"
 
 // Timed events
 
@@ -192,6 +197,31 @@ void UI::ShowSkinsTriggerPopup() {
 }
 
 // ---- The duel, the tutorial and training ----
+
+void UI::ShowSearch() {
+    ShowAlone(Screen<MenuSearch>());
+}
+
+void UI::InitGame() {
+    Screen<MenuGame>().Init();
+    GamePlay::Instance().Init();
+}
+
+void UI::ShowGame() {
+    ShowAlone(Screen<MenuGame>());
+}
+
+void UI::ShowResult() {
+    ShowAlone(Screen<MenuResult>());
+}
+
+void UI::ShowTutorialStep(const TutorialStepData& step, const TutorialTarget& target) {
+    root.Find("tutorial").Find<TutorialStep>(step.id).Init(target);
+}
+
+void UI::CancelTutorialStep(const TutorialStepData& step) {
+    root.Find("tutorial").Find<TutorialStep>(step.id).Cancel();
+}
 
 // ---- Timed events ----
 

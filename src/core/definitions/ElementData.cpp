@@ -10,7 +10,7 @@ std::string ElementData::DisplayName() const {
 void ElementData::Fields(Record& r) {
     r.Required("id", id);
     r("icon", icon)("sprite", sprite)("clearAnim", clearAnim)("animNameSuffix", animNameSuffix);
-    r("flowerSprite", flowerSprite)("flowerClearAnim", flowerClearAnim);
+    r("flowerSprite", flowerSprite)("flowerClearAnim", flowerClearAnim)("searchHeroBackground", searchHeroBackground);
     r("statColor", statColor)("statBackColor", statBackColor)("dossierOutlineColor", dossierOutlineColor);
     r("newHeroNameFrameColor", newHeroNameFrameColor)("newHeroNameBackGradient", newHeroNameBackGradient);
     r("profileBackGradient", profileBackGradient);

@@ -18,6 +18,7 @@ struct ElementData {
     std::string clearAnim;
     std::string flowerSprite;
     std::string flowerClearAnim;
+    std::string searchHeroBackground;
     std::string animNameSuffix;
 
     Color statColor;

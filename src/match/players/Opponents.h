@@ -33,6 +33,7 @@ class PlayerRemote : public Opponent {
 public:
     void Init() override;
     void Quant(float deltaTime) override;
+    void SetName(std::string value) { name = std::move(value); }
 
 private:
     void InitAutolog() override {}

@@ -16,21 +16,11 @@ void BindSwitch(Toggle& toggle, bool Settings::*setting) {
     });
 }
 
-void BindVolume(Slider& slider, float Settings::*setting) {
-    slider.onValueChange.Subscribe([setting](float volume) {
-        Settings& settings = UserData::Instance().settings;
-        settings.*setting = volume;
-        settings.ApplyVolumes();
-    });
-}
-
 }  // namespace
 
 void FrameSettings::Awake() {
     BindSwitch(toggleMatchIndicator, &Settings::matchIndicator);
     BindSwitch(toggleAutoBattle, &Settings::autoBattle);
-    BindVolume(soundVolume, &Settings::soundVolume);
-    BindVolume(musicVolume, &Settings::musicVolume);
     BindButton(Find<Button>("btnAccount"), [] { UI::Instance().ShowFrameAccount(); });
     BindButton(Find<Button>("btnLanguage"), [] { UI::Instance().ShowFrameLanguage(); });
 }
@@ -39,6 +29,4 @@ void FrameSettings::OnEnable() {
     const Settings& settings = UserData::Instance().settings;
     toggleMatchIndicator.SetOnWithoutNotify(settings.matchIndicator);
     toggleAutoBattle.SetOnWithoutNotify(settings.autoBattle);
-    soundVolume.SetValueWithoutNotify(settings.soundVolume);
-    musicVolume.SetValueWithoutNotify(settings.musicVolume);
 }

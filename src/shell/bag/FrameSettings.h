@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 /// The bag's settings. Each control takes effect at once; the bag saves them when it closes.
@@ -11,6 +10,4 @@ private:
 
     Toggle& toggleMatchIndicator = Find<Toggle>("toggleMatchIndicator");
     Toggle& toggleAutoBattle = Find<Toggle>("toggleAutoBattle");
-    Slider& soundVolume = Find<Slider>("soundVolume");
-    Slider& musicVolume = Find<Slider>("musicVolume");
 };

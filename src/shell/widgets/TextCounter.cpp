@@ -26,8 +26,8 @@ void TextCounter::Configure(Attributes& attributes) {
 }
 
 void TextCounter::SetValue(int value, std::string newPrefix, bool animate) {
+    if (value == endValue && newPrefix == prefix) return;
     prefix = std::move(newPrefix);
-    if (value == endValue) return;
     startValue = animate ? endValue : value;
     endValue = value;
     t = animate ? 0 : 1;

@@ -10,7 +10,7 @@ public:
         int decimalDigits = 0;
     };
 
-    /// A value equal to the last one only stores the prefix.
+    /// Repeating the last value and prefix changes nothing.
     void SetValue(int value, std::string newPrefix, bool animate);
     /// Without one the number is plain decimal.
     void SetNumberFormat(std::optional<NumberFormat> format) { numberFormat = std::move(format); }

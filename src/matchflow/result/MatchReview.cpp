@@ -1,0 +1,40 @@
+#include "matchflow/result/MatchReview.h"
+
+#include "engine/base/Math.h"
+#include "match/record/GameLog.h"
+#include "match/record/Statistics.h"
+
+namespace MatchReview {
+
+namespace {
+
+constexpr double MIN_ACTION_DELAY = 0.18;
+constexpr double MAX_ACTION_DELAY = 2.4;
+constexpr float MIN_ACCURACY = 0.4f;
+
+}  // namespace
+
+std::vector<Feat> FindFeats(const GameStatistics& own, const GameStatistics& rival, const Statistics& career) {
+    std::vector<Feat> feats;
+    const auto compare = [&feats](const char* textKey, auto value, auto reference) {
+        if (reference <= 0) return;
+        const float ratio = static_cast<float>(value) / static_cast<float>(reference);
+        if (ratio > 1) feats.push_back({textKey, RoundToInt((ratio - 1) * 100)});
+    };
+
+    const float delay = own.ActionDelay().avg;
+    compare("MenuResult.SkillUsage", own.SkillCount(), rival.SkillCount());
+    compare("MenuResult.Tiles", own.TilesCount(), rival.TilesCount());
+    compare("MenuResult.Accuracy", own.Accuracy(), rival.Accuracy());
+    compare("MenuResult.AvgAccuracy", own.Accuracy(), career.Accuracy());
+    compare("MenuResult.AvgActionDelay", career.AvgActionDelay(), delay);
+    compare("MenuResult.LastAvgActionDelay", career.PrevAvgActionDelay(), delay);
+    return feats;
+}
+
+bool IsPlausible(const GameLog& log) {
+    const double delay = log.actionDelay.avg;
+    return delay >= MIN_ACTION_DELAY && delay <= MAX_ACTION_DELAY && log.accuracy >= MIN_ACCURACY;
+}
+
+}  // namespace MatchReview
