@@ -1,0 +1,26 @@
+#include "seasonpass/ui/MenuHeroPass.h"
+
+#include "core/UserData.h"
+#include "core/services/SfxPlayer.h"
+#include "core/services/TimeString.h"
+#include "seasonpass/HeroPass.h"
+
+REGISTER_NODE(MenuHeroPass);
+
+void MenuHeroPass::Show() {
+    SfxPlayer::Instance().PlayShowPopup();
+    MenuBase::Show();
+    rewardsPage.Init();
+}
+
+void MenuHeroPass::Hide() {
+    SfxPlayer::Instance().PlayClosePopup();
+    rewardsPage.Clear();
+    MenuBase::Hide();
+}
+
+void MenuHeroPass::Update() {
+    const HeroPass& pass = HeroPass::Instance();
+    points.SetCount(std::clamp(pass.CurrentStepPoints(), 0, pass.StepPoints()), pass.StepPoints());
+    timeLeft.SetText(Tr("Heropass.SeasonEnds", TimeString::GetTimeStringShort(pass.MonthTime() - UserData::Time())));
+}

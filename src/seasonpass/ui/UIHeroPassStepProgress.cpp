@@ -1,0 +1,47 @@
+#include "seasonpass/ui/UIHeroPassStepProgress.h"
+
+#include "core/UserData.h"
+#include "seasonpass/HeroPass.h"
+#include "shell/MenuBase.h"
+#include "shell/UI.h"
+
+REGISTER_NODE(UIHeroPassStepProgress);
+
+void UIHeroPassStepProgress::Awake() {
+    BindButton(btnSkip, [this] { OnSkipClick(); });
+    BindButton(btnPremium, [] { UI::Instance().ShowHeroPassPopup(); });
+}
+
+void UIHeroPassStepProgress::Refresh(const HeroPassStep& shownStep) {
+    step = &shownStep;
+    const bool isCurrent = step->Idx() == HeroPass::Instance().CurrentStepIdx();
+    number.SetText(step->Idx() + 1);
+    track.SetActive(step->Idx() > 0);
+    done.SetActive(step->IsReady());
+    progress.SetFill(isCurrent ? step->Progress() : step->IsReady());
+    btnSkip.SetActive(isCurrent);
+    if (isCurrent) btnSkip.SetPrice(Currency::Type::CHIPS, step->SkipPrice());
+    RefreshPremium();
+}
+
+/// Marks how far the finished tasks would carry a player who turned premium now.
+void UIHeroPassStepProgress::RefreshPremium() {
+    const HeroPass& pass = HeroPass::Instance();
+    const int points = pass.PremiumPoints();
+    const int stepPoints = pass.Data().stepHeroPoints;
+    const int lastIdx = pass.PremiumStepIdx() + 1;
+    const bool wouldGain = !pass.IsPremium() && UserData::Instance().HeroPoints() < points;
+    premium.SetActive(wouldGain && step->Idx() <= lastIdx);
+    premium.SetFill(step->Idx() < lastIdx ? 1 : Fraction(points % stepPoints, stepPoints));
+    btnPremium.SetActive(wouldGain && step->Idx() == lastIdx);
+}
+
+void UIHeroPassStepProgress::OnSkipClick() const {
+    const int price = step->SkipPrice();
+    if (!UserData::Instance().HasChips(price)) return UI::Instance().ShowNeedChips();
+    // The season can end while the question is open, and then the price is no longer the one that was shown.
+    const auto skip = [skipped = step, price] {
+        if (skipped->Idx() == HeroPass::Instance().CurrentStepIdx() && skipped->SkipPrice() == price) skipped->Skip();
+    };
+    UI::Instance().ShowPopup(Tr("Heropass.SkipStep", price), skip, {});
+}

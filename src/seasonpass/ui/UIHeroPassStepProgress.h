@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "shell/widgets/PriceButton.h"
+
+struct HeroPassStep;
+
+/// The stretch of the track that leads up to one step, with the step's number and the button that skips to it.
+class UIHeroPassStepProgress : public Node {
+public:
+    void Refresh(const HeroPassStep& shownStep);
+
+private:
+    void Awake() override;
+    void RefreshPremium();
+    void OnSkipClick() const;
+
+    Node& track = Find("track");
+    Image& progress = Find<Image>("fill");
+    Image& premium = Find<Image>("premium");
+    Button& btnPremium = Find<Button>("btnPremium");
+    Node& done = Find("done");
+    Text& number = Find<Text>("number");
+    PriceButton& btnSkip = Find<PriceButton>("btnSkip");
+
+    const HeroPassStep* step = nullptr;
+};
