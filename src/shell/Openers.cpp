@@ -37,6 +37,8 @@
 #include "shop/wheel/ui/Frame28DayRewards.h"
 
 // The season pass and the notebook
+#include "seasonpass/notebook/ui/FrameNotebook.h"
+#include "seasonpass/ui/MenuHeroPass.h"
 
 // Competition and progression
 #include "progression/afk/ui/MenuAfk.h"
@@ -252,6 +254,14 @@ void UI::Show28DayRewards() {
 }
 
 // ---- The season pass and the notebook ----
+
+void UI::ShowHeroPass() {
+    Screen<MenuHeroPass>().Open();
+}
+
+void UI::ShowNotebook(Action onClose) {
+    Open<FrameNotebook>(std::move(onClose));
+}
 
 // ---- Competition and progression ----
 

@@ -22,5 +22,6 @@ void MenuHeroPass::Hide() {
 void MenuHeroPass::Update() {
     const HeroPass& pass = HeroPass::Instance();
     points.SetCount(std::clamp(pass.CurrentStepPoints(), 0, pass.StepPoints()), pass.StepPoints());
-    timeLeft.SetText(Tr("Heropass.SeasonEnds", TimeString::GetTimeStringShort(pass.MonthTime() - UserData::Time())));
+    timeLeft.SetText(Tr("Heropass.SeasonEnds") + ' ' +
+                     TimeString::GetTimeStringShort(pass.MonthTime() - UserData::Time()));
 }

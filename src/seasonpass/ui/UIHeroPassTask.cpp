@@ -55,7 +55,8 @@ void UIHeroPassTask::Update() {
 }
 
 void UIHeroPassTask::UpdateTimer(DateTime endTime) {
-    (task ? timer : emptyCaption).SetText(Tr("Heropass.NewData") + ' ' + TimeString::GetTimeString(endTime - UserData::Time()));
+    (task ? timer : emptyCaption)
+        .SetText(Tr("Heropass.NewData") + ' ' + TimeString::GetTimeString(endTime - UserData::Time()));
 }
 
 void UIHeroPassTask::Take() {

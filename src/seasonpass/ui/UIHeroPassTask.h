@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/base/DateTime.h"
-#include "shell/widgets/ProgressBar.h"
 #include "engine/ui/Button.h"
+#include "shell/widgets/ProgressBar.h"
 
 struct HeroPassTask;
 

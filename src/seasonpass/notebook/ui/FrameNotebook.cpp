@@ -11,7 +11,8 @@ REGISTER_NODE(FrameNotebook);
 
 namespace {
 
-constexpr std::string_view MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::string_view MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 void OnHeropassTaskClick(UIHeroPassTask& row) {
     const std::shared_ptr<HeroPassTask> task = row.Task();

@@ -22,7 +22,8 @@ void UINotebookTask::Init(std::shared_ptr<NotebookTask> shownTask) {
     const Notebook& notebook = Notebook::Instance();
     title.SetText(task->Title());
     progress.SetCount(std::min(task->count, task->goal), task->goal);
-    count.SetText(Format("{}/{}", notebook.MaxTasksInPool() - Count(notebook.TasksPool()) - 1, notebook.MaxTasksInPool()));
+    count.SetText(
+        Format("{}/{}", notebook.MaxTasksInPool() - Count(notebook.TasksPool()) - 1, notebook.MaxTasksInPool()));
     if (task->IsDone() || isOther) PlayClip(task->IsDone() ? "TaskHeroPassComplete" : "TaskHeroPassNew");
 }
 
