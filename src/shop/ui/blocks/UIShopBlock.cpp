@@ -17,7 +17,6 @@ void UIShopBlock::Init() {
     if (ActiveSelf()) Refresh();
 }
 
-void UIShopBlock::ShowTimer(DateTime end, const std::string& key) {
-    const std::string timeLeft = TimeString::GetTimeString(end - UserData::Time());
-    Find<Text>("timer").SetText(key.empty() ? timeLeft : Tr(key) + " " + timeLeft);
+void UIShopBlock::ShowTimer(DateTime end) {
+    Find<Text>("timer").SetText(Tr("FrameShop.BoostTimer") + "\n" + TimeString::GetTimeString(end - UserData::Time()));
 }

@@ -17,8 +17,8 @@ protected:
     virtual void Refresh() = 0;
     virtual void OnTap() = 0;
 
-    /// Writes the time left until `end` into the text "timer", after the text of `key` if there is one.
-    void ShowTimer(DateTime end, const std::string& key = {});
+    /// Writes the time left until `end` into the text "timer".
+    void ShowTimer(DateTime end);
     static UIInfoPopup& InfoPopup() { return UI::Instance().Screen<UIInfoPopup>(); }
 
     PriceButton& btnBuy = Find<PriceButton>("btnBuy");

@@ -28,7 +28,7 @@ bool UIShopBoost::IsOnOffer() const {
 void UIShopBoost::Update() {
     UIShopBlock::Update();
     const Shop& shop = Shop::Instance();
-    ShowTimer(shop.IsBoostActive() ? shop.BoostEnd() : shop.TopFolderEnd(), "FrameShop.BoostTimer");
+    ShowTimer(shop.IsBoostActive() ? shop.BoostEnd() : shop.TopFolderEnd());
 }
 
 void UIShopBoost::Refresh() {

@@ -46,6 +46,7 @@ void Frame28DayRewards::Update() {
     const Reward28Days& wheel = Reward28Days::Instance();
     btnStart.SetActive(state == State::IDLE && !wheel.IsOver());
     btnStart.SetInteractable(assets.IsLoaded());
+    Find("cheer").SetActive(state == State::RUNNING);
     ShowPrice();
     if (state == State::RUNNING) TickPastPockets();
 }
