@@ -156,10 +156,10 @@ TEST_F(Purchases, AFailureUndoesOnlyItsOwnAmounts) {
     SetBalance(CHIPS, 200);
     SetBalance(GOLD, 0);
     game.Network().Refuse("PurchaseItem");
-    game.Network().DelayAnswers(FaultyTransport::ALWAYS);
-    game.Run("tap btnShop; tap tabResources; reveal gold0; tap gold0; tap UIShopCurrencyInfo/btnBuy");
-    game.Run("tap tabSales; tap card0; tap card1");
-    game.Network().Heal();
+    game.Run("tap btnShop; tap tabResources; reveal gold0; tap gold0");
+    game.Network().DelayAnswers(120);
+    game.Run("tap UIShopCurrencyInfo/btnBuy; tap tabSales; tap card0; tap card1");
+    ASSERT_TRUE(Shop::Instance().Purchases().IsGoldPending());
     game.Settle();
     EXPECT_EQ(UserData::Instance().Gold(), DataLeak::InSlot(0)->itemCount);
     EXPECT_EQ(UserData::Instance().Chips(), 200 + DataLeak::InSlot(1)->itemCount);
