@@ -25,6 +25,8 @@
 #include "matchflow/game/MenuGame.h"
 #include "matchflow/result/MenuResult.h"
 #include "matchflow/search/MenuSearch.h"
+#include "matchflow/training/FrameCharts.h"
+#include "matchflow/training/MenuTraining.h"
 #include "matchflow/tutorial/ui/TutorialStep.h"
 
 // Timed events
@@ -215,6 +217,20 @@ void UI::ShowGame() {
 
 void UI::ShowResult() {
     ShowAlone(Screen<MenuResult>());
+}
+
+void UI::ShowTraining(const GameStats* training) {
+    MenuTraining& menu = Screen<MenuTraining>();
+    menu.Open();
+    if (training) menu.ShowChart(*training);
+}
+
+void UI::ShowGameCharts(const GameStats& first, const GameStats* second, FrameCharts::OnSelect onSelect) {
+    Open<FrameCharts>(first, second, std::move(onSelect));
+}
+
+void UI::ShowGameCharts(const Player& first, const Player& second, FrameCharts::OnSelect onSelect) {
+    Open<FrameCharts>(first, second, std::move(onSelect));
 }
 
 void UI::ShowTutorialStep(const TutorialStepData& step, const TutorialTarget& target) {

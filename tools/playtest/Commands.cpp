@@ -7,6 +7,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Popups.h"
 #include "playtest/Shortcuts.h"
+#include "playtest/TutorialRun.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ constexpr Command COMMANDS[] = {
     {"climb N", "win that many floors of the tower", [](Call& c) { ClimbFloors(c.test, c.Int(0)); }},
     {"robot", "turn over the tower's next robot", [](Call& c) { MeetRobot(c.test); }},
     {"jackpot", "hack the tower's robots until the jackpot is won", [](Call& c) { HackForJackpot(c.test); }},
+    {"tutorial [STEP]", "follow the tutorial by taps: to its end, or until that step is shown",
+     [](Call& c) { c.words.empty() ? FollowTutorial(c.test) : FollowTutorialTo(c.test, c.Word(0)); }},
+    {"press", "do what the tutorial step on show waits for", [](Call& c) { PressTutorialStep(c.test); }},
     {"monkey N", "random touches and back keys", [](Call& c) { Monkey(c.test, c.Int(0)); }},
     {"relaunch", "quit, and boot again on the same account", [](Call& c) { c.test.Relaunch(); }},
     {"stack", "print the open screens", [](Call& c) { c.output = StackJson(c.test); }},

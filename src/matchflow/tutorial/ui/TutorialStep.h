@@ -12,6 +12,7 @@ public:
     /// Takes the overlay away in whatever phase it is, and lets game time run again.
     void Cancel();
 
+    bool IsPointing() const { return pointer.ActiveSelf(); }
     /// What the player must press next: the target, or the message's OK.
     Node& NextPress() const;
 
@@ -19,7 +20,6 @@ protected:
     void Begin(Node* newTarget);
     /// Moves the pointer and the hole, for a target that does not stay put.
     void Retarget(Node* newTarget) { target = newTarget; }
-    bool IsPointing() const { return pointer.ActiveSelf(); }
 
     /// Whether a press at this canvas point counts as one on the target.
     virtual bool IsOverHole(Vec2 point) const { return target->ContainsCanvasPoint(point); }

@@ -1,0 +1,92 @@
+#include "playtest/TutorialRun.h"
+
+#include <optional>
+
+#include "engine/base/Clock.h"
+#include "match/GamePlay.h"
+#include "match/board/Tile.h"
+#include "matchflow/tutorial/Tutorial.h"
+#include "matchflow/tutorial/ui/TutorialStep.h"
+#include "playtest/FairPlayer.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+/// Room for a few duels, in case a lesson's occasion does not come up in the first.
+constexpr float PATIENCE_SECONDS = 600;
+constexpr float LOOK_SECONDS = 0.4f;
+
+/// A new player who does what Pip says, and closes whatever else comes up.
+class Newcomer {
+public:
+    explicit Newcomer(Playtest& test) : test(test) {}
+
+    /// One touch, or none when there is only waiting to do.
+    void Act() {
+        if (Tutorial::Instance().CurrentStep()) return PressTutorialStep(test);
+        if (test.TopScreen() == "MenuGame") return PlayBoard();
+
+        duelist.reset();
+        test.Wait(LOOK_SECONDS);
+        if (!Tutorial::Instance().CurrentStep()) UseScreen(test.TopScreen());
+    }
+
+private:
+    void PlayBoard() {
+        if (!GamePlay::Instance().IsRunning()) return;
+        if (!duelist) duelist.emplace(test.NextSeed());
+        if (const Tile* tile = duelist->NextTap()) test.TapAt(tile->GetNode()->CanvasRect().Center());
+    }
+
+    void UseScreen(const std::string& screen) {
+        if (screen == "MenuMain") return UseMainMenu();
+        if (!TapFirst({screen + "/btnOk", screen + "/btnClose"}))
+            test.TapAt(test.Find("screens").CanvasRect().Center());
+    }
+
+    void UseMainMenu() { TapFirst({"btnPlay", "btnMain"}); }
+
+    bool TapFirst(const std::vector<std::string>& paths) {
+        const auto path = std::ranges::find_if(paths, [this](const std::string& each) { return test.CanTap(each); });
+        if (path != paths.end()) test.Tap(*path);
+        return path != paths.end();
+    }
+
+    Playtest& test;
+    std::optional<FairPlayer> duelist;
+};
+
+}  // namespace
+
+void PressTutorialStep(Playtest& test) {
+    const TutorialStepData* step = Tutorial::Instance().CurrentStep();
+    if (!step) throw PlaytestError("no tutorial step is shown");
+    const auto& overlay = test.Find<TutorialStep>("tutorial/" + step->id);
+    test.Wait(LOOK_SECONDS);
+    // A message has arrived when it stops the time.
+    test.Until([&] { return !overlay.ActiveSelf() || overlay.IsPointing() || Clock::TimeScale() == 0; }, "the message");
+    if (overlay.ActiveSelf()) test.TapAt(overlay.NextPress().CanvasRect().Center());
+}
+
+void FollowTutorial(Playtest& test, const std::function<bool()>& isFarEnough) {
+    test.Until([&] { return std::ranges::count(test.Stack(), "MenuLoading") == 0 && !test.Stack().empty(); },
+               "the login");
+    Newcomer newcomer(test);
+    const double deadline = Clock::RealNow() + PATIENCE_SECONDS;
+    for (; !isFarEnough(); test.Step()) {
+        if (Clock::RealNow() > deadline) throw PlaytestError(Format("the tutorial is stuck on {}", test.TopScreen()));
+        newcomer.Act();
+    }
+}
+
+void FollowTutorial(Playtest& test) {
+    FollowTutorial(test, [&] { return Tutorial::Instance().IsDone() && test.TopScreen() == "MenuMain"; });
+    test.Settle();
+}
+
+void FollowTutorialTo(Playtest& test, const std::string& stepId) {
+    FollowTutorial(test, [&] {
+        const TutorialStepData* step = Tutorial::Instance().CurrentStep();
+        return step && step->id == stepId;
+    });
+}
