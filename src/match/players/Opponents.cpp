@@ -23,8 +23,7 @@ Opponent::Opponent() : Player(Field::Cells::PLAIN) {}
 Opponent::~Opponent() = default;
 
 void Opponent::Init() {
-    // The last match's heroes must outlive the list that points at them.
-    const auto retired = std::exchange(ownHeroes, {});
+    ownHeroes.clear();
     Player::Init();
     SetIsAutoplay(true);
 }

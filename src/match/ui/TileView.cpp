@@ -23,11 +23,12 @@ void TileView::Show(const Look& look) {
     // A piece's own picture says what it does; a coloured tile wears its skill, large if a tap will fire it.
     const bool wearsSkill = look.skill && tile->IsBasic();
     const bool isFiring = wearsSkill && tile->HasFiringSkill();
+    // An arrival that the tile's fall cut short must not show on the next skill here.
+    if (!isFiring) bonus.SetScale(1);
     glow.SetActive(isFiring);
     bonus.SetActive(isFiring);
     mark.SetActive(wearsSkill && !isFiring);
     if (wearsSkill) (isFiring ? bonusIcon : mark).SetSprite(look.skill->icon);
-    if (isFiring) bonus.SetScale(1);
 
     counts.Populate<Image>(look.bombCount);
 }

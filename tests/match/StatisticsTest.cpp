@@ -1,0 +1,74 @@
+#include "engine/base/Record.h"
+#include "match/MatchFixture.h"
+#include "match/record/Statistics.h"
+
+using namespace testing;
+
+namespace {
+
+using StatisticsTest = MatchFixture;
+
+TEST_F(StatisticsTest, ActionDelaysComeFromTheClearingTaps) {
+    GameStatistics stats;
+    EXPECT_THAT(stats.ActionDelay(), FieldsAre(60, 60, 60));
+    stats.clicks = {0.4f};
+    EXPECT_THAT(stats.ActionDelay(), FieldsAre(0.4f, 60, 60));
+    stats.clicks = {1, 1.5f, 3.5f};
+    EXPECT_THAT(stats.ActionDelay(), FieldsAre(0.5f, 20, 20));
+}
+
+TEST_F(StatisticsTest, TheRankWeighsSpeedAndAccuracy) {
+    using enum TierData::Rarity;
+    const std::tuple<int, int, TierData::Rarity> cases[] = {{0, 0, C},      {70, 80, C},   {70, 75, B},
+                                                            {100, 105, A},  {130, 131, S}, {130, 130, S_PLUS},
+                                                            {490, 1000, C}, {130, 200, B}};
+    for (const auto& [hits, taps, rank] : cases) {
+        GameStatistics stats;
+        stats.clicks.resize(hits);
+        stats.totalClicksCount = taps;
+        EXPECT_EQ(stats.Rank(), rank) << hits << " of " << taps;
+    }
+}
+
+TEST(BonusRateTest, IsTheMeanOfOneOverTheWaitAndStaysFinite) {
+    GameStatistics::Hero hero;
+    EXPECT_EQ(hero.BonusRate(), 0);
+    hero.skillDelays = {1, 2, 4};
+    EXPECT_FLOAT_EQ(hero.BonusRate(), 1.75f / 3);
+    hero.skillDelays = {0, 2};
+    EXPECT_EQ(hero.BonusRate(), 0.75f);
+}
+
+TEST_F(StatisticsTest, TheCareerAveragesEachMatchInAndSurvivesItsRecord) {
+    Start();
+    Statistics& career = Statistics::Instance();
+    At(0, 0).Click(true);
+    Fire("Smoothie");
+    career.OnGameEnd(true);
+    const std::string record = StatisticsSaveData::Serialize();
+    career.Init("");
+    ASSERT_EQ(career.GamesPlayed(), 0);
+    career.Init(record);
+
+    EXPECT_EQ(career.GamesWon(), 1);
+    EXPECT_FLOAT_EQ(career.Accuracy(), (1 + 0.5f) / 2);
+    EXPECT_FLOAT_EQ(career.AvgActionDelay(), (0.8f + 60) / 2);
+    EXPECT_THAT(career.GetHero("Smoothie"), FieldsAre("Smoothie", 1, 1, 1, 1));
+    EXPECT_THAT(career.GetHero("Violet"), FieldsAre("Violet", 1, 1, 0.5f, 0));
+}
+
+TEST_F(StatisticsTest, TheLastTenTrainingsAreKeptWithTheirFinalScores) {
+    Statistics& career = Statistics::Instance();
+    for (int score = 1; score <= 11; ++score) {
+        Start();
+        Me().AddScore(score);
+        career.OnTrainingEnd();
+    }
+    Match().Exit();
+    career.Init(StatisticsSaveData::Serialize());
+    ASSERT_THAT(career.Trainings(), SizeIs(10));
+    EXPECT_EQ(career.Trainings().front().Score(), 2);
+    EXPECT_EQ(career.Trainings().back().Score(), 11) << "the snapshot taken on leaving reaches the stored match";
+}
+
+}  // namespace
