@@ -73,12 +73,23 @@ std::set<std::string> SlotsOf(const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), SLOT), std::sregex_token_iterator()};
 }
 
+void CollectTags(const Blueprint& element, const std::string& ownName, std::set<std::string>& tags) {
+    if (element.tag != ownName) tags.insert(element.tag);
+    for (const Blueprint& child : element.children) CollectTags(child, ownName, tags);
+}
+
 TEST(References, EveryLayoutBuildsWithItsIdsAddressesAndKeys) {
     Playtest game({.failsOnLoggedErrors = false});
     game.Run("menu");
     Node& shelf = Scene::Instance().Root().Add<Node>();
     shelf.SetActive(false);
+    // A layout that others use is checked through them, as it may be incomplete by itself.
+    std::set<std::string> used;
     for (const std::string& name : Layouts::Instance().LayoutNames()) {
+        CollectTags(*Layouts::Instance().FindLayout(name), name, used);
+    }
+    for (const std::string& name : Layouts::Instance().LayoutNames()) {
+        if (used.contains(name)) continue;
         try {
             shelf.Add(name);
         } catch (const ContentError& error) {

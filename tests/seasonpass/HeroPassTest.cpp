@@ -1,0 +1,135 @@
+#include "core/definitions/SkinData.h"
+#include "seasonpass/PassFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int FREE_SKIN_STEP = 29;
+
+class HeroPassTest : public PassFixture {
+protected:
+    void OpenAtStep(int idx) {
+        Run(Format("grant heroPoints {}; tap heropassProgress; until MenuHeroPass",
+                   idx * Pass().Data().stepHeroPoints));
+    }
+
+    void Activate() { Run("grant passTickets 2; tap btnActivate; until UIInfoPopup; tap heroPass/btnBuy"); }
+
+    static bool OwnsSeasonSkin(bool isPremium) {
+        const SkinData* skin = Pass().GetSkin(isPremium);
+        return User().FindHero(skin->hero->Id())->HasSkin(skin);
+    }
+};
+
+TEST_F(HeroPassTest, AReachedStepPaysOnceAlsoAcrossLogins) {
+    OpenAtStep(0);
+    const int gold = User().Gold() + Pass().Data().steps[0].Reward().count;
+    Run("tap steps/0/freeReward; tap steps/0/freeReward; tap steps/1/freeReward");
+    EXPECT_EQ(User().Gold(), gold);
+    EXPECT_THAT(Pass().CollectedSteps(), ElementsAre(0));
+
+    Run("tap steps/0/premiumReward; until UIInfoPopup");
+    EXPECT_THAT(Pass().PremiumCollectedSteps(), IsEmpty());
+    ExpectSameAfterRelaunch();
+}
+
+TEST_F(HeroPassTest, SkippingBuysTheMissingPointsOrGivesTheChipsBack) {
+    OpenAtStep(0);
+    Run("grant heroPoints 45");
+    const int chips = User().Chips();
+    Network().Refuse("SubtractUserCurrency");
+    Run("tap steps/1/btnSkip; tap btnYes; wait 1");
+    EXPECT_EQ(User().Chips(), chips);
+    EXPECT_EQ(Pass().CurrentStepIdx(), 1);
+
+    Run("tap steps/1/btnSkip; tap btnYes; wait 1");
+    EXPECT_EQ(User().Chips(), chips - Pass().Data().steps[1].skipPrice / 2);
+    EXPECT_EQ(User().HeroPoints(), Pass().Data().stepHeroPoints);
+    EXPECT_TRUE(CanTap("steps/2/btnSkip"));
+    ExpectSameAfterRelaunch();
+}
+
+TEST_F(HeroPassTest, OneTicketPaysEverythingPendingWithBothSkins) {
+    Finish(*Pass().DayTasks().front());
+    OpenAtStep(FREE_SKIN_STEP);
+    const int points = User().HeroPoints() + Pass().Data().dayReward;
+    Network().DelayAnswers(10);
+    Activate();
+    Pass().Activate();
+    Settle();
+    TakePrizes();
+
+    EXPECT_TRUE(Pass().IsPremium());
+    EXPECT_EQ(User().HeroPassTickets(), 1);
+    EXPECT_EQ(User().HeroPoints(), points);
+    EXPECT_FALSE(Pass().HasReward());
+    EXPECT_TRUE(OwnsSeasonSkin(false));
+    EXPECT_TRUE(OwnsSeasonSkin(true));
+    EXPECT_FALSE(TryFind("btnActivate"));
+    ExpectSameAfterRelaunch();
+}
+
+TEST_F(HeroPassTest, ASkinThatCannotBeGrantedStaysToBeCollectedAndAnOwnedOneBecomesChips) {
+    OpenAtStep(FREE_SKIN_STEP);
+    const std::string reward = Format("steps/{}/freeReward", FREE_SKIN_STEP);
+    Network().Refuse("AddItem");
+    Tap(reward);
+    Settle();
+    EXPECT_THAT(Pass().CollectedSteps(), IsEmpty());
+
+    Tap(reward);
+    Settle();
+    EXPECT_TRUE(OwnsSeasonSkin(false));
+    Run("relaunch; menu");
+    EXPECT_EQ(Pass().Data().steps[FREE_SKIN_STEP].Reward(), (HeroPassReward{"CH", 300}));
+}
+
+TEST_F(HeroPassTest, TheSafePaysPremiumPlayersEachTimeItFills) {
+    Run(Format("grant heroPoints {}", 2 * Pass().Data().lastStepHeroPoints));
+    OpenAtStep(Count(Pass().Data().steps));
+    Tap("btnSafe");
+    EXPECT_THAT(Pass().CollectedLastRewards(), IsEmpty());
+
+    Activate();
+    for (int i = 0; i < 3; ++i) {
+        TakePrizes();
+        Tap("btnSafe");
+    }
+    EXPECT_EQ(Count(Pass().CollectedLastRewards()), 2);
+    ExpectSameAfterRelaunch();
+}
+
+TEST(HeroPassClock, RollsOnlyWhatIsDue) {
+    struct Case {
+        DateTime start;
+        bool rollsWeek;
+        bool rollsSeason;
+        DateTime weekEnd;
+    };
+    const Case cases[] = {
+        {{2026, 3, 10, 23}, false, false, {2026, 3, 15}}, {{2026, 3, 14, 23}, true, false, {2026, 3, 22}},
+        {{2028, 2, 28, 23}, true, false, {2028, 3, 1}},   {{2027, 2, 28, 23}, true, true, {2027, 3, 8}},
+        {{2026, 12, 31, 23}, true, true, {2027, 1, 8}},
+    };
+    for (const Case& example : cases) {
+        for (const bool isClosedMeanwhile : {false, true}) {
+            SCOPED_TRACE(Format("{}, closed meanwhile: {}", example.start.ToString(), isClosedMeanwhile));
+            Playtest game({.now = example.start});
+            game.Run("menu; grant heroPoints 100");
+            for (const auto& task : HeroPass::Instance().AllTasks()) task->AddCount(1);
+            HeroPass::Instance().Save();
+            game.Settle();
+            game.Run(isClosedMeanwhile ? "relaunch; skip 2h; menu" : "skip 2h; wait 1");
+
+            const HeroPass& pass = HeroPass::Instance();
+            EXPECT_EQ(pass.DayTasks().front()->count, 0);
+            EXPECT_EQ(pass.WeekTasks().front()->count, example.rollsWeek ? 0 : 1);
+            EXPECT_EQ(pass.WeekTime(), example.weekEnd);
+            EXPECT_EQ(UserData::Instance().HeroPoints(), example.rollsSeason ? 0 : 100);
+        }
+    }
+}
+
+}  // namespace
