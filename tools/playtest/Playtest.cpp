@@ -101,7 +101,8 @@ void Playtest::StepBy(TimeSpan wallTime, double seconds) {
     // A real server needs real time to answer in.
     if (!options.backendUrl.empty() && !game->GetPlatform().backend.IsIdle())
         network.Wait(std::chrono::milliseconds(20));
-    game->Step(seconds);
+    const Action step = [&] { game->Step(seconds); };
+    aroundFrame ? aroundFrame(step) : step();
     if (!options.failsOnLoggedErrors) return;
     std::string errors;
     for (const std::string& error : messages.TakeErrors())
@@ -209,12 +210,15 @@ void Playtest::Back() {
     Send({InputEvent::Type::BACK});
 }
 
-void Playtest::Screenshot(const std::filesystem::path& file) {
+Renderer& Playtest::Render() {
     if (!window) window = std::make_unique<Window>(options.size);
+    window->GetRenderer().Draw(game->Draw());
+    return window->GetRenderer();
+}
+
+void Playtest::Screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    Renderer& renderer = window->GetRenderer();
-    renderer.Draw(game->Draw());
-    if (!renderer.SavePng(file)) throw PlaytestError(Format("cannot write {}", file.string()));
+    if (!Render().SavePng(file)) throw PlaytestError(Format("cannot write {}", file.string()));
 }
 
 std::vector<std::string> Playtest::Stack() const {

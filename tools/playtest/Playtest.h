@@ -13,6 +13,7 @@
 #include "platform/FaultyTransport.h"
 
 class Game;
+class Renderer;
 class Window;
 struct InputEvent;
 
@@ -91,6 +92,9 @@ public:
     /// Empty when no screen is open.
     std::string TopScreen() const;
 
+    /// Puts the present frame on a window that nobody sees.
+    Renderer& Render();
+
     Game& GetGame() const { return *game; }
     /// Lies between the game and its backend, to refuse, lose or delay calls and to see what was sent.
     FaultyTransport& Network() { return network; }
@@ -98,6 +102,9 @@ public:
     DateTime Now() const { return clock.Now(); }
     /// For the player's own choices, so that they leave the game's draws alone.
     std::uint64_t NextSeed() { return options.seed + ++seedsTaken; }
+
+    /// Runs each frame in place of the harness when set, and must call the step that it is given: for measuring.
+    std::function<void(const Action& step)> aroundFrame;
 
 private:
     void Boot();

@@ -183,6 +183,12 @@ void Renderer::Present() {
     SDL_RenderPresent(state->renderer.get());
 }
 
+void Renderer::Finish() const {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(state->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 bool Renderer::SavePng(const std::filesystem::path& file) const {
     const Vec2 size = OutputSize();
     constexpr Uint32 FORMAT = SDL_PIXELFORMAT_RGB24;

@@ -19,6 +19,8 @@ public:
     Vec2 OutputSize() const;
     void Draw(const DrawList& list);
     void Present();
+    /// Waits until the drawing has really been done, which a measurement needs.
+    void Finish() const;
     /// Writes what was last drawn; call it before `Present`.
     bool SavePng(const std::filesystem::path& file) const;
 

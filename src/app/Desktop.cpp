@@ -1,0 +1,80 @@
+#include "app/Desktop.h"
+
+#include <random>
+#include <thread>
+
+#include "app/Version.h"
+#include "core/Net.h"
+#include "engine/host/Window.h"
+#include "platform/OpenTransport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// Just under a sixtieth of a second, so that a display which paces the loop itself is never made to miss a frame.
+constexpr auto FRAME_TIME = 16'400us;
+/// A login that is over within this time needs no loading screen.
+constexpr auto UNSEEN_LOGIN_TIME = 200ms;
+
+/// The game's own remote files where it has them; a copy installed without them asks the server.
+std::string ContentHost(const std::string& backendUrl, const fs::path& content) {
+    return backendUrl.empty() || fs::exists(content / "remote") ? "" : backendUrl + "/content";
+}
+
+}  // namespace
+
+Desktop::Desktop(Window& window, const std::string& backendUrl, const fs::path& dataFolder)
+    : window(window),
+      transport(OpenTransport(
+          {backendUrl, ContentOptions::InstalledDataFolder() / "backend", dataFolder, std::random_device()()}, clock)),
+      game({
+          .transport = *transport,
+          .clock = clock,
+          .account = StoreAccount::LoadOrCreate(dataFolder),
+          .settings = PlatformSettings::FromEnvironment(),
+          .presentNotification = ShowOnDesktop,
+          .engine = {.application = {APP_VERSION, dataFolder, Window::OpenUrl, Window::CopyToClipboard},
+                     .content = {ContentOptions::InstalledDataFolder(), dataFolder / "cache",
+                                 ContentHost(backendUrl, ContentOptions::InstalledDataFolder())},
+                     .seed = std::random_device()()},
+      }) {
+    window.SetIcon(Content::Instance().ReadBytes("boot/icon").value_or(""));
+    if (fs::exists(dataFolder / "cache")) LogInUnseen();
+}
+
+/// Each step of the login waits for a frame, so a returning player's is run without the pauses between frames.
+void Desktop::LogInUnseen() {
+    const auto limit = SteadyClock::now() + UNSEEN_LOGIN_TIME;
+    while (!Net::Instance().IsLoggedIn() && SteadyClock::now() < limit) {
+        Step();
+        if (!game.GetPlatform().backend.IsIdle()) transport->Wait(5ms);
+    }
+    // The content check takes a frame of its own.
+    Step();
+}
+
+bool Desktop::IsOver() const {
+    return window.IsCloseRequested() || Application::IsQuitting();
+}
+
+void Desktop::Step() {
+    Scene& scene = Scene::Instance();
+    const Transform toCanvas = scene.CanvasToWindow().Inverse().value_or(Transform());
+    for (InputEvent& event : window.Poll(toCanvas)) Input::Instance().Push(std::move(event));
+    scene.SetWindowSize(window.GetRenderer().OutputSize());
+
+    const auto previous = std::exchange(frameStart, SteadyClock::now());
+    game.Step(std::chrono::duration<double>(frameStart - previous).count());
+    window.SetTextInput(Input::Instance().WantsText());
+}
+
+void Desktop::RunFrame() {
+    Step();
+    if (!window.IsMinimized()) {
+        window.GetRenderer().Draw(game.Draw());
+        window.GetRenderer().Present();
+    }
+    std::this_thread::sleep_until(frameStart + FRAME_TIME);
+}
