@@ -61,9 +61,15 @@ void MenuResult::Show() {
     ShowOutcome();
     ShowRewards();
     ShowAchievements();
+    tasksContainer.Init(reward.updatedGameTasks);
     // An event match or a mission has a price and rules of its own, which only its own screen sets up.
     btnNext.SetActive(game.Mode() == Mode::DUEL);
     After(FIRST_LOOK_SECONDS, [] { Tutorial::Instance().MarkDone({Step::PLAY, Step::VICTORY}); });
+}
+
+void MenuResult::Hide() {
+    tasksContainer.Finish();
+    MenuBase::Hide();
 }
 
 void MenuResult::ShowOutcome() {

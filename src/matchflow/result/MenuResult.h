@@ -6,6 +6,7 @@
 #include "matchflow/result/UIResultPlayer.h"
 #include "matchflow/result/UIResultReward.h"
 #include "matchflow/result/UIResultRewardItem.h"
+#include "matchflow/result/UIResultTasks.h"
 #include "shell/MenuBase.h"
 
 /// Settles a finished match, shows its outcome and rewards, and leads on to the menus or the next duel.
@@ -13,6 +14,7 @@ class MenuResult : public MenuBase {
 public:
     /// The match is cleared right after this, so all that is needed of it is taken here.
     void Show() override;
+    void Hide() override;
     void OnBackPressed() override {}
 
     /// The player's grade, once for each result.
@@ -40,6 +42,7 @@ private:
     UIResultAchievements& achievements = Find<UIResultAchievements>("achievements");
     UIResultRewardItem& rewardItem = Find<UIResultRewardItem>("rewardItem");
     const std::vector<UIResultReward*> rewards = FindAll<UIResultReward>();
+    UIResultTasks& tasksContainer = Find<UIResultTasks>("tasksContainer");
     Node& btnNext = Find("btnNext");
 
     bool isVictory = false;

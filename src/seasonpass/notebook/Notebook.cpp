@@ -67,7 +67,10 @@ void Notebook::TitleData::Fields(Record& r) {
 
 void Notebook::Prize::Show() const {
     UI::Instance().ShowChestOpen(gifts, false, [isTutorial = isTutorial] {
-        if (isTutorial) Tutorial::Instance().Show(Tutorial::StepType::ROMANCE, &UI::Instance().MessengerButton());
+        if (!isTutorial) return;
+        // The notebook would cover the button that the next lesson points at.
+        UI::Instance().ShowMain();
+        Tutorial::Instance().Show(Tutorial::StepType::ROMANCE, &UI::Instance().MessengerButton());
     });
 }
 

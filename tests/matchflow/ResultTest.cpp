@@ -1,0 +1,119 @@
+#include "DuelTest.h"
+#include "match/record/Statistics.h"
+#include "matchflow/result/MenuResult.h"
+#include "seasonpass/HeroPass.h"
+#include "seasonpass/ui/UIHeroPassTask.h"
+#include "shell/UI.h"
+
+using Result = DuelTest;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+TEST(MatchReview, OnlyAHumanPaceAndAccuracyMakeAGhost) {
+    const struct {
+        float delay, accuracy;
+        bool isPlausible;
+    } cases[] = {
+        {0.8f, 0.9f, true},   {0.18f, 0.4f, true}, {0.17f, 0.9f, false},
+        {0.8f, 0.39f, false}, {2.39f, 0.9f, true}, {2.4f, 0.9f, false},  // The nearest float lies above 2.4.
+    };
+    for (const auto& [delay, accuracy, isPlausible] : cases) {
+        GameLog log;
+        log.actionDelay.avg = delay;
+        log.accuracy = accuracy;
+        EXPECT_EQ(MatchReview::IsPlausible(log), isPlausible) << delay << " s at " << accuracy;
+    }
+}
+
+TEST_F(Result, AFeatNeedsSomethingToCompareWith) {
+    GameStatistics own;
+    GameStatistics rival;
+    own.heroes.emplace_back().skillCount = 12;
+    EXPECT_THAT(MatchReview::FindFeats(own, rival, Statistics::Instance()), testing::IsEmpty());
+
+    rival.heroes.emplace_back().skillCount = 8;
+    EXPECT_THAT(MatchReview::FindFeats(own, rival, Statistics::Instance()),
+                ElementsAre(FieldsAre("MenuResult.SkillUsage", 50)));
+}
+
+TEST_F(Result, TheReelStopsOnTheEarliestOfTheBestFeats) {
+    StartDuel();
+    EndMatch(true);
+    Wait(3);
+    Find<UIResultAchievements>("achievements")
+        .Init({{"MenuResult.SkillUsage", 20}, {"MenuResult.Tiles", 50}, {"MenuResult.Accuracy", 50}});
+    Wait(3);
+    EXPECT_EQ(TextOf("achievements/lines/0/caption"), Tr("MenuResult.Tiles", 50));
+    EXPECT_EQ(Find("achievements/lines").ChildCount(), 7);
+}
+
+TEST_F(Result, AVictoryShowsWhatItPaidAndNextStartsAnotherDuel) {
+    StartDuel();
+    const int heroPoints = UserData::Instance().HeroPoints();
+    EndMatch(true);
+    Run("back; wait 3");
+    EXPECT_TRUE(TryFind("MenuResult/victory"));
+
+    std::map<std::string, std::string> shown;
+    for (const UIResultReward* slot : Find("MenuResult").FindAll<UIResultReward>()) {
+        shown[slot->Find<Image>("icon").SpriteAddress()] = slot->Find<Text>("value").GetText();
+    }
+    EXPECT_EQ(shown["icons/heroPoints"], Format("x{}", UserData::Instance().HeroPoints() - heroPoints));
+    EXPECT_FALSE(shown.contains("icons/cups"));
+
+    Tap("btnNext");
+    AwaitStart();
+    EXPECT_EQ(Match().Player1().Score(), 0);
+    EXPECT_EQ(SentCount("SendLog"), 0u) << "a match without a tap is no ghost";
+}
+
+TEST_F(Result, ASlotShowsALossOfTheAmountThatItShowedAsAGain) {
+    StartDuel();
+    EndMatch(false);
+    UIResultReward& slot = Find<UIResultReward>("UIResultReward");
+    for (const auto& [amount, text] : {std::pair{10, "x10"}, {-10, "-10"}}) {
+        slot.Init(Currency::Type::CROWNS, amount);
+        Wait(2);
+        EXPECT_EQ(slot.Find<Text>("value").GetText(), text);
+    }
+}
+
+TEST_F(Result, OnlyADuelOffersNext) {
+    for (const auto mode : {GamePlay::GameMode::PARTY, GamePlay::GameMode::STORY, GamePlay::GameMode::DUEL}) {
+        Match().SetMode(mode);
+        UI::Instance().ShowSearch();
+        AwaitStart();
+        EndMatch(true);
+        EXPECT_EQ(TryFind("btnNext") != nullptr, mode == GamePlay::GameMode::DUEL);
+    }
+}
+
+TEST_F(Result, FinishedTasksPayOnceEachAndAreReportedTogetherOnLeaving) {
+    const HeroPassTasks tasks{HeroPass::Instance().DayTasks().front(), HeroPass::Instance().WeekTasks().front()};
+    int worth = 0;
+    for (const auto& task : tasks) {
+        *task = {.type = HeroPassTask::Type::TOTAL_GAMES, .kind = task->kind, .goal = 1};
+        worth += task->Reward();
+    }
+    StartDuel();
+    EndMatch(true);
+    Settle();
+    const int before = UserData::Instance().HeroPoints();
+    const size_t grants = SentCount("AddItem");
+
+    // They are the furthest tasks, so theirs are the first two pages.
+    for (int page = 0; page < 2; ++page) {
+        Find<ScrollView>("tasksContainer").SetPage(page, false);
+        const Vec2 card = Find("tasksContainer").CanvasRect().Center();
+        TapAt(card);
+        TapAt(card);
+    }
+    EXPECT_EQ(UserData::Instance().HeroPoints(), before + worth);
+    Tap("MenuResult/btnOk");
+    Settle();
+    EXPECT_EQ(SentCount("AddItem"), grants + 1);
+
+    Run("relaunch; menu");
+    EXPECT_EQ(UserData::Instance().HeroPoints(), before + worth);
+    EXPECT_FALSE(HeroPass::Instance().HasTaskReward());
+}

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "core/UserData.h"
+#include "engine/base/Clock.h"
+#include "match/GamePlay.h"
+#include "matchflow/tutorial/Tutorial.h"
+#include "matchflow/tutorial/ui/TutorialStep.h"
+#include "playtest/Playtest.h"
+#include "playtest/TutorialRun.h"
+#include "shell/UI.h"
+
+namespace {
+
+using Type = Tutorial::StepType;
+
+/// A new player's first start.
+class FirstRun : public testing::Test, protected Playtest {
+protected:
+    using Playtest::Run;
+
+    static Tutorial& Lessons() { return Tutorial::Instance(); }
+    static Field& Board() { return GamePlay::Instance().Player1().field; }
+    const TutorialStep& Overlay() const { return Find<TutorialStep>("tutorial/" + Lessons().CurrentStep()->id); }
+    Vec2 Target() const { return Overlay().NextPress().CanvasRect().Center(); }
+};
+
+class QuittingAt : public FirstRun, public testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+TEST_F(FirstRun, LeadsByTapsAloneThroughEveryLessonAndAWonDuel) {
+    std::vector<std::string> shown;
+    FollowTutorial(*this, [&] {
+        const TutorialStepData* step = Lessons().CurrentStep();
+        if (step && (shown.empty() || shown.back() != step->id)) shown.push_back(step->id);
+        return Lessons().IsDone();
+    });
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("language", "play", "match", "matchHero", "accuracy", "skill",
+                                                     "notebook", "chat", "reader", "squad", "progress"));
+    EXPECT_GT(UserData::Instance().Cups(), 0);
+
+    Settle();
+    Run("relaunch");
+    Until([this] { return std::ranges::count(Stack(), "MenuMain") > 0; });
+    EXPECT_TRUE(Lessons().IsDone());
+}
+
+TEST_P(QuittingAt, NeverStrandsThePlayer) {
+    FollowTutorialTo(*this, GetParam());
+    Settle();
+    // Once with the lesson on show, and once just after its OK.
+    Run("relaunch");
+    const auto hasLearntIt = [&] { return std::ranges::count(Lessons().DoneSteps(), GetParam()) > 0; };
+    FollowTutorial(*this, hasLearntIt);
+    Settle();
+    Run("relaunch; tutorial");
+    EXPECT_TRUE(Lessons().IsDone());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, QuittingAt,
+                         testing::Values("language", "play", "match", "skill", "notebook", "chat", "reader", "squad",
+                                         "progress"),
+                         [](const auto& step) { return step.param; });
+
+TEST_F(FirstRun, OnlyAPressAndReleaseOnTheTargetOpensTheMessageAndOkPassesItOn) {
+    Run("tutorial play; wait 1; back; tap 540 60");
+    Drag(Target(), {540, 1500});
+    Drag({540, 1500}, Target());
+    EXPECT_TRUE(Overlay().IsPointing());
+    EXPECT_EQ(TopScreen(), "MenuMain");
+
+    Run("press; wait 1");
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    Run("press");
+    EXPECT_EQ(TopScreen(), "MenuSearch");
+    EXPECT_FALSE(Lessons().IsDoneStep(Type::PLAY)) << "only a result completes it";
+}
+
+TEST_F(FirstRun, EndingALessonWhileItsMessageSlidesInLeavesTimeRunning) {
+    Run("tutorial match; press; wait 0.1");
+    UI::Instance().ShowMain();
+    Wait(1);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_FALSE(Lessons().IsDoneStep(Type::MATCH));
+
+    // Shown again, the step starts over on the new board, and its OK counts once.
+    Run("tutorial match");
+    EXPECT_TRUE(Overlay().IsPointing());
+    EXPECT_FALSE(TryFind("tutorial/match/message"));
+    Run("press; wait 0.3");
+    TapAt(Target());
+    Wait(1);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_GT(GamePlay::Instance().Player1().Score(), 0);
+}
+
+TEST_F(FirstRun, TheSkillLessonFollowsItsTileDown) {
+    Run("tutorial match; press; press; wait 1");
+    Lessons().MarkDone({Type::ACCURACY, Type::MATCH_HERO});
+    Tile& landed = *Board().GetTile(3, 1);
+    landed.AssignSkill(UserData::Instance().Hand().front()->Skill());
+    Lessons().Show(Type::SKILL, &landed);
+
+    Board().ClearActions().Enqueue(ActionClear({Board().GetTile(3, 0)}));
+    Wait(1);
+    EXPECT_EQ(&Overlay().NextPress(), Board().GetTile(3, 0)->GetNode());
+
+    Run("press; press; wait 1");
+    EXPECT_THAT(Board().Select([](const Tile& tile) { return tile.HasFiringSkill(); }), testing::IsEmpty());
+}
+
+TEST_F(FirstRun, TheFirstDuelCannotBeLeftAndItsResultHoldsThePlayerForAMoment) {
+    Run("tutorial match; press; press");
+    Lessons().MarkDone({Type::ACCURACY, Type::MATCH_HERO, Type::SKILL});
+    Run("back; tap MenuGame/btnSettings; wait 0.5");
+    EXPECT_EQ(TopScreen(), "MenuGame");
+    EXPECT_FALSE(TryFind("MenuGame/settings"));
+
+    Run("until MenuResult; tap MenuResult/btnOk; tap btnNext");
+    EXPECT_TRUE(TryFind("MenuResult/victory"));
+    Run("wait 2; tap MenuResult/btnOk");
+    EXPECT_EQ(TopScreen(), "FrameNotebook");
+}
+
+TEST_F(FirstRun, ARecordOfAnEarlierTutorialCountsForNothing) {
+    Lessons().Init(R"({"version": 2, "doneSteps": ["play"]})");
+    EXPECT_TRUE(Lessons().IsDoneStep(Type::PLAY));
+    Lessons().Init(R"({"version": 1, "doneSteps": ["play"]})");
+    EXPECT_FALSE(Lessons().IsDoneStep(Type::PLAY));
+}
