@@ -110,7 +110,11 @@ TEST_F(Training, TheLegendSwitchesLinesAndNamesEvenHeroesWhoAreGone) {
     const struct {
         const char* toggle;
         unsigned shown;
-    } taps[] = {{"toggles/1", 0b11101}, {"toggles/1", 0b11111}, {"toggleAll", 0}, {"toggles/4", 0b10000}, {"toggleAll", 0b11111}};
+    } taps[] = {{"toggles/1", 0b11101},
+                {"toggles/1", 0b11111},
+                {"toggleAll", 0},
+                {"toggles/4", 0b10000},
+                {"toggleAll", 0b11111}};
     for (const auto& [toggle, shown] : taps) {
         Tap(toggle);
         EXPECT_EQ(Find<UIChartGraph>("graphPlayer1").ShownLines(), shown) << toggle;

@@ -68,6 +68,7 @@ void UIResultTasks::Finish() {
     tasks.clear();
     Content().DestroyChildren();
     if (collectedHeroPoints == 0) return;
-    Net::Instance().RequestAddItem(Currency::GetItemId(Currency::Type::HERO_POINTS), std::exchange(collectedHeroPoints, 0));
+    Net::Instance().RequestAddItem(Currency::GetItemId(Currency::Type::HERO_POINTS),
+                                   std::exchange(collectedHeroPoints, 0));
     HeroPass::Instance().Save();
 }
