@@ -16,7 +16,7 @@
 #include "heroes/personalization/Personalization.h"
 #include "match/GamePlay.h"
 #include "match/record/Statistics.h"
-#include "matchflow/events/Trials.h"
+#include "matchflow/events/modes/LoadTrialModes.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "progression/afk/Afk.h"
 #include "progression/boards/Leaderboard.h"
@@ -49,7 +49,7 @@ struct Game::Services {
     Statistics statistics;
     GamePlay gamePlay;
     Tutorial tutorial;
-    Trials trials;
+    Trials trials{LoadTrialModes()};
 
     Chests chests;
     FreeAgent freeAgent;

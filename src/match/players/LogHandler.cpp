@@ -90,6 +90,8 @@ bool LogHandler::WantsToFire(const Tile& tile) const {
         const auto entry = std::ranges::find(log.heroes, hero->Id(), &GameLog::Hero::id);
         return (entry == log.heroes.end() ? 1 : entry->bonusRate) > Random::Value();
     }
+    // A basket never leaves the board: a ghost who also tapped it empty would do nothing else all match.
+    if (player.basketTimer.IsRunning()) return false;
     return GamePlay::Instance().Trial() && tile.Element()->canClick && Random::Value() < log.accuracy;
 }
 

@@ -65,10 +65,12 @@ struct Section {
 SkillList LoadSkills(std::string_view json, const GameData& gameData) {
     // All exist before any is read, because skills name one another.
     SkillList skills = MakeSkills();
+    std::vector<SkillData*> known;
+    for (const auto& skill : skills) known.push_back(skill.get());
     Section file{[&](Record& all) {
         for (const auto& skill : skills) {
             Section entry{[&](Record& r) {
-                SkillReader reader(r, gameData, skills);
+                SkillReader reader(r, gameData, known);
                 skill->Fields(reader);
             }};
             all.Required(skill->id, entry);
@@ -99,7 +101,7 @@ SkillReader& SkillReader::operator()(std::string_view key, const SkillData*& ski
     if (id.empty()) return *this;
     const auto found = std::ranges::find(skills, id, &SkillData::id);
     if (found == skills.end()) record.Fail("unknown skill " + id);
-    skill = found->get();
+    skill = *found;
     return *this;
 }
 

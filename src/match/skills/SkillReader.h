@@ -16,10 +16,11 @@ using SkillList = std::vector<std::unique_ptr<SkillData>>;
 /// Throws `RecordError` for a missing skill, an unknown parameter or an id that names nothing.
 SkillList LoadSkills(std::string_view json, const GameData& gameData);
 
-/// Reads one skill's parameters as a `Record` would, and finds the elements and skills that they name.
+/// Reads the parameters of a skill or an event mode as a `Record` would, and finds the elements and skills that they
+/// name.
 class SkillReader {
 public:
-    SkillReader(Record& record, const GameData& gameData, const SkillList& skills)
+    SkillReader(Record& record, const GameData& gameData, const std::vector<SkillData*>& skills)
         : record(record), gameData(gameData), skills(skills) {}
 
     template <class T>
@@ -38,5 +39,5 @@ private:
 
     Record& record;
     const GameData& gameData;
-    const SkillList& skills;
+    const std::vector<SkillData*>& skills;
 };

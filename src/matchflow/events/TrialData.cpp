@@ -3,6 +3,7 @@
 #include "core/player/GameReward.h"
 #include "engine/base/Math.h"
 #include "engine/base/Record.h"
+#include "match/board/Field.h"
 #include "matchflow/events/Trials.h"
 
 void TrialSettings::Fields(Record& r) {
@@ -21,6 +22,8 @@ void TrialData::Init(const TrialSettings& settings) {
 void TrialData::Init(Field& field) {
     medalsCount = 0;
     OnFieldInit(field);
+    // The mode's pieces may have taken the place of the only groups dealt.
+    field.RemoveDeadlock();
 }
 
 void TrialData::OnGameEnd(bool isVictory, GameReward& reward) {
