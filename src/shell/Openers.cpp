@@ -32,6 +32,8 @@
 // Timed events
 
 // Heroes and chests
+#include "heroes/chests/ui/MenuChestOpen.h"
+#include "heroes/ui/MenuNewHero.h"
 
 // The shop and the prize wheel
 #include "seasonpass/HeroPass.h"
@@ -244,6 +246,30 @@ void UI::CancelTutorialStep(const TutorialStepData& step) {
 // ---- Timed events ----
 
 // ---- Heroes and chests ----
+
+void UI::ShowNewHero(const HeroData& hero, Action onClose) {
+    Open<MenuNewHero>(hero, std::move(onClose));
+}
+
+void UI::ShowChestOpen(const Chest& chest, Action onClose) {
+    Open<MenuChestOpen>(chest, std::move(onClose));
+}
+
+void UI::ShowChestOpen(const ChestData& chest, Action onClose) {
+    ShowChestOpen(chest, OrderedMap<const HeroData*, int>(), std::move(onClose));
+}
+
+void UI::ShowChestOpen(const ChestData& chest, const ChestReward& reward, Action onClose) {
+    Open<MenuChestOpen>(chest, reward, std::move(onClose));
+}
+
+void UI::ShowChestOpen(const ChestData& chest, const OrderedMap<const HeroData*, int>& addHeroes, Action onClose) {
+    Open<MenuChestOpen>(chest, addHeroes, std::move(onClose));
+}
+
+void UI::ShowChestOpen(const std::vector<const GiftData*>& gifts, bool isParty, Action onClose) {
+    Open<MenuChestOpen>(gifts, isParty, std::move(onClose));
+}
 
 // ---- The shop and the prize wheel ----
 

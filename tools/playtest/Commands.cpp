@@ -90,6 +90,7 @@ constexpr Command COMMANDS[] = {
     {"hero ID LEVEL CARDS", "grant a hero", [](Call& c) { GrantHero(c.test, c.Word(0), c.Int(1), c.Int(2)); }},
     {"discount", "start the chips discount", [](Call&) { StartDiscount(); }},
     {"offer", "start a personal offer", [](Call&) { StartPersonalOffer(); }},
+    {"chest ID", "open a fresh chest", [](Call& c) { OpenChest(c.Word(0)); }},
     {"language ID", "switch the language", [](Call& c) { SwitchLanguage(c.test, c.Word(0)); }},
 };
 

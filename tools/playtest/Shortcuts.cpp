@@ -82,6 +82,12 @@ void GrantHero(Playtest& test, const std::string& id, int level, int cards) {
     test.Settle();
 }
 
+void OpenChest(const std::string& id) {
+    const ChestData* chest = GameData::Instance().FindChest(id);
+    if (!chest) throw PlaytestError(Format("no chest is called \"{}\"", id));
+    UI::Instance().ShowChestOpen(*chest);
+}
+
 void SwitchLanguage(Playtest& test, const std::string& langId) {
     UserData::Instance().settings.languageId = langId;
     Localization::Instance().SetLocalization(langId);

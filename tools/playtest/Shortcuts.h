@@ -15,6 +15,7 @@ void GrantRoadPoints(Playtest& test, int points);
 void GrantCrowns(Playtest& test, int crowns);
 void FinishRankStreak(Playtest& test);
 void GrantHero(Playtest& test, const std::string& id, int level, int cards);
+void OpenChest(const std::string& id);
 void SwitchLanguage(Playtest& test, const std::string& langId);
 void StartDiscount();
 void StartPersonalOffer();

@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/Net.h"
 #include "core/UserData.h"
+#include "core/player/UpgradePlan.h"
 #include "core/services/SfxPlayer.h"
 #include "engine/base/Math.h"
 #include "seasonpass/notebook/Notebook.h"
@@ -14,17 +15,6 @@ namespace {
 constexpr int UPGRADES_TO_ELEVATE = 10;
 constexpr int UPGRADE_WINDOW_HOURS = 12;
 constexpr int DEVELOPER_CARDS = 20'000;
-
-/// Adds the price of the step up from `level`: chips at the end of a stage, and gold and cards before it.
-UpgradeCosts WithStep(UpgradeCosts costs, const HeroData::Stage& stage, int level) {
-    if (stage.EndsAt(level)) {
-        costs.chips += stage.evolveChipsCount;
-    } else {
-        costs.gold += stage.GetGoldPrice(level);
-        costs.cards += stage.GetCardsPrice(level);
-    }
-    return costs;
-}
 
 }  // namespace
 
@@ -101,7 +91,7 @@ void UserData::AddHero(const HeroData* heroData, int level, int count, bool send
 
 void UserData::UpgradeHero(Hero& hero) {
     if (hero.CanUpgradeLevel()) {
-        BuyLevels(hero, 1, WithStep({}, hero.Stage(), hero.RealLevel()));
+        BuyLevels(hero, 1, UpgradePlan::NextLevel(hero).costs);
     } else if (hero.CanUpgradeRank()) {
         const TierData& oldRank = hero.Rank();
         hero.SetRealLevel(oldRank.rankUpgradeLevel);
@@ -113,18 +103,9 @@ void UserData::UpgradeHero(Hero& hero) {
 }
 
 void UserData::UpgradeHeroMax(Hero& hero) {
-    const TierData& rank = hero.Rank();
-    UpgradeCosts spent;
-    int level = hero.RealLevel();
-    for (; level < hero.MaxLevel(); ++level) {
-        const HeroData::Stage& stage = *rank.GetStage(level);
-        if (stage.EndsAt(level) && !hero.IsDialogDone(rank.GetStageIdx(level) + 1)) break;
-        const UpgradeCosts total = WithStep(spent, stage, level);
-        if (!HasGold(total.gold) || !HasChips(total.chips) || hero.CardsCount() < total.cards) break;
-        spent = total;
-    }
-    BuyLevels(hero, level - hero.RealLevel(), spent);
-    Net::Instance().RequestUpgradeHero(hero, spent);
+    const UpgradePlan plan = UpgradePlan::Affordable(hero);
+    BuyLevels(hero, plan.levels, plan.costs);
+    Net::Instance().RequestUpgradeHero(hero, plan.costs);
     onSquadChange();
 }
 

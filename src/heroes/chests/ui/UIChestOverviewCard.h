@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/definitions/Currency.h"
+#include "core/definitions/TierData.h"
+#include "heroes/ui/UICardFace.h"
+
+struct GiftData;
+
+/// One prize in the summary of an opened chest.
+class UIChestOverviewCard : public Node {
+public:
+    void InitCard(const HeroData& data, int count);
+    void InitGold(int count) { Init(Currency::Type::GOLD, count); }
+    void InitChips(int count) { Init(Currency::Type::CHIPS, count); }
+    void InitTickets(int count) { Init(Currency::Type::TICKETS_HEROPASS, count); }
+    void InitCKeys(TierData::Rarity rarity, int count);
+    void InitGift(const GiftData& data);
+
+    void PopIn(float delay);
+
+private:
+    void Init(Currency::Type type, int count);
+    void ShowAmount(int count) { amount.SetText(Format("x{}", count)); }
+
+    UICardFace& face = Find<UICardFace>("face");
+    Text& amount = Find<Text>("amount");
+};

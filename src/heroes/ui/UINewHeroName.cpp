@@ -1,0 +1,17 @@
+#include "heroes/ui/UINewHeroName.h"
+
+#include "core/definitions/ElementData.h"
+#include "core/definitions/TierData.h"
+
+REGISTER_NODE(UINewHeroName);
+
+void UINewHeroName::Init(const HeroData& heroData) {
+    const ElementData& element = *heroData.element;
+    back.SetGradient(element.newHeroNameBackGradient);
+    frame.SetColor(element.newHeroNameFrameColor);
+    elementIcon.SetSprite(element.icon);
+    rank.SetSprite(heroData.tier->icon);
+    heroName.SetText(heroData.heroName);
+    realName.SetText("Name: " + heroData.realName);
+    elementName.SetText("Spec: " + element.DisplayName());
+}
