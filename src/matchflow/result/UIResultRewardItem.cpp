@@ -1,26 +1,42 @@
 #include "matchflow/result/UIResultRewardItem.h"
 
+#include "core/UserData.h"
 #include "core/player/GameReward.h"
 #include "heroes/chests/ChestData.h"
+#include "shell/UI.h"
 #include "shop/gifts/GiftData.h"
 
 REGISTER_NODE(UIResultRewardItem);
 
+void UIResultRewardItem::Awake() {
+    card.onClick.Subscribe([this] {
+        const HeroData& hero = *card.GetHeroData();
+        // The player may well spend the new cards in the profile.
+        UI::Instance().ShowHeroProfile(hero, false, [this, &hero] { card.Init(hero); });
+    });
+}
+
 void UIResultRewardItem::Init(const GameReward& reward) {
     const auto [gift, giftCount] = reward.gift;
     frame.ApplyStyle(reward.chest || reward.hero || gift ? "filledSlot" : "emptySlot");
-    icon.SetActive(false);
-    count.SetActive(false);
+    for (Node* part : frame.Children()) part->SetActive(false);
 
     if (reward.chest) {
         ShowIcon(reward.chest->icon);
     } else if (reward.hero) {
-        ShowIcon(reward.hero->cardIcon);
+        ShowCard(*reward.hero);
         ShowCount(reward.cardsCount);
     } else if (gift) {
         ShowIcon(gift->icon);
         ShowCount(giftCount);
     }
+}
+
+void UIResultRewardItem::ShowCard(const HeroData& hero) {
+    card.SetActive(true);
+    card.Init(hero);
+    x2Cards.SetActive(UserData::Instance().FadsEndTime() > UserData::Time());
+    PlayClip("ResultRewardItemCard");
 }
 
 void UIResultRewardItem::ShowIcon(const std::string& picture) {

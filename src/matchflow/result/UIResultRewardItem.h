@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "heroes/ui/UICard.h"
 #include "shell/widgets/TextCounter.h"
 
 struct GameReward;
@@ -12,10 +13,15 @@ public:
     void Init(const GameReward& reward);
 
 private:
+    void Awake() override;
+
+    void ShowCard(const HeroData& hero);
     void ShowIcon(const std::string& picture);
     void ShowCount(int amount);
 
     Node& frame = Find("frame");
+    UICard& card = Find<UICard>("card");
+    Node& x2Cards = Find("x2Cards");
     Image& icon = Find<Image>("icon");
     TextCounter& count = Find<TextCounter>("count");
 };
