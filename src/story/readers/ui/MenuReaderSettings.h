@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "shell/PopupBase.h"
+
+/// The readers' night mode and font size. It changes the player's settings but does not store them.
+class MenuReaderSettings : public PopupBase {
+public:
+    /// The size of a story's letters that the player has chosen.
+    static float StoryFontSize();
+
+    /// `onSettingChange` follows every change, so that the reader beneath can show it at once.
+    void Init(Action onSettingChange);
+
+private:
+    void Awake() override;
+
+    void OnFontSizeChange(float value);
+    void OnNightModeChange(bool isNight);
+
+    Toggle& nightModeToggle = Find<Toggle>("nightModeToggle");
+    Slider& fontSize = Find<Slider>("fontSize");
+    Text& fontSizeCaption = Find<Text>("fontSizeCaption");
+    Action onChange;
+};
