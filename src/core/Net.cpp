@@ -160,21 +160,19 @@ void Net::RequestUpdateHeroData(const Hero& hero, const std::vector<HeroRecord>&
 
 void Net::RequestRecordedMatch(const FunctionRequest& request, OnText onResult) {
     Call(
-        request, [onResult = std::move(onResult)](const FunctionResult& result) { onResult(result.Text()); },
-        RetryPopup());
+        request, [onResult](const FunctionResult& result) { onResult(result.Text()); },
+        [onResult](const BackendError&) { onResult(std::nullopt); });
 }
 
 void Net::RequestLog(OnText onResult) {
-    Call(
-        Function("RequestLog2", PacketsClient::RequestLog::Own()),
-        [onResult](const FunctionResult& result) { onResult(result.Text()); },
-        [onResult](const BackendError&) { onResult(std::nullopt); });
+    RequestRecordedMatch(Function("RequestLog2", PacketsClient::RequestLog::Own()), std::move(onResult));
 }
 
 void Net::RequestEasyLog(OnText onResult) {
     const UserData& user = UserData::Instance();
     const PacketsClient::RequestEasyLog packet{.rating = user.ActualRating(), .strength = user.Strength()};
-    RequestRecordedMatch(PlayerFunction("RequestEasyLog", packet), std::move(onResult));
+    const auto onAnswer = [onResult = std::move(onResult)](const FunctionResult& result) { onResult(result.Text()); };
+    Call(PlayerFunction("RequestEasyLog", packet), onAnswer, RetryPopup());
 }
 
 void Net::RequestPvELog(int missionId, OnText onResult) {

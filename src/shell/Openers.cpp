@@ -52,6 +52,17 @@
 #include "progression/tower/ui/FrameTower.h"
 
 // Stories and readers
+#include "story/album/ui/FrameFullscreen.h"
+#include "story/album/ui/MenuAlbum.h"
+#include "story/campaign/ui/FrameVisualNovel.h"
+#include "story/campaign/ui/MenuStory.h"
+#include "story/dialogs/ui/FrameMessenger.h"
+#include "story/dossier/ui/FrameComics.h"
+#include "story/dossier/ui/FrameDossier.h"
+#include "story/dossier/ui/FrameHeroFullscreen.h"
+#include "story/readers/ui/MenuReader.h"
+#include "story/readers/ui/MenuReaderFAQ.h"
+#include "story/readers/ui/MenuReaderHero.h"
 
 namespace {
 
@@ -332,6 +343,63 @@ void UI::ShowRankStreakPopup() {
 }
 
 // ---- Stories and readers ----
+
+void MenuMain::ShowMessenger(const HeroData& hero) {
+    Find<FrameMessenger>("frameMessenger").Init(hero);
+    btnAlbum.SendClick();
+}
+
+void UI::ShowStory() {
+    Open<MenuStory>();
+}
+
+void UI::ShowFrameVisualNovel(const PveData& mission) {
+    Open<FrameVisualNovel>(mission);
+}
+
+void UI::ShowDossier() {
+    Screen<FrameDossier>().Open();
+}
+
+void UI::ShowAlbum(const HeroData* hero) {
+    Open<MenuAlbum>(hero);
+}
+
+void UI::ShowReader(const ShopScene& scene, Action /*onBuy*/, Action onClose) {
+    Open<MenuReader>(scene, std::move(onClose));
+}
+
+void UI::ShowReaderHero(const HeroData& hero, Action onClose) {
+    Open<MenuReaderHero>(hero, std::move(onClose));
+}
+
+void UI::ShowReaderArena(const ArenaData& arena, Action onClose) {
+    Open<MenuReaderHero>(arena, std::move(onClose));
+}
+
+void UI::ShowFullscreen(const std::string& animationAddress, const std::string& soundAddress) {
+    Open<FrameFullscreen>(animationAddress, soundAddress);
+}
+
+void UI::ShowFullscreenPicture(const std::string& pictureAddress, const std::string& soundAddress) {
+    Open<FrameFullscreen>(pictureAddress, soundAddress);
+}
+
+void UI::ShowHeroFullscreen(const HeroData& hero) {
+    Open<FrameHeroFullscreen>(hero);
+}
+
+void UI::ShowComics(const ComicsData& comics) {
+    Open<FrameComics>(comics);
+}
+
+void UI::ShowReaderFAQ(const FAQData& faq, Action onClose) {
+    Open<MenuReaderFAQ>(faq, std::move(onClose));
+}
+
+void UI::ShowReaderFAQ(const TrialData& trial, Action onClose) {
+    Open<MenuReaderFAQ>(trial, std::move(onClose));
+}
 
 void UI::ShowReaderFAQ(const std::string& faqName, Action onClose) {
     if (const FAQData* faq = GameData::Instance().FindFaq(faqName)) ShowReaderFAQ(*faq, std::move(onClose));

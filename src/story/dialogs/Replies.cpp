@@ -15,7 +15,7 @@ constexpr int FIRST_POOL_SIZE = 2;
 constexpr TimeSpan REFILL_INTERVAL = TimeSpan::FromHours(1);
 
 const TitleData::Config::RepliesPrices& Prices() {
-    return TitleData::Instance().GetConfig().repliesPrices;
+    return TitleData::Instance().ConfigData().repliesPrices;
 }
 
 int EnlargementsBought() {

@@ -27,7 +27,7 @@ void FrameFullscreen::Hide() {
 }
 
 void FrameFullscreen::OnHidden() {
-    anim.SetData(nullptr);
+    anim.SetData("");
     SfxPlayer::Instance().PauseScene();
 }
 

@@ -10,7 +10,7 @@ class UIScenePicture : public Node {
 public:
     void Init(const ShopScene& scene);
     /// Lets go of the animation.
-    void Clear() { anim.SetData(nullptr); }
+    void Clear() { anim.SetData(""); }
 
     Skeleton& anim = Find<Skeleton>("anim");
 

@@ -48,7 +48,7 @@ void FrameVisualNovel::Show() {
 
 void FrameVisualNovel::OnDisable() {
     for (Node* part : std::initializer_list<Node*>{&hero, &dialogBox, &dialog}) part->StopTweens();
-    hero.SetData(nullptr);
+    hero.SetData("");
 }
 
 void FrameVisualNovel::InitGame() {

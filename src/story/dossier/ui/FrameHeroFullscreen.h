@@ -11,7 +11,7 @@ public:
     void Init(const HeroData& heroData);
 
 private:
-    void OnDisable() override { anim.SetData(nullptr); }
+    void OnDisable() override { anim.SetData(""); }
 
     Skeleton& anim = Find<Skeleton>("anim");
 };

@@ -55,7 +55,7 @@ void UIDossierAgentItem::InitTexts() {
 }
 
 void UIDossierAgentItem::OnDisable() {
-    if (!Ancestor<MenuBase>()->IsOpen()) heroAnim.SetData(nullptr);
+    if (!Ancestor<MenuBase>()->IsOpen()) heroAnim.SetData("");
 }
 
 void UIDossierAgentItem::SetSelected(bool isSelected, bool animate) {
