@@ -37,7 +37,8 @@ std::vector<ShopScene> Album::Scenes(const Filter& filter) {
 }
 
 std::string Album::StoryKey(const ShopScene& scene) {
-    return Format("{}.Story{}", scene.hero->Id(), scene.sceneId + (scene.isLimited ? FIRST_LIMITED_STORY : FIRST_STORY));
+    return Format("{}.Story{}", scene.hero->Id(),
+                  scene.sceneId + (scene.isLimited ? FIRST_LIMITED_STORY : FIRST_STORY));
 }
 
 std::string Album::TitleKey(const ShopScene& scene) {

@@ -45,8 +45,9 @@ void UIPveArchiveDistrict::Init(const ArenaData::District& districtData,
     Find<Image>("icon").SetSprite(districtData.icon);
     Find<Text>("title").SetKey("PvE.Point" + districtData.id);
     Find<Text>("description").SetKey("PvE.PointDescription" + districtData.id);
-    Find("missions").Populate<UIPveArchiveMission>(
-        pveMissions, [](UIPveArchiveMission& slot, const PveData* mission) { slot.Init(*mission); });
+    Find("missions").Populate<UIPveArchiveMission>(pveMissions, [](UIPveArchiveMission& slot, const PveData* mission) {
+        slot.Init(*mission);
+    });
 }
 
 void UIPveArchive::Show() {

@@ -115,5 +115,6 @@ void FrameMessenger::RefreshEnergy() {
     energyValue.SetText(Format("{}/{}", user.Replies(), user.MaxReplies()));
     const TimeSpan wait = user.RepliesRefillTime() - UserData::Time();
     energyTimer.SetActive(wait > TimeSpan());
-    if (wait > TimeSpan()) energyTimer.SetText(Tr("Messenger.EnergyTimer") + " " + TimeString::GetTimeStringShort(wait));
+    if (wait > TimeSpan())
+        energyTimer.SetText(Tr("Messenger.EnergyTimer") + " " + TimeString::GetTimeStringShort(wait));
 }

@@ -26,7 +26,7 @@ void UIDossierComicsItem::Init(const ComicsData& comicsData) {
 }
 
 void UIAlbumStoryPage::OnEnable() {
-    Content().Populate<UIDossierComicsItem>(GameData::Instance().comics,
-                                            [](UIDossierComicsItem& item, const ComicsData* issue) { item.Init(*issue); });
+    Content().Populate<UIDossierComicsItem>(
+        GameData::Instance().comics, [](UIDossierComicsItem& item, const ComicsData* issue) { item.Init(*issue); });
     SetOffset(0);
 }
