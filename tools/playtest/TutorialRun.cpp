@@ -12,9 +12,16 @@
 
 namespace {
 
+using Paths = std::vector<std::string>;
+using Step = Tutorial::StepType;
+
 /// Room for a few duels, in case a lesson's occasion does not come up in the first.
 constexpr float PATIENCE_SECONDS = 600;
 constexpr float LOOK_SECONDS = 0.4f;
+
+bool IsDone(Step step) {
+    return Tutorial::Instance().IsDoneStep(step);
+}
 
 /// A new player who does what Pip says, and closes whatever else comes up.
 class Newcomer {
@@ -40,13 +47,25 @@ private:
 
     void UseScreen(const std::string& screen) {
         if (screen == "MenuMain") return UseMainMenu();
-        if (!TapFirst({screen + "/btnOk", screen + "/btnClose"}))
-            test.TapAt(test.Find("screens").CanvasRect().Center());
+        if (TapFirst({screen + "/btnOk", screen + "/confirmBtn", screen + "/btnClose"})) return;
+        // What has no button, such as a chest, goes on at a touch anywhere.
+        test.TapAt(test.Find(screen).CanvasRect().Center());
     }
 
-    void UseMainMenu() { TapFirst({"btnPlay", "btnMain"}); }
+    void UseMainMenu() {
+        if (IsDone(Step::ROMANCE) && !IsDone(Step::READER)) {
+            TapFirst(test.TryFind("FrameMessenger") ? Paths{"messages/btnScene", "messages/btnSend"} : Paths{"btnAlbum"});
+        } else if (IsDone(Step::READER) && !IsDone(Step::SQUAD)) {
+            TapFirst({"btnSquad"});
+        } else if (IsDone(Step::SQUAD) && !IsDone(Step::PROGRESS) && test.TryFind("FrameSquad")) {
+            TapFirst({"FrameSquad/btnInfo", "FrameSquad/UICard"});
+        } else {
+            // The other lessons come during a duel, or on the way back from it.
+            TapFirst({"btnPlay", "btnMain"});
+        }
+    }
 
-    bool TapFirst(const std::vector<std::string>& paths) {
+    bool TapFirst(const Paths& paths) {
         const auto path = std::ranges::find_if(paths, [this](const std::string& each) { return test.CanTap(each); });
         if (path != paths.end()) test.Tap(*path);
         return path != paths.end();
