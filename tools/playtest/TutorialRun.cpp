@@ -54,7 +54,8 @@ private:
 
     void UseMainMenu() {
         if (IsDone(Step::ROMANCE) && !IsDone(Step::READER)) {
-            TapFirst(test.TryFind("FrameMessenger") ? Paths{"messages/btnScene", "messages/btnSend"} : Paths{"btnAlbum"});
+            TapFirst(test.TryFind("FrameMessenger") ? Paths{"messages/btnScene", "messages/btnSend"}
+                                                    : Paths{"btnAlbum"});
         } else if (IsDone(Step::READER) && !IsDone(Step::SQUAD)) {
             TapFirst({"btnSquad"});
         } else if (IsDone(Step::SQUAD) && !IsDone(Step::PROGRESS) && test.TryFind("FrameSquad")) {
