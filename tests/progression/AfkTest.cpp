@@ -42,7 +42,7 @@ TEST_F(IdleRewards, HoursAwayCountOnceEachUpToTheLimit) {
     Relaunch();
     EXPECT_EQ(Afk::Instance().Gold(), 2 * rate);
 
-    game.Run("relaunch; skip 20h; until MenuAfk");
+    ComeBackTo("MenuAfk", TimeSpan::FromHours(20));
     EXPECT_EQ(Afk::Instance().Gold(), Afk::Instance().MaxHours() * rate);
 }
 

@@ -58,8 +58,8 @@ TEST_F(LeagueRounds, TheLeaderOfARoundIsPromotedAndPaidOnce) {
 
 TEST_F(LeagueRounds, ASeasonThatEndedWhileAwayIsPaidAtStartUpWithItsLastRound) {
     const League::LeagueData prizes = Rules().GetLeague(0);
-    game.Run("crowns 9000; relaunch; skip 50d; until MenuAfk");
-    while (game.TopScreen() != "UILeagueSeasonPopup") game.Run("wait 1; back; wait 1");
+    game.Run("crowns 9000");
+    ComeBackTo("UILeagueSeasonPopup", TimeSpan::FromDays(50));
 
     const int chips = User().Chips();
     game.Tap("UILeagueSeasonPopup/btnOk");

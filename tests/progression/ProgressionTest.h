@@ -27,6 +27,16 @@ protected:
         game.Run("menu");
     }
 
+    /// Starts the game again after some time, and dismisses the start-up popups that come before `screen`.
+    void ComeBackTo(const std::string& screen, TimeSpan absence) {
+        game.Settle();
+        game.Relaunch();
+        game.Skip(absence);
+        game.Run("see MenuMain; wait 1");
+        while (game.TopScreen() != screen && game.TopScreen() != "MenuMain") game.Run("back; wait 1");
+        EXPECT_EQ(game.TopScreen(), screen);
+    }
+
     /// Goes through a chain of prizes as a player would, and names the screens in their order.
     std::vector<std::string> TakePrizes() {
         std::vector<std::string> screens;
