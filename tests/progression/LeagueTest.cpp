@@ -1,7 +1,9 @@
+#include "match/GamePlay.h"
 #include "platform/BackendTypes.h"
 #include "progression/ProgressionTest.h"
 #include "progression/league/League.h"
 #include "progression/road/Progress.h"
+#include "progression/streak/RankStreak.h"
 
 namespace {
 
@@ -69,17 +71,30 @@ TEST_F(LeagueRounds, ASeasonThatEndedWhileAwayIsPaidAtStartUpWithItsLastRound) {
     EXPECT_EQ(game.TopScreen(), "MenuLeague") << "the season's last round has no popup of its own";
 }
 
-TEST_F(LeagueRounds, ThePopupWaitsForTheRoadsPrizes) {
+TEST_F(LeagueRounds, AfterADuelTheRoadsPrizesComeFirstAndNoneIsLost) {
     game.Run("crowns 9000");
     SkipPast(Rules().SeasonEndTime());
-    Progress::Instance().IncreaseValue(Progress::Instance().Steps()[2].value);
+    Progress::Instance().InitTitleData(R"({"steps": [{"gold": 5, "chestId": "Chest1", "strength": 20},
+                                                     {"chestId": "Chest2", "heroId": "Bolt", "heroLevel": 1}]})");
 
-    Progress::Instance().CollectRewards();
-    Rules().ShowPopups();
-    EXPECT_THAT(TakePrizes(), ElementsAre("UIRewardPopup", "MenuNewHero", "MenuChestOpen"));
+    game.Run("tap btnPlay; play; until MenuResult; wait 3; tap MenuResult/btnOk");
+    EXPECT_THAT(TakePrizes(), ElementsAre("UIRewardPopup", "MenuChestOpen", "MenuChestOpen", "MenuNewHero"));
+    EXPECT_TRUE(User().FindAvailableHero("Bolt"));
 
-    game.Run("tap btnLeague; tap UILeagueSeasonPopup/btnOk");
+    game.Run("menu; tap btnLeague; tap UILeagueSeasonPopup/btnOk");
     EXPECT_THAT(TakePrizes(), ElementsAre("UIRewardPopup", "MenuChestOpen"));
+}
+
+TEST_F(LeagueRounds, ADuelEarnsCrownsThatTheBackendKeeps) {
+    game.Run("tap btnPlay; play; until MenuResult");
+    const Player& own = GamePlay::Instance().Player1();
+    const Player& enemy = GamePlay::Instance().Player2();
+    const int crowns = League::GetCrowns(own.Score(), enemy.Score(), own.Strength(), enemy.Strength());
+    ASSERT_GT(crowns, 0);
+    EXPECT_EQ(User().GetRankStreak().StreakIdx(), own.Score() > enemy.Score() ? 1 : 0);
+
+    Relaunch();
+    EXPECT_EQ(Rules().Score(), crowns);
 }
 
 TEST_F(LeagueRounds, TwoPlayersOfOneServerSeeEachOther) {
