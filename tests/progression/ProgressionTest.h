@@ -9,7 +9,6 @@
 #include "core/UserData.h"
 #include "engine/ui/Text.h"
 #include "playtest/Playtest.h"
-#include "shell/MenuBase.h"
 #include "shell/UI.h"
 
 /// A player who has finished the tutorial and stands in the main menu.
@@ -44,16 +43,14 @@ protected:
             const std::string screen = screens.emplace_back(game.TopScreen());
             if (screen == "UIRewardPopup") {
                 game.Tap("confirmBtn");
-                continue;
+            } else if (screen == "MenuNewHero") {
+                game.Run("see MenuNewHero/swipe");
+                const Vec2 slider = game.Find("MenuNewHero/swipe").CanvasRect().Center();
+                game.Drag(slider - Vec2{300, 0}, slider + Vec2{300, 0});
+                game.Run("see MenuNewHero/btnClose; tap MenuNewHero/btnClose");
+            } else {
+                game.Run("see MenuChestOpen/overview; wait 1; tap MenuChestOpen");
             }
-            // Two screens of one kind in a row are told apart by the callback of the first.
-            bool isClosed = false;
-            Action& onClose = UI::Instance().TopMenu()->onClose;
-            onClose = [&isClosed, next = onClose] {
-                isClosed = true;
-                ::Run(next);
-            };
-            game.Until([&] { return isClosed || (game.TapAt({540, 200}), game.Wait(0.3f), false); }, screen);
         }
         return screens;
     }
