@@ -33,6 +33,8 @@
 
 // Heroes and chests
 #include "heroes/chests/ui/MenuChestOpen.h"
+#include "heroes/freeagent/ui/MenuFreeAgent.h"
+#include "heroes/profile/ui/FrameProfile.h"
 #include "heroes/ui/MenuNewHero.h"
 
 // The shop and the prize wheel
@@ -257,6 +259,14 @@ void UI::CancelTutorialStep(const TutorialStepData& step) {
 // ---- Timed events ----
 
 // ---- Heroes and chests ----
+
+void UI::ShowHeroProfile(const HeroData& hero, bool canGoToAlbum, Action onClose) {
+    if (!Screen<FrameProfile>().IsOpen()) Open<FrameProfile>(hero, canGoToAlbum, std::move(onClose));
+}
+
+void UI::ShowFreeAgent(Action onClose) {
+    Open<MenuFreeAgent>(std::move(onClose));
+}
 
 void UI::ShowNewHero(const HeroData& hero, Action onClose) {
     Open<MenuNewHero>(hero, std::move(onClose));

@@ -1,0 +1,74 @@
+#include "heroes/freeagent/ui/MenuFreeAgent.h"
+
+#include "core/UserData.h"
+#include "core/services/SfxPlayer.h"
+#include "core/services/TimeString.h"
+#include "engine/anim/Particles.h"
+#include "heroes/freeagent/FreeAgent.h"
+#include "shell/UI.h"
+
+REGISTER_NODE(MenuFreeAgent);
+
+namespace {
+
+constexpr float FLIP_SECONDS = 0.2f;
+constexpr float PAUSE_SECONDS = 0.1f;
+
+}  // namespace
+
+void MenuFreeAgent::Awake() {
+    Bind("btnTurn", [this] { OnBtnTurnClick(); });
+}
+
+void MenuFreeAgent::Init(Action onClosed) {
+    onClose = std::move(onClosed);
+    const FreeAgent& agent = FreeAgent::Instance();
+    face.ShowHero(agent.GetHero(), *agent.GetHero().tier);
+    for (int i = 0; i < FreeAgent::CARDS_COUNT; ++i) {
+        cards.Child(i).SetScale(1);
+        cards.Child(i).SetActive(i >= agent.Count());
+        ShowDay(i, i < agent.Count());
+    }
+    RefreshTurn();
+}
+
+void MenuFreeAgent::Hide() {
+    // The screen may be closed while the last card is still turning.
+    FreeAgent::Instance().GrantHeroIfDue();
+    PopupBase::Hide();
+}
+
+void MenuFreeAgent::RefreshTurn() {
+    const FreeAgent& agent = FreeAgent::Instance();
+    btnTurn.SetActive(agent.CanPickup());
+    timer.SetActive(!agent.CanPickup() && agent.Count() < FreeAgent::CARDS_COUNT);
+    timer.SetText(Tr("FreeAgent.NextTurn", TimeString::GetTimeString(agent.NextPickupTime() - UserData::Time())));
+}
+
+void MenuFreeAgent::ShowDay(int idx, bool isTurned) {
+    days.Child(idx).Find("done").SetActive(isTurned);
+    days.Child(idx).Find<Text>("caption").SetKey("FreeAgent.Day", idx + 1);
+}
+
+void MenuFreeAgent::OnBtnTurnClick() {
+    FreeAgent& agent = FreeAgent::Instance();
+    const int idx = agent.Count();
+    if (!agent.CanPickup() || idx >= FreeAgent::CARDS_COUNT) return;
+    agent.Pickup();
+    ShowDay(idx, true);
+    StartRoutine(Flip(cards.Child(idx)));
+}
+
+Routine MenuFreeAgent::Flip(Node& card) {
+    SfxPlayer::Instance().PlaySound("sfx/cardReveal");
+    card.Tween().ScaleTo({0, 1}, FLIP_SECONDS, Ease::IN_QUAD);
+    co_await Seconds(FLIP_SECONDS);
+    card.SetActive(false);
+    Particles& sparks = Find<Particles>("sparks");
+    sparks.SetCanvasPosition(card.CanvasRect().Center());
+    sparks.Play();
+    co_await Seconds(PAUSE_SECONDS);
+
+    FreeAgent& agent = FreeAgent::Instance();
+    if (agent.GrantHeroIfDue()) UI::Instance().ShowNewHero(agent.GetHero(), [this] { Close(); });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Text.h"
+#include "heroes/ui/UICardFace.h"
+#include "shell/PopupBase.h"
+
+/// The free agent's picture under four cards, of which the player turns one a day.
+class MenuFreeAgent : public PopupBase {
+public:
+    void Init(Action onClosed);
+    void Hide() override;
+
+private:
+    void Awake() override;
+    void Update() override { RefreshTurn(); }
+    void RefreshTurn();
+    void ShowDay(int idx, bool isTurned);
+    void OnBtnTurnClick();
+    Routine Flip(Node& card);
+
+    UICardFace& face = Find<UICardFace>("face");
+    Node& cards = Find("cards");
+    Node& days = Find("days");
+    Node& btnTurn = Find("btnTurn");
+    Text& timer = Find<Text>("timer");
+};

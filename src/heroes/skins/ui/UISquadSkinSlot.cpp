@@ -1,0 +1,15 @@
+#include "heroes/skins/ui/UISquadSkinSlot.h"
+
+#include "core/UserData.h"
+
+REGISTER_NODE(UISquadSkinSlot);
+
+void UISquadSkinSlot::Init(const SkinData& skin, Currency::Type offeredFor) {
+    UIProfileSkinSlot::Init(skin, offeredFor);
+    title.SetText(skin.hero->heroName);
+}
+
+void UISquadSkinSlot::ChangeSkin() {
+    UIProfileSkinSlot::ChangeSkin();
+    if (const Hero* hero = UserData::Instance().FindHero(Skin()->hero->Id())) hero->Save({HeroRecord::DATA});
+}
