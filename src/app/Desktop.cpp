@@ -73,7 +73,7 @@ void Desktop::Step() {
 void Desktop::RunFrame() {
     Step();
     if (!window.IsMinimized()) {
-        window.GetRenderer().Draw(game.Draw());
+        window.GetRenderer().Draw(game.Draw(), std::exchange(isFirstFrame, false));
         window.GetRenderer().Present();
     }
     std::this_thread::sleep_until(frameStart + FRAME_TIME);

@@ -28,5 +28,6 @@ private:
     SystemClock clock;
     std::unique_ptr<Transport> transport;
     Game game;
+    bool isFirstFrame = true;
     SteadyClock::time_point frameStart = SteadyClock::now();
 };

@@ -210,15 +210,15 @@ void Playtest::Back() {
     Send({InputEvent::Type::BACK});
 }
 
-Renderer& Playtest::Render() {
+Renderer& Playtest::Render(bool waitsForArt) {
     if (!window) window = std::make_unique<Window>(options.size);
-    window->GetRenderer().Draw(game->Draw());
+    window->GetRenderer().Draw(game->Draw(), waitsForArt);
     return window->GetRenderer();
 }
 
 void Playtest::Screenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (!Render().SavePng(file)) throw PlaytestError(Format("cannot write {}", file.string()));
+    if (!Render(true).SavePng(file)) throw PlaytestError(Format("cannot write {}", file.string()));
 }
 
 std::vector<std::string> Playtest::Stack() const {

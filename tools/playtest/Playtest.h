@@ -93,7 +93,7 @@ public:
     std::string TopScreen() const;
 
     /// Puts the present frame on a window that nobody sees.
-    Renderer& Render();
+    Renderer& Render(bool waitsForArt = false);
 
     Game& GetGame() const { return *game; }
     /// Lies between the game and its backend, to refuse, lose or delay calls and to see what was sent.

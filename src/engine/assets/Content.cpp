@@ -125,17 +125,23 @@ RemoteFile Content::RemoteFileOf(const Entry& entry) const {
 }
 
 std::optional<std::string> Content::ReadBytes(const std::string& address) {
+    return ReaderOf(address)();
+}
+
+std::function<std::optional<std::string>()> Content::ReaderOf(const std::string& address) const {
     const Entry* entry = FindEntry(address, "");
-    if (!entry) return std::nullopt;
+    if (!entry) return [] { return std::nullopt; };
     if (entry->isPackaged || options.cacheFolder.empty()) {
-        const auto path = options.dataFolder / (entry->isPackaged ? "packaged" : "remote") / entry->file;
-        auto bytes = ReadFile(path);
-        if (!bytes) Log::Error("{}: cannot be read", path.string());
-        return bytes;
+        return [path = options.dataFolder / (entry->isPackaged ? "packaged" : "remote") / entry->file] {
+            auto bytes = ReadFile(path);
+            if (!bytes) Log::Error("{}: cannot be read", path.string());
+            return bytes;
+        };
     }
-    const RemoteFile file = RemoteFileOf(*entry);
-    auto cached = ReadFile(file.cachePath);
-    return cached && file.Matches(*cached) ? cached : file.Fetch();
+    return [file = RemoteFileOf(*entry)] {
+        auto cached = ReadFile(file.cachePath);
+        return cached && file.Matches(*cached) ? cached : file.Fetch();
+    };
 }
 
 std::vector<RemoteFile> Content::MissingFiles() const {

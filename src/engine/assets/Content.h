@@ -45,6 +45,8 @@ public:
     const Sprite* FindSprite(const std::string& address);
     /// The asset's file, checked against the catalog; fetched from the host when it is missing or damaged.
     std::optional<std::string> ReadBytes(const std::string& address);
+    /// Does what `ReadBytes` does when it is called, on any thread and even after the catalog is gone.
+    std::function<std::optional<std::string>()> ReaderOf(const std::string& address) const;
     /// Forgets the loaded rigs that nothing refers to.
     void UnloadUnused();
 

@@ -7,10 +7,14 @@
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     const SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), SDL_TRUE));
-    const SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) return std::nullopt;
-    const auto* first = static_cast<const Rgba*>(rgba->pixels);
-    return Pixels{rgba->w, rgba->h, {first, first + rgba->w * rgba->h}};
+    if (!loaded) return std::nullopt;
+    // Blitted straight into place, which spares a large picture one more copy.
+    Pixels pixels{loaded->w, loaded->h, std::vector<Rgba>(static_cast<size_t>(loaded->w) * loaded->h)};
+    const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
+                                                               pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
+    return pixels;
 }
 
 Pixels Pixels::Halved() const {

@@ -1,106 +1,49 @@
 #include "engine/host/Renderer.h"
 
+#include <span>
+
 #include <SDL_image.h>
 
-#include "engine/assets/Content.h"
-#include "engine/base/Log.h"
+#include "engine/base/Format.h"
 #include "engine/host/Fonts.h"
-#include "engine/host/Pixels.h"
-#include "engine/host/Sdl.h"
+#include "engine/host/Textures.h"
 
 namespace {
 
 constexpr SDL_Color CLEAR_COLOR{0x05, 0x02, 0x0f, 0xff};
-constexpr size_t TEXTURE_BUDGET = 32 << 20;
-/// A texture may be magnified this much before a finer one is made.
-constexpr float MAX_MAGNIFICATION = 1.15f;
-/// Things pop in from nothing; a sprite is not reduced for a size that it only passes through.
-constexpr int MAX_FIRST_LEVEL = 1;
-constexpr int SETTLE_FRAMES = 20;
-constexpr int MAX_LEVEL = 3;
-
-using TexturePtr = SdlPtr<SDL_Texture, SDL_DestroyTexture>;
-
-/// A sprite at one level of detail: each level halves it.
-struct Texture {
-    TexturePtr texture;
-    int level = 0;
-    int fullWidth = 0;
-    size_t bytes = 0;
-    bool isOpaque = false;
-    std::int64_t lastDrawn = 0;
-    /// When it was last shown too large for the next coarser level.
-    std::int64_t lastNeeded = 0;
-};
-
-int LevelFor(int fullWidth, float pixelsAcross) {
-    const float excess = static_cast<float>(fullWidth) * MAX_MAGNIFICATION / std::max(pixelsAcross, 1.0f);
-    return std::clamp(FloorToInt(std::log2(std::max(excess, 1.0f))), 0, MAX_LEVEL);
-}
+/// How long a frame waits for a sprite that it shows for the first time.
+constexpr std::chrono::milliseconds ART_PATIENCE{8};
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f);
 }
 
+SDL_Renderer* CreateRenderer(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Loaded here, because the decoding threads would race to do it.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) throw std::runtime_error(Format("cannot draw: {}", SDL_GetError()));
+    return renderer;
+}
+
 }  // namespace
 
 struct Renderer::State {
-    using Key = std::pair<std::string, bool>;
+    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) {}
 
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> renderer;
-    std::map<Key, Texture> textures;
+    Textures textures;
     TexturePtr glyphs;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    std::int64_t frame = 0;
-
-    TexturePtr CreateTexture(int width, int height) const {
-        return TexturePtr(
-            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    }
-
-    Texture Load(const Key& key, float pixelsAcross, int maxLevel) const {
-        const auto& [address, isGray] = key;
-        const auto bytes = Content::Instance().ReadBytes(address);
-        auto pixels = bytes ? Pixels::Decode(*bytes) : std::nullopt;
-        if (bytes && !pixels) Log::Error("{}: {}", address, IMG_GetError());
-        if (!pixels) return {};
-
-        Texture loaded{.level = std::min(LevelFor(pixels->width, pixelsAcross), maxLevel), .fullWidth = pixels->width};
-        for (int i = 0; i < loaded.level; ++i) pixels = pixels->Halved();
-        if (isGray) pixels->MakeGray();
-        loaded.isOpaque = pixels->IsOpaque();
-        if (!loaded.isOpaque) pixels->BleedEdges();
-        loaded.texture = CreateTexture(pixels->width, pixels->height);
-        SDL_UpdateTexture(loaded.texture.get(), nullptr, pixels->data.data(), pixels->width * 4);
-        loaded.bytes = pixels->data.size() * 4;
-        loaded.lastNeeded = frame;
-        return loaded;
-    }
-
-    const Texture& TextureOf(const DrawList::Batch& batch) {
-        const auto [entry, isNew] = textures.try_emplace({batch.material.sprite->address, batch.material.isGray});
-        Texture& texture = entry->second;
-        const int wanted = LevelFor(texture.fullWidth, batch.pixelsAcross);
-        if (wanted <= texture.level) texture.lastNeeded = frame;
-        const bool wasJustDrawn = texture.lastDrawn + 1 >= frame;
-        if (isNew) {
-            texture = Load(entry->first, batch.pixelsAcross, MAX_FIRST_LEVEL);
-        } else if (wanted < texture.level ||
-                   (wasJustDrawn && frame - texture.lastNeeded > SETTLE_FRAMES && texture.texture)) {
-            texture = Load(entry->first, batch.pixelsAcross, MAX_LEVEL);
-        } else if (!wasJustDrawn) {
-            texture.lastNeeded = frame;
-        }
-        texture.lastDrawn = frame;
-        return texture;
-    }
 
     void UploadGlyphs() {
         constexpr int SIZE = Fonts::ATLAS_SIZE;
         const auto [first, end] = Fonts::Instance().TakeChangedRows();
         if (first >= end) return;
-        if (!glyphs) glyphs = CreateTexture(SIZE, SIZE);
+        if (!glyphs) glyphs = CreateTexture(*renderer, SIZE, SIZE);
         const auto& atlas = Fonts::Instance().Atlas();
         std::vector<Pixels::Rgba> rows(static_cast<size_t>(end - first) * SIZE);
         for (size_t i = 0; i < rows.size(); ++i)
@@ -109,13 +52,28 @@ struct Renderer::State {
         SDL_UpdateTexture(glyphs.get(), &area, rows.data(), SIZE * 4);
     }
 
+    bool IsOpaque(const DrawList::Material& material) const {
+        return material.sprite ? textures.Of(material).isOpaque : !material.isGlyphs;
+    }
+
+    /// The first batch on the canvas that no later one hides: a full screen spares drawing those beneath it.
+    int FirstVisible(const DrawList& list) const {
+        int first = Count(list.batches) - 1;
+        while (first > 0 && !(list.batches[first].coversCanvas && IsOpaque(list.batches[first].material))) --first;
+        return first;
+    }
+
     /// Hands over only the batch's own vertices, because SDL checks all that it is given.
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> batchIndices) {
+    void DrawBatch(const DrawList& list, const DrawList::Material& material, std::span<const int> batchIndices) {
+        SDL_Texture* texture = material.sprite ? textures.Of(material).texture.get() : nullptr;
+        if (batchIndices.empty() || (material.sprite && !texture)) return;
+        if (material.isGlyphs) texture = glyphs.get();
+
         const int firstVertex = batchIndices.front();
         indices.clear();
         for (const int index : batchIndices) indices.push_back(index - firstVertex);
         vertices.clear();
-        bool isOpaque = true;
+        bool isOpaque = IsOpaque(material);
         for (int i = firstVertex; i <= batchIndices.back(); ++i) {
             const auto& [position, color, uv] = list.vertices[i];
             vertices.push_back({{position.x, position.y},
@@ -124,39 +82,14 @@ struct Renderer::State {
             isOpaque = isOpaque && color.a >= 1;
         }
 
-        SDL_Texture* texture = batch.material.isGlyphs ? glyphs.get() : nullptr;
-        isOpaque = isOpaque && !batch.material.isGlyphs;
-        if (batch.material.sprite) {
-            const Texture& loaded = TextureOf(batch);
-            if (!loaded.texture) return;
-            texture = loaded.texture.get();
-            isOpaque = isOpaque && loaded.isOpaque;
-        }
         const SDL_BlendMode plain = isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        const SDL_BlendMode mode = batch.material.isAdditive ? SDL_BLENDMODE_ADD : plain;
+        const SDL_BlendMode mode = material.isAdditive ? SDL_BLENDMODE_ADD : plain;
         texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer.get(), mode);
         SDL_RenderGeometry(renderer.get(), texture, vertices.data(), Count(vertices), indices.data(), Count(indices));
     }
-
-    void Evict() {
-        size_t total = 0;
-        for (const auto& [key, texture] : textures) total += texture.bytes;
-        while (total > TEXTURE_BUDGET) {
-            const auto oldest =
-                std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.lastDrawn; });
-            if (oldest->second.lastDrawn == frame) return;
-            total -= oldest->second.bytes;
-            textures.erase(oldest);
-        }
-    }
 };
 
-Renderer::Renderer(SDL_Window& window) : state(std::make_unique<State>()) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    state->renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!state->renderer) throw std::runtime_error(Format("cannot draw: {}", SDL_GetError()));
-}
+Renderer::Renderer(SDL_Window& window) : state(std::make_unique<State>(window)) {}
 
 Renderer::~Renderer() = default;
 
@@ -166,17 +99,20 @@ Vec2 Renderer::OutputSize() const {
     return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
-void Renderer::Draw(const DrawList& list) {
-    ++state->frame;
+void Renderer::Draw(const DrawList& list, bool waitsForArt) {
+    state->textures.Prepare(list, waitsForArt ? Textures::FOREVER : ART_PATIENCE);
     state->UploadGlyphs();
     SDL_SetRenderDrawColor(state->renderer.get(), CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
     SDL_RenderClear(state->renderer.get());
+
+    const int firstVisible = state->FirstVisible(list);
     std::span remaining(list.indices);
-    for (const DrawList::Batch& batch : list.batches) {
-        if (batch.indexCount > 0) state->DrawBatch(list, batch, remaining.first(batch.indexCount));
+    for (int i = 0; i < Count(list.batches); ++i) {
+        const DrawList::Batch& batch = list.batches[i];
+        if (i < list.backdropBatches || i >= firstVisible)
+            state->DrawBatch(list, batch.material, remaining.first(batch.indexCount));
         remaining = remaining.subspan(batch.indexCount);
     }
-    state->Evict();
 }
 
 void Renderer::Present() {

@@ -7,8 +7,7 @@
 
 struct SDL_Window;
 
-/// Puts draw lists on a window. A sprite becomes a texture when it is first drawn, no finer than it is shown, and
-/// those not drawn for a while make room for others.
+/// Puts draw lists on a window.
 class Renderer {
 public:
     /// Throws std::runtime_error.
@@ -17,7 +16,8 @@ public:
 
     /// In pixels.
     Vec2 OutputSize() const;
-    void Draw(const DrawList& list);
+    /// A sprite that is not decoded in time shows from a later frame on, unless `waitsForArt`.
+    void Draw(const DrawList& list, bool waitsForArt = false);
     void Present();
     /// Waits until the drawing has really been done, which a measurement needs.
     void Finish() const;

@@ -36,6 +36,7 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    backdropBatches = 0;
 }
 
 void Painter::Fill(const Rect& rect, const Gradient& tint) {
@@ -82,6 +83,13 @@ void Painter::Cover(const Sprite& sprite, const Rect& rect, const Gradient& tint
     DrawPart(sprite, rect, {(Vec2{1, 1} - shown) * Vec2{focus.x, 1 - focus.y}, shown}, tint);
 }
 
+void Painter::BeginCanvas(const Transform& toWindow, const Rect& canvas) {
+    state.transform = toWindow;
+    state.clip = list.canvas = canvas;
+    list.backdropBatches = Count(list.batches);
+    list.batches.emplace_back();
+}
+
 void Painter::Clip(const Rect& rect, Vec2 softness) {
     const Rect bounds = state.transform.Bounds(rect);
     state.clip = state.clip.Intersect(bounds);
@@ -103,6 +111,11 @@ void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv
         const float unitsAcross = material.sprite->IsSliced() ? material.sprite->size.x : rect.size.x / uv.size.x;
         float& pixelsAcross = list.batches.back().pixelsAcross;
         pixelsAcross = std::max(pixelsAcross, unitsAcross * std::max(state.transform.xAxis.Length(), PixelsPerUnit()));
+    }
+
+    const bool isSolid = state.alpha * std::min(tint.top.a, tint.bottom.a) >= 1 && state.softness == Vec2();
+    if (isSolid && state.transform.xAxis.y == 0 && (list.canvas.size - visible.size).Length() < 0.5f) {
+        list.batches.back().coversCanvas = !state.isAdditive;
     }
 
     Polygon polygon;

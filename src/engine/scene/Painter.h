@@ -31,6 +31,8 @@ struct DrawList {
         /// How many window pixels the sprite's whole width would cover, at most: tells how fine a texture is needed.
         float pixelsAcross = 0;
         int indexCount = 0;
+        /// Whether it lies, not faded, over the whole canvas: with an opaque material it hides all before it.
+        bool coversCanvas = false;
     };
 
     void Clear();
@@ -38,6 +40,9 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
+    /// Where the canvas is in the window, and how many batches lie around it.
+    Rect canvas;
+    int backdropBatches = 0;
 };
 
 /// Turns rectangles in a node's own space into a draw list. It clips them itself, so clipping breaks no batch.
@@ -69,6 +74,8 @@ public:
     void Cover(const Sprite& sprite, const Rect& rect, const Gradient& tint, Vec2 focus = {0.5f, 0.5f});
     void DrawGlyph(const Rect& rect, const Rect& uv, const Gradient& tint);
 
+    /// Ends the window's backdrop; what follows is drawn on the canvas, at this rectangle of the window.
+    void BeginCanvas(const Transform& toWindow, const Rect& canvas);
     /// Limits what follows to `rect`, fading over `softness` units from its edges.
     void Clip(const Rect& rect, Vec2 softness = {});
     float PixelsPerUnit() const { return state.transform.yAxis.Length(); }

@@ -117,8 +117,7 @@ void Scene::Draw(Painter& painter) {
         const Color dimmed{0.55f, 0.55f, 0.55f};
         painter.Cover(*backdrop, {{}, windowSize}, {dimmed, dimmed});
     }
-    painter.state.transform = toWindow;
-    painter.state.clip = column;
+    painter.BeginCanvas(toWindow, column);
     Draw(*root, painter);
 }
 

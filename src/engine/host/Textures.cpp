@@ -1,0 +1,104 @@
+#include "engine/host/Textures.h"
+
+#include <SDL_image.h>
+
+#include "engine/assets/Content.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+/// What is kept beyond the present frame's needs, in screenfuls of pixels: a larger window needs finer textures.
+constexpr size_t BUDGET_SCREENS = 12;
+/// A texture may be magnified this much before a finer one is made.
+constexpr float MAX_MAGNIFICATION = 1.15f;
+constexpr int MAX_LEVEL = 3;
+/// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for some frames.
+constexpr int MAX_FIRST_LEVEL = 1;
+constexpr int SETTLE_FRAMES = 20;
+
+int LevelFor(int fullWidth, float pixelsAcross) {
+    const float excess = static_cast<float>(fullWidth) * MAX_MAGNIFICATION / std::max(pixelsAcross, 1.0f);
+    return std::min(FloorToInt(std::log2(std::max(excess, 1.0f))), MAX_LEVEL);
+}
+
+}  // namespace
+
+TexturePtr CreateTexture(SDL_Renderer& renderer, int width, int height) {
+    return TexturePtr(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+}
+
+Textures::Key Textures::KeyOf(const DrawList::Material& material) {
+    return {material.sprite->address, material.isGray};
+}
+
+void Textures::Prepare(const DrawList& list, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    ++frame;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (!batch.material.sprite) continue;
+        Entry& entry = entries[KeyOf(batch.material)];
+        const bool isFirstUse = std::exchange(entry.lastWanted, frame) != frame;
+        entry.pixelsAcross = isFirstUse ? batch.pixelsAcross : std::max(entry.pixelsAcross, batch.pixelsAcross);
+    }
+    for (auto& [key, entry] : entries) {
+        if (entry.lastWanted != frame || entry.loading.valid() || entry.hasFailed) continue;
+        const int wanted = LevelFor(entry.fullWidth, entry.pixelsAcross);
+        entry.framesTooFine = wanted > entry.level ? entry.framesTooFine + 1 : 0;
+        if (!entry.texture) {
+            Load(key, entry, MAX_FIRST_LEVEL);
+        } else if (wanted < entry.level || entry.framesTooFine > SETTLE_FRAMES) {
+            Load(key, entry, MAX_LEVEL);
+        }
+    }
+    // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
+    for (auto& [key, entry] : entries) {
+        if (!entry.loading.valid()) continue;
+        const bool isAwaited = entry.lastWanted == frame && (!entry.texture || patience == FOREVER);
+        if (entry.loading.wait_until(isAwaited ? deadline : deadline - patience) == std::future_status::ready)
+            Upload(entry);
+    }
+    Evict(BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y));
+}
+
+void Textures::Load(const Key& key, Entry& entry, int maxLevel) {
+    entry.loading =
+        workers.Run([read = Content::Instance().ReaderOf(key.first), key, across = entry.pixelsAcross, maxLevel] {
+            const auto bytes = read();
+            auto pixels = bytes ? Pixels::Decode(*bytes) : std::nullopt;
+            if (bytes && !pixels) Log::Error("{}: {}", key.first, IMG_GetError());
+            if (!pixels) return Decoded();
+
+            Decoded decoded{.level = std::min(LevelFor(pixels->width, across), maxLevel), .fullWidth = pixels->width};
+            for (int i = 0; i < decoded.level; ++i) pixels = pixels->Halved();
+            if (key.second) pixels->MakeGray();
+            decoded.isOpaque = pixels->IsOpaque();
+            if (!decoded.isOpaque) pixels->BleedEdges();
+            decoded.pixels = std::move(*pixels);
+            return decoded;
+        });
+}
+
+void Textures::Upload(Entry& entry) {
+    const Decoded decoded = entry.loading.get();
+    const Pixels& pixels = decoded.pixels;
+    entry.texture = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
+    entry.hasFailed = !entry.texture;
+    if (entry.texture) SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
+    entry.isOpaque = decoded.isOpaque;
+    entry.level = decoded.level;
+    entry.fullWidth = decoded.fullWidth;
+    entry.bytes = pixels.data.size() * 4;
+    entry.framesTooFine = 0;
+}
+
+void Textures::Evict(size_t budget) {
+    size_t total = 0;
+    for (const auto& [key, entry] : entries) total += entry.bytes;
+    while (total > budget) {
+        const auto oldest =
+            std::ranges::min_element(entries, {}, [](const auto& entry) { return entry.second.lastWanted; });
+        if (oldest->second.lastWanted == frame) return;
+        total -= oldest->second.bytes;
+        entries.erase(oldest);
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <future>
+#include <map>
+
+#include "engine/host/Pixels.h"
+#include "engine/host/Sdl.h"
+#include "engine/host/Workers.h"
+#include "engine/scene/Painter.h"
+
+using TexturePtr = SdlPtr<SDL_Texture, SDL_DestroyTexture>;
+
+TexturePtr CreateTexture(SDL_Renderer& renderer, int width, int height);
+
+/// The sprites that are on the graphics card. Each is decoded off the main thread when it is first wanted, no finer
+/// than it is shown, and those not wanted for a while make room for others.
+class Textures {
+public:
+    struct Texture {
+        TexturePtr texture;
+        bool isOpaque = false;
+    };
+
+    static constexpr std::chrono::hours FOREVER{1};
+
+    explicit Textures(SDL_Renderer& renderer) : renderer(renderer) {}
+
+    /// Begins to load what the frame needs, and takes in what arrives within `patience`.
+    void Prepare(const DrawList& list, std::chrono::milliseconds patience);
+    /// For a sprite of the prepared frame. The texture is null while it is on its way.
+    const Texture& Of(const DrawList::Material& material) const { return entries.at(KeyOf(material)); }
+
+private:
+    /// A sprite at one level of detail: each level halves it.
+    struct Decoded {
+        Pixels pixels;
+        int level = 0;
+        int fullWidth = 0;
+        bool isOpaque = false;
+    };
+
+    struct Entry : Texture {
+        std::future<Decoded> loading;
+        int level = 0;
+        int fullWidth = 0;
+        size_t bytes = 0;
+        float pixelsAcross = 0;
+        std::int64_t lastWanted = 0;
+        /// For how many frames it has been finer than it need be.
+        int framesTooFine = 0;
+        bool hasFailed = false;
+    };
+
+    using Key = std::pair<std::string, bool>;
+
+    static Key KeyOf(const DrawList::Material& material);
+    void Load(const Key& key, Entry& entry, int maxLevel);
+    void Upload(Entry& entry);
+    void Evict(size_t budget);
+
+    SDL_Renderer& renderer;
+    std::map<Key, Entry> entries;
+    std::int64_t frame = 0;
+    Workers workers;
+};

@@ -1,0 +1,25 @@
+#include "engine/host/Workers.h"
+
+#include <algorithm>
+
+Workers::Workers() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+    for (unsigned i = 0; i < count; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+void Workers::Push(std::function<void()> job) {
+    const std::lock_guard lock(mutex);
+    jobs.push_back(std::move(job));
+    wakeUp.notify_one();
+}
+
+void Workers::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (wakeUp.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
+        const std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}
