@@ -264,7 +264,8 @@ TEST_F(Gifts, PremiumFromTheShopDoublesBothBoxes) {
 
 TEST_F(Gifts, ADuelGivesWhatAChatIsWaitingFor) {
     std::set<std::string> needed;
-    Dialog& chat = *UserData::Instance().FindHero("Violet")->Dialogs().front();
+    game.Run("hero Violet 5 0");
+    Dialog& chat = *UserData::Instance().FindHero("Violet")->Dialogs().back();
     for (const DialogData::Request& request : chat.Data()->requests) {
         if (!needed.empty()) break;
         chat.path = {request.id};

@@ -1,6 +1,9 @@
 #include "matchflow/events/ui/UIPartyDataPage.h"
 
+#include "core/GameData.h"
 #include "core/UserData.h"
+#include "heroes/skins/ui/UISquadSkinSlot.h"
+#include "matchflow/events/Trials.h"
 #include "core/services/TimeString.h"
 #include "engine/assets/TextTable.h"
 #include "progression/boards/PartyLeaderboard.h"
@@ -35,4 +38,27 @@ void UIPartyChest::OnTap() {
     if (Stock() <= 0) return;
     InfoPopup().Init(*Offer(), Currency::Type::MEDALS, false, [slot = idx] { Shop::Instance().UseLimitedChest(slot); });
     InfoPopup().Open();
+}
+
+void UIPartyDataPage::Refresh() {
+    UIShopScreen::Refresh();
+    RefreshSkins();
+}
+
+void UIPartyDataPage::RefreshSkins() {
+    std::vector<const SkinData*> skins;
+    for (const Trials::LimitedSkin& limited : Trials::Instance().LimitedSkins()) {
+        if (const SkinData* skin = GameData::Instance().FindSkin(limited.heroId + "_" + limited.skinId)) skins.push_back(skin);
+    }
+    Find("skins").SetActive(!skins.empty());
+    Find("skinsContainer").Populate<UISquadSkinSlot>(skins, [this](UISquadSkinSlot& slot, const SkinData* skin) {
+        slot.Init(*skin, Currency::Type::MEDALS);
+        slot.onChange = [this] { RefreshSkins(); };
+    });
+}
+
+void UIPartyDataPage::Update() {
+    UIShopScreen::Update();
+    const std::string timeLeft = TimeString::GetTimeString(Trials::Instance().TimeLeft());
+    Find<Text>("skinsTimer").SetText(Tr("FrameShop.NewData") + " " + timeLeft);
 }

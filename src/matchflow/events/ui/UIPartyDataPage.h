@@ -13,4 +13,11 @@ class UIPartyChest : public UIShopChest {
 };
 
 /// The shop's page of what is sold for medals.
-class UIPartyDataPage : public UIShopScreen {};
+class UIPartyDataPage : public UIShopScreen {
+public:
+    void Refresh() override;
+
+private:
+    void Update() override;
+    void RefreshSkins();
+};
