@@ -202,9 +202,8 @@ TEST_F(Discount, GreetsThePlayerAndLowersThePricesForTwoHours) {
     expectPrices("", shop.Gold()[0], giftbox);
 }
 
-TEST_F(Offer, LastsTwoHoursAndPausesForFour) {
-    Shop::Instance().GetPersonalOffer().Restart();
-    EXPECT_TRUE(Shop::Instance().GetPersonalOffer().ShowPopup());
+TEST_F(Offer, FollowsALostDuelLastsTwoHoursAndPausesForFour) {
+    game.Run("grant cups 600; tap btnPlay; until MenuResult; tap MenuResult/btnOk; see UIShopPersonalOfferInfo");
     game.Settle();
     Relaunch();
 
@@ -260,6 +259,13 @@ TEST_F(Gifts, PremiumFromTheShopDoublesBothBoxes) {
     CollectPrizes();
     EXPECT_EQ(game.TryFind("heroPassBlock"), nullptr);
     expectBoxes(6, 2);
+}
+
+TEST_F(Gifts, TheEventsBoxIsHiddenWithoutItsGift) {
+    game.Run("tap btnShop; tap tabEvent; see partyGift");
+    std::erase(GameData::Instance().gifts, GiftData::OfRunningEvent());
+    game.Step();
+    EXPECT_EQ(game.TryFind("partyGift"), nullptr);
 }
 
 TEST_F(Gifts, ADuelGivesWhatAChatIsWaitingFor) {

@@ -59,8 +59,10 @@ TEST_F(Wheel, QuittingDuringTheSpinKeepsThePrize) {
 TEST_F(Wheel, TheSkinBringsItsHeroAndADuplicateIsPaidInChips) {
     Fill({ROSA_PRIZE, ROSA_PRIZE});
     const int chips = UserData::Instance().Chips();
-    game.Run("tap btn28DayRewards; wait 1");
-    SpinAndCollect();
+    game.Run("tap btn28DayRewards; wait 1; tap btnStart; until MenuNewHero; see prompt; drag 200 960 900 960");
+    game.Run("see presentation; back; until UIRewardPopup; wait 1");
+    EXPECT_THAT(game.Run("tree"), testing::HasSubstr("A new skin for Rosa"));
+    CollectPrizes();
     const Hero* rosa = UserData::Instance().FindAvailableHero("Rosa");
     ASSERT_NE(rosa, nullptr);
     EXPECT_EQ(rosa->Skin()->id, "alt");

@@ -2,10 +2,10 @@
 
 #include "core/GameData.h"
 #include "core/UserData.h"
-#include "heroes/skins/ui/UISquadSkinSlot.h"
-#include "matchflow/events/Trials.h"
 #include "core/services/TimeString.h"
 #include "engine/assets/TextTable.h"
+#include "heroes/skins/ui/UISquadSkinSlot.h"
+#include "matchflow/events/Trials.h"
 #include "progression/boards/PartyLeaderboard.h"
 #include "shop/Shop.h"
 
@@ -48,7 +48,8 @@ void UIPartyDataPage::Refresh() {
 void UIPartyDataPage::RefreshSkins() {
     std::vector<const SkinData*> skins;
     for (const Trials::LimitedSkin& limited : Trials::Instance().LimitedSkins()) {
-        if (const SkinData* skin = GameData::Instance().FindSkin(limited.heroId + "_" + limited.skinId)) skins.push_back(skin);
+        if (const SkinData* skin = GameData::Instance().FindSkin(limited.heroId + "_" + limited.skinId))
+            skins.push_back(skin);
     }
     Find("skins").SetActive(!skins.empty());
     Find("skinsContainer").Populate<UISquadSkinSlot>(skins, [this](UISquadSkinSlot& slot, const SkinData* skin) {
