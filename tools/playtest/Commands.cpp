@@ -88,6 +88,8 @@ constexpr Command COMMANDS[] = {
     {"crowns N", "add crowns in the league", [](Call& c) { GrantCrowns(c.test, c.Int(0)); }},
     {"streak", "finish today's rank streak", [](Call& c) { FinishRankStreak(c.test); }},
     {"hero ID LEVEL CARDS", "grant a hero", [](Call& c) { GrantHero(c.test, c.Word(0), c.Int(1), c.Int(2)); }},
+    {"chats HERO", "finish the hero's open chats", [](Call& c) { FinishChats(c.test, c.Word(0)); }},
+    {"mission N", "count the missions before that one as cleared", [](Call& c) { SkipToMission(c.test, c.Int(0)); }},
     {"discount", "start the chips discount", [](Call&) { StartDiscount(); }},
     {"offer", "start a personal offer", [](Call&) { StartPersonalOffer(); }},
     {"chest ID", "open a fresh chest", [](Call& c) { OpenChest(c.Word(0)); }},

@@ -14,6 +14,9 @@
 #include "shop/ChipsDiscount.h"
 #include "shop/Shop.h"
 #include "shop/gifts/GiftData.h"
+#include "story/campaign/PvE.h"
+#include "story/dialogs/Dialog.h"
+#include "story/dialogs/Replies.h"
 
 void SkipToMenu(Playtest& test) {
     test.Until([&] { return std::ranges::count(test.Stack(), "MenuMain") > 0; }, "the main menu");
@@ -79,6 +82,29 @@ void GrantHero(Playtest& test, const std::string& id, int level, int cards) {
     const Hero* hero = UserData::Instance().FindHero(id);
     if (!hero) throw PlaytestError(Format("no hero is called \"{}\"", id));
     UserData::Instance().AddHero(&hero->Data(), level, cards, true);
+    test.Settle();
+}
+
+void SkipToMission(Playtest& test, int missionId) {
+    PvE& campaign = PvE::Instance();
+    if (!campaign.GetMissionById(missionId)) throw PlaytestError(Format("there is no mission {}", missionId));
+    campaign.Init(ToJson(PvESaveData{PvESaveData::VERSION, campaign.GetMissionIdx(missionId), campaign.EnergyRefillTime()}));
+    test.Settle();
+}
+
+void FinishChats(Playtest& test, const std::string& heroId) {
+    UserData& user = UserData::Instance();
+    Hero* hero = user.FindAvailableHero(heroId);
+    if (!hero) throw PlaytestError(Format("the player has no hero called \"{}\"", heroId));
+    for (const auto& dialog : hero->Dialogs()) {
+        dialog->isSeen = true;
+        while (!dialog->IsDone()) {
+            const DialogData::Response& answer = dialog->CurrentRequest()->responses.front();
+            user.Grant(Currency::Type::REPLIES, 1);
+            for (const auto& cost : answer.gifts) user.GrantGift(*GameData::Instance().FindGift(cost.itemId), cost.count);
+            Replies::Answer(*hero, *dialog, answer);
+        }
+    }
     test.Settle();
 }
 

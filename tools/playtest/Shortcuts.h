@@ -15,6 +15,10 @@ void GrantRoadPoints(Playtest& test, int points);
 void GrantCrowns(Playtest& test, int crowns);
 void FinishRankStreak(Playtest& test);
 void GrantHero(Playtest& test, const std::string& id, int level, int cards);
+/// Counts every mission before that one as cleared.
+void SkipToMission(Playtest& test, int missionId);
+/// Gives the first answer all through the hero's open chats, with the replies and gifts that it takes.
+void FinishChats(Playtest& test, const std::string& heroId);
 void OpenChest(const std::string& id);
 void SwitchLanguage(Playtest& test, const std::string& langId);
 void StartDiscount();

@@ -12,8 +12,7 @@ void MenuReader::Awake() {
     MenuReaderBase::Awake();
     Bind("btnScene", [this] { SetPlaying(iconPlay.ActiveSelf()); });
     Bind("btnFullscreen", [this] { OnBtnFullscreenClick(); });
-    Bind("btnFaq",
-         [] { UI::Instance().ShowReaderFAQ("Scenes and Stories", [] { SfxPlayer::Instance().PauseMusic(); }); });
+    Bind("btnFaq", [] { UI::Instance().ShowReaderFAQ("Scenes and Stories"); });
     BindButton(btnLike, [this] { OnBtnLikeClick(); });
 }
 

@@ -33,25 +33,29 @@ void MenuReaderBase::Show() {
     MenuBase::Show();
     ApplySettings();
     if (pageSwitch.Page() != 0) pageSwitch.SetPage(0);
+    resumesMusic = SfxPlayer::Instance().MusicSource().IsPlaying();
     SfxPlayer::Instance().PauseMusic();
 }
 
 void MenuReaderBase::Hide() {
     // First, because `onClose` may open something with music of its own.
-    SfxPlayer::Instance().UnpauseMusic();
+    if (resumesMusic) SfxPlayer::Instance().UnpauseMusic();
     MenuBase::Hide();
 }
 
+void MenuReaderBase::Update() {
+    swipes.SetActive(IsOnTop());
+    // Polled, because the popup, or another reader above this one, may change them.
+    ApplySettings();
+}
+
 void MenuReaderBase::OnBtnSettingsClick() {
-    MenuReaderSettings& settings = UI::Instance().Screen<MenuReaderSettings>();
-    settings.Init([this] { ApplySettings(); });
-    settings.Open();
+    UI::Instance().Screen<MenuReaderSettings>().Open();
 }
 
 void MenuReaderBase::OnBtnNightModeClick() {
     bool& isNight = UserData::Instance().settings.readerNightMode;
     isNight = !isNight;
-    ApplySettings();
 }
 
 void MenuReaderBase::ApplySettings() {
@@ -60,9 +64,8 @@ void MenuReaderBase::ApplySettings() {
     background.SetColor(scheme.background);
     story.SetColor(scheme.text);
     pageSwitch.SetInkColor(scheme.pageSwitch);
-    btnNightMode.SetActiveLook(isNight);
+    if (btnNightMode.IsActive() != isNight) btnNightMode.SetActiveLook(isNight);
 
     story.SetFontSize(MenuReaderSettings::StoryFontSize());
-    // The pager clicks whenever it is set up, which a dragged slider would turn into a rattle.
     if (std::exchange(pageCount, story.PageCount()) != story.PageCount()) pageSwitch.Init(pageCount);
 }

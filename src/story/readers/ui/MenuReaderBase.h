@@ -26,7 +26,7 @@ private:
         Color pageSwitch;
     };
 
-    void Update() override { swipes.SetActive(IsOnTop()); }
+    void Update() override;
 
     void OnBtnSettingsClick();
     void OnBtnNightModeClick();
@@ -41,4 +41,6 @@ private:
     Scheme day;
     Scheme night;
     int pageCount = 0;
+    /// False for a reader that was opened from another.
+    bool resumesMusic = false;
 };

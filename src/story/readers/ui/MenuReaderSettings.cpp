@@ -17,24 +17,18 @@ float MenuReaderSettings::StoryFontSize() {
 
 void MenuReaderSettings::Awake() {
     fontSize.onValueChange.Subscribe([this](float value) { OnFontSizeChange(value); });
-    nightModeToggle.onValueChange.Subscribe([this](bool isNight) { OnNightModeChange(isNight); });
+    nightModeToggle.onValueChange.Subscribe([](bool isOn) { UserData::Instance().settings.readerNightMode = isOn; });
 }
 
-void MenuReaderSettings::Init(Action onSettingChange) {
-    onChange = std::move(onSettingChange);
+void MenuReaderSettings::Show() {
     const Settings& settings = UserData::Instance().settings;
     nightModeToggle.SetOnWithoutNotify(settings.readerNightMode);
     fontSize.SetValueWithoutNotify(settings.fontSize);
     fontSizeCaption.SetFontSize(StoryFontSize());
+    PopupBase::Show();
 }
 
 void MenuReaderSettings::OnFontSizeChange(float value) {
     UserData::Instance().settings.fontSize = value;
     fontSizeCaption.SetFontSize(StoryFontSize());
-    Run(onChange);
-}
-
-void MenuReaderSettings::OnNightModeChange(bool isNight) {
-    UserData::Instance().settings.readerNightMode = isNight;
-    Run(onChange);
 }

@@ -11,17 +11,14 @@ public:
     /// The size of a story's letters that the player has chosen.
     static float StoryFontSize();
 
-    /// `onSettingChange` follows every change, so that the reader beneath can show it at once.
-    void Init(Action onSettingChange);
+    void Show() override;
 
 private:
     void Awake() override;
 
     void OnFontSizeChange(float value);
-    void OnNightModeChange(bool isNight);
 
     Toggle& nightModeToggle = Find<Toggle>("nightModeToggle");
     Slider& fontSize = Find<Slider>("fontSize");
     Text& fontSizeCaption = Find<Text>("fontSizeCaption");
-    Action onChange;
 };
