@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "match/GamePlay.h"
 #include "story/StoryTest.h"
 #include "story/campaign/NovelScript.h"
@@ -6,6 +8,8 @@
 using testing::ElementsAre;
 
 namespace {
+
+constexpr int WINNING_LEAD = 10'000'000;
 
 class Campaign : public StoryTest {
 protected:
@@ -28,7 +32,7 @@ protected:
 
     /// Cuts the running match short with that outcome.
     void EndMatch(bool isVictory) {
-        (isVictory ? Match().Player1() : Match().Player2()).AddScore(10'000'000);
+        (isVictory ? Match().Player1() : Match().Player2()).AddScore(WINNING_LEAD);
         Match().SetTimer(Match().TimeElapsed() + TimeSpan::FromSeconds(0.1));
         UntilScreen("MenuResult");
     }
@@ -86,6 +90,7 @@ TEST_F(Campaign, AMissionPaysOnceInFullAndLessOnAReplayFromTheArchive) {
 TEST_F(Campaign, ALossCostsTheEnergyWhichComesBackByTheHour) {
     const int gold = User().Gold();
     Missions().SetEnergy(1);
+    Missions().Init(ToJson(PvESaveData{PvESaveData::VERSION, 0, UserData::Time().AddHours(1)}));
     OpenNovel();
     SkipNovel();
     EndMatch(false);
@@ -125,9 +130,13 @@ TEST_F(Campaign, ATapFinishesTheLineAndTapsDuringAFadeAreIgnored) {
     EXPECT_TRUE(IsShown("nextMark"));
     EXPECT_EQ(TextOf("FrameVisualNovel/dialog"), script[0].text);
 
-    Run("tap 540 1200; tap 540 1200; tap 540 1200; see nextMark");
-    EXPECT_EQ(TextOf("FrameVisualNovel/dialog"), script[1].text);
-    EXPECT_EQ(TextOf("charName"), Tr("HeroData." + script[1].characterName));
+    // Each line has another speaker than the one before, and one of them is the narrator.
+    for (const NovelLine& line : script | std::views::drop(1)) {
+        Run("tap 540 1200; tap 540 1200; tap 540 1200; see nextMark");
+        EXPECT_EQ(TextOf("FrameVisualNovel/dialog"), line.text);
+        const std::string shownName = IsShown("charName") ? TextOf("charName") : "";
+        EXPECT_EQ(shownName, line.characterName.empty() ? "" : Tr("HeroData." + line.characterName));
+    }
 }
 
 TEST_F(Campaign, EachArenaBringsItsRuleAndItsGang) {
@@ -180,12 +189,15 @@ TEST_F(Campaign, SquadObjectivesJudgeTheThreeHeroes) {
 }
 
 TEST_F(Campaign, PlayObjectivesJudgeWhatHappenedOnTheBoard) {
-    const Action autoplay = [this] { Run("tap MenuGame/btnAutoplay; wait 30"); };
+    const Action playFairly = [this] {
+        Match().Player1().AddScore(WINNING_LEAD);
+        Run("play");
+    };
     using enum MissionType;
     for (const auto& [type, easy, impossible] : {std::tuple(Accuracy, 0.3f, 1.1f), {BonusActivation, 1, 99},
                                                  {TilesCount, 20, 9999}, {OneTapDestroy, 3, 99}}) {
-        EXPECT_TRUE(Pays(type, easy, autoplay)) << static_cast<int>(type);
-        EXPECT_FALSE(Pays(type, impossible, autoplay)) << static_cast<int>(type);
+        EXPECT_TRUE(Pays(type, easy, playFairly)) << static_cast<int>(type);
+        EXPECT_FALSE(Pays(type, impossible, playFairly)) << static_cast<int>(type);
     }
 }
 

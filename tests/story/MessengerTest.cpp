@@ -12,8 +12,8 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr const char* LEFT_ANSWER = "UIMessengerChoiceMessage/0/btnSend";
-constexpr const char* RIGHT_ANSWER = "UIMessengerChoiceMessage/1/btnSend";
+constexpr const char* LEFT_ANSWER = "choice/0/btnSend";
+constexpr const char* RIGHT_ANSWER = "choice/1/btnSend";
 
 class Messenger : public StoryTest {
 protected:
@@ -108,7 +108,7 @@ TEST_F(Messenger, AnAnswerNeedsEveryGiftInFull) {
     User().GrantGift(Gift(giftId), count - 1);
     OpenChatOf("Violet");
     EXPECT_FALSE(Find<Button>(LEFT_ANSWER).IsInteractable());
-    EXPECT_EQ(TextOf("UIMessengerChoiceMessage/0/UIMessengerGift/caption"), Format("{}/{}", count - 1, count));
+    EXPECT_EQ(TextOf("choice/0/UIMessengerGift/caption"), Format("{}/{}", count - 1, count));
     EXPECT_FALSE(Violet().FindDialog(3)->HasGifts());
     EXPECT_EQ(Violet().FindDialog(3)->NeededGifts().size(), 2u);
 

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int FIRST_DIALOG_ID = 1;
-/// The real levels at which a hero's second, third and fourth dialog open.
-constexpr int DIALOG_LEVELS[] = {5, 25, 55};
 
 /// `bars` is how often a minute and a hundred tiles fill the energy bar.
 const char* SpeedKey(float bars) {
@@ -201,8 +199,8 @@ void Hero::AddSceneDialog(const Scene& scene, bool isLimited) {
 bool Hero::AddLevelDialogs() {
     const auto& scripts = DialogData::All(Id());
     bool isAdded = false;
-    for (size_t i = 0; i < std::size(DIALOG_LEVELS) && i + 1 < scripts.size(); ++i) {
-        if (realLevel >= DIALOG_LEVELS[i]) isAdded |= AddDialog(scripts[i + 1].id);
+    for (size_t i = 0; i < std::size(Dialog::LEVELS) && i + 1 < scripts.size(); ++i) {
+        if (realLevel >= Dialog::LEVELS[i]) isAdded |= AddDialog(scripts[i + 1].id);
     }
     return isAdded;
 }

@@ -11,6 +11,9 @@
 /// A record whose script no longer exists has no `Data`, is never new or done, and needs nothing.
 class Dialog {
 public:
+    /// The real levels that bring a hero's second, third and fourth chat.
+    static constexpr int LEVELS[] = {5, 25, 55};
+
     Dialog() = default;
     /// The chat that rewards `scene`, begun when the scene was unlocked.
     Dialog(const HeroData& heroData, const Hero::Scene& scene, bool isLimited);

@@ -12,8 +12,7 @@ namespace {
 
 constexpr int OPENING_MESSAGE = 1;
 constexpr size_t CAPTION_LENGTH = 20;
-/// The real levels that bring dialogs 2, 3 and 4.
-constexpr std::pair<int, int> DIALOG_LEVELS[] = {{2, 5}, {3, 25}, {4, 55}};
+constexpr int FIRST_LEVEL_DIALOG = 2;
 
 std::string Caption(const std::string& line) {
     const std::u32string characters = DecodeUtf8(line);
@@ -22,10 +21,9 @@ std::string Caption(const std::string& line) {
 
 /// The level, as the hero's card shows it, at which the dialog comes; 0 when no level will bring it.
 int LevelNeeded(const Hero& hero, int dialogId) {
-    for (const auto& [id, level] : DIALOG_LEVELS) {
-        if (id == dialogId && hero.RealLevel() < level) return hero.SkinsLevel() + level;
-    }
-    return 0;
+    const int idx = dialogId - FIRST_LEVEL_DIALOG;
+    if (idx < 0 || idx >= std::ssize(Dialog::LEVELS) || hero.RealLevel() >= Dialog::LEVELS[idx]) return 0;
+    return hero.SkinsLevel() + Dialog::LEVELS[idx];
 }
 
 bool IsDone(const DialogData::Dialog& required) {
