@@ -82,9 +82,9 @@ public:
     void RequestMoveItemToHero(const Hero& hero, const std::string& itemInstanceId);
     void RequestUpdateHeroData(const Hero& hero, const std::vector<HeroRecord>& records);
 
-    // Recorded matches. `onResult` gets a record's JSON or nothing; a failure shows the connection popup instead.
-
-    /// Here a failure gives nothing too: a duel can do without a record, and may already be paid for.
+    // Recorded matches. `onResult` gets a record's JSON or nothing.
+    // A failure gives nothing too, since a match can do without a record and may already be paid for; only
+    // `RequestEasyLog` shows the connection popup instead.
     void RequestLog(OnText onResult);
     void RequestEasyLog(OnText onResult);
     void RequestPvELog(int missionId, OnText onResult);

@@ -40,6 +40,7 @@ void UIDossierAgentItem::Init(Hero& shownHero) {
     Find("outline").SetColor(hero->Element()->dossierOutlineColor);
     Find("glow").SetColor(hero->Element()->dossierOutlineColor);
     Find<Image>("element").SetSprite(hero->Element()->icon);
+    Find<Image>("portrait").SetSprite(hero->Data().dossierIcon);
     heroAnim.SetData(hero->ProfileAnim());
     newHero.SetActive(hero->HasDossierWarning());
     isBlocked = false;
@@ -69,10 +70,18 @@ void UIDossierAgentItem::SetSelected(bool isSelected, bool animate) {
 
     StopTweens();
     details.SetInputEnabled(opens);
-    const auto setHeight = [this](float height) { SetHeight(height); };
-    TweenChain change = Tween().Value(SizeDelta().y, opens ? openedHeight : closedHeight, selectingDuration, setHeight);
-    change.With().On(details).FadeTo(opens ? 1 : 0, selectingDuration);
-    if (!animate) change.Complete();
+    const float goal = opens ? 1.0f : 0.0f;
+    if (!animate) return SetOpenness(goal);
+    Tween().Value(openness, goal, selectingDuration, [this](float share) { SetOpenness(share); });
+}
+
+void UIDossierAgentItem::SetOpenness(float share) {
+    openness = share;
+    SetHeight(Lerp(closedHeight, openedHeight, share));
+    portrait.SetAlpha(1 - share);
+    details.SetAlpha(share);
+    heroAnim.SetAlpha(share);
+    heroAnim.SetActive(share > 0);
 }
 
 bool UIDossierAgentItem::OnPointerClick(const PointerEvent&) {

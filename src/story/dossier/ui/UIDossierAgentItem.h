@@ -28,13 +28,17 @@ private:
     void OnDisable() override;
 
     void InitTexts();
+    /// From 0 for the closed look to 1 for the open one.
+    void SetOpenness(float share);
 
     Node& newHero = Find("newHero");
+    Node& portrait = Find("portrait");
     Node& details = Find("details");
     Skeleton& heroAnim = Find<Skeleton>("heroAnim");
     float closedHeight = 0;
     float openedHeight = 0;
     float selectingDuration = 0;
+    float openness = 0;
     Hero* hero = nullptr;
     DossierState state = DossierState::Close;
     bool isBlocked = false;
