@@ -194,8 +194,8 @@ TEST_F(Campaign, PlayObjectivesJudgeWhatHappenedOnTheBoard) {
         Run("play");
     };
     using enum MissionType;
-    for (const auto& [type, easy, impossible] : {std::tuple(Accuracy, 0.3f, 1.1f), {BonusActivation, 1, 99},
-                                                 {TilesCount, 20, 9999}, {OneTapDestroy, 3, 99}}) {
+    for (const auto& [type, easy, impossible] :
+         {std::tuple(Accuracy, 0.3f, 1.1f), {BonusActivation, 1, 99}, {TilesCount, 20, 9999}, {OneTapDestroy, 3, 99}}) {
         EXPECT_TRUE(Pays(type, easy, playFairly)) << static_cast<int>(type);
         EXPECT_FALSE(Pays(type, impossible, playFairly)) << static_cast<int>(type);
     }

@@ -40,7 +40,8 @@ protected:
     /// The lines of these messages of Violet's first chat.
     static std::vector<std::string> Script(std::initializer_list<int> messageIds) {
         std::vector<std::string> lines;
-        for (const int id : messageIds) std::ranges::copy(DialogData::GetText("Violet", 1, id), std::back_inserter(lines));
+        for (const int id : messageIds)
+            std::ranges::copy(DialogData::GetText("Violet", 1, id), std::back_inserter(lines));
         return lines;
     }
 

@@ -146,7 +146,8 @@ TEST_F(Readers, TheDossierOpensOneCardAtATimeAndLeadsToTheWholeFile) {
 
     Tap("agentsDeck/0/0/readerBtn");
     EXPECT_THAT(TextOf("MenuReaderHero/story"), testing::EndsWith(Tr("HeroData.Violet_Notes")));
-    Run("back; tap agentsDeck/0/0/fullscreenHeroBtn; until FrameHeroFullscreen; back; tap agentsDeck/0/0/heroName; wait 1");
+    Run("back; tap agentsDeck/0/0/fullscreenHeroBtn; until FrameHeroFullscreen; back; tap agentsDeck/0/0/heroName; "
+        "wait 1");
     EXPECT_FALSE(isOpen(0));
 }
 

@@ -20,7 +20,7 @@ TEST_P(WordsFit, EveryMission) {
         Run(Format("mission {}; tap btnStory; wait 0.1; tap MenuStory/btnPlay", mission.id));
         for (const NovelLine& line : ParseNovelScript(Tr(Format("VN.{}", mission.id)))) {
             Run("see nextMark");
-            EXPECT_EQ(Find("FrameVisualNovel/hero").Alpha() > 0, !line.characterName.empty()) << line.text;
+            EXPECT_EQ(IsShown("FrameVisualNovel/hero"), !line.characterName.empty()) << line.text;
             Run("tap 540 1200");
         }
         UntilScreen("MenuGame");

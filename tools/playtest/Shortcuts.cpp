@@ -88,7 +88,8 @@ void GrantHero(Playtest& test, const std::string& id, int level, int cards) {
 void SkipToMission(Playtest& test, int missionId) {
     PvE& campaign = PvE::Instance();
     if (!campaign.GetMissionById(missionId)) throw PlaytestError(Format("there is no mission {}", missionId));
-    campaign.Init(ToJson(PvESaveData{PvESaveData::VERSION, campaign.GetMissionIdx(missionId), campaign.EnergyRefillTime()}));
+    campaign.Init(
+        ToJson(PvESaveData{PvESaveData::VERSION, campaign.GetMissionIdx(missionId), campaign.EnergyRefillTime()}));
     test.Settle();
 }
 
@@ -101,7 +102,8 @@ void FinishChats(Playtest& test, const std::string& heroId) {
         while (!dialog->IsDone()) {
             const DialogData::Response& answer = dialog->CurrentRequest()->responses.front();
             user.Grant(Currency::Type::REPLIES, 1);
-            for (const auto& cost : answer.gifts) user.GrantGift(*GameData::Instance().FindGift(cost.itemId), cost.count);
+            for (const auto& cost : answer.gifts)
+                user.GrantGift(*GameData::Instance().FindGift(cost.itemId), cost.count);
             Replies::Answer(*hero, *dialog, answer);
         }
     }
