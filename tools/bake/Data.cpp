@@ -114,7 +114,7 @@ Asset MergeLanguage(const fs::path& folder, const Scope& scope) {
         const SourceFile file(path);
         // Keys are claimed while parsing, which would otherwise swallow a repeat within one file.
         Parse(file, [&](int depth, Json::parse_event_t event, const Json& key) {
-            const bool isTextKey = event == Json::parse_event_t::key && depth == 1 && key != "$let";
+            const bool isTextKey = event == Json::parse_event_t::key && depth == 1 && key != "$let" && key != "$for";
             if (!isTextKey || homes.emplace(key.get<std::string>(), path).second) return true;
             throw ContentError(file.PlaceOf(key.dump()),
                                key.dump() + " is already defined in " + homes.at(key).filename().string());

@@ -92,6 +92,7 @@ constexpr Command COMMANDS[] = {
     {"mission N", "count the missions before that one as cleared", [](Call& c) { SkipToMission(c.test, c.Int(0)); }},
     {"discount", "start the chips discount", [](Call&) { StartDiscount(); }},
     {"offer", "start a personal offer", [](Call&) { StartPersonalOffer(); }},
+    {"meet ID", "present a hero as new", [](Call& c) { MeetHero(c.Word(0)); }},
     {"chest ID", "open a fresh chest", [](Call& c) { OpenChest(c.Word(0)); }},
     {"language ID", "switch the language", [](Call& c) { SwitchLanguage(c.test, c.Word(0)); }},
 };

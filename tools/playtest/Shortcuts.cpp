@@ -110,6 +110,12 @@ void FinishChats(Playtest& test, const std::string& heroId) {
     test.Settle();
 }
 
+void MeetHero(const std::string& id) {
+    const HeroData* hero = GameData::Instance().FindHero(id);
+    if (!hero) throw PlaytestError(Format("no hero is called \"{}\"", id));
+    UI::Instance().ShowNewHero(*hero);
+}
+
 void OpenChest(const std::string& id) {
     const ChestData* chest = GameData::Instance().FindChest(id);
     if (!chest) throw PlaytestError(Format("no chest is called \"{}\"", id));

@@ -19,6 +19,7 @@ void GrantHero(Playtest& test, const std::string& id, int level, int cards);
 void SkipToMission(Playtest& test, int missionId);
 /// Gives the first answer all through the hero's open chats, with the replies and gifts that it takes.
 void FinishChats(Playtest& test, const std::string& heroId);
+void MeetHero(const std::string& id);
 void OpenChest(const std::string& id);
 void SwitchLanguage(Playtest& test, const std::string& langId);
 void StartDiscount();

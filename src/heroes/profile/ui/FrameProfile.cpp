@@ -125,5 +125,4 @@ void FrameProfile::OnHeroUpgrade() {
     level.PlayClip("pop");
     portrait.CompleteTweens();
     portrait.Tween().Shake(SHAKE_STRENGTH, SHAKE_SECONDS);
-    onUpgrade();
 }

@@ -18,8 +18,6 @@ public:
 
     /// The player wants this hero in the squad, or out of it. The screen has closed by then.
     Event<Hero&> onSelect;
-    /// After each level-up, evolve and rank-up.
-    Event<> onUpgrade;
 
 private:
     void Awake() override;

@@ -10,6 +10,7 @@ void UISquadSkinSlot::Init(const SkinData& skin, Currency::Type offeredFor) {
 }
 
 void UISquadSkinSlot::ChangeSkin() {
+    const Hero* hero = UserData::Instance().FindHero(Skin()->hero->Id());
     UIProfileSkinSlot::ChangeSkin();
-    if (const Hero* hero = UserData::Instance().FindHero(Skin()->hero->Id())) hero->Save({HeroRecord::DATA});
+    if (hero) hero->Save({HeroRecord::DATA});
 }
