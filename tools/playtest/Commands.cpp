@@ -90,6 +90,7 @@ constexpr Command COMMANDS[] = {
     {"hero ID LEVEL CARDS", "grant a hero", [](Call& c) { GrantHero(c.test, c.Word(0), c.Int(1), c.Int(2)); }},
     {"chats HERO", "finish the hero's open chats", [](Call& c) { FinishChats(c.test, c.Word(0)); }},
     {"mission N", "count the missions before that one as cleared", [](Call& c) { SkipToMission(c.test, c.Int(0)); }},
+    {"event ID", "start a match of that event, whatever the season", [](Call& c) { StartEventMatch(c.Word(0)); }},
     {"discount", "start the chips discount", [](Call&) { StartDiscount(); }},
     {"offer", "start a personal offer", [](Call&) { StartPersonalOffer(); }},
     {"meet ID", "present a hero as new", [](Call& c) { MeetHero(c.Word(0)); }},

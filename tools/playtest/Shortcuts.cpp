@@ -5,6 +5,8 @@
 #include "core/UserData.h"
 #include "core/definitions/ItemIds.h"
 #include "core/services/Localization.h"
+#include "match/GamePlay.h"
+#include "matchflow/events/Trials.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "playtest/Inspect.h"
 #include "playtest/Playtest.h"
@@ -126,6 +128,16 @@ void SwitchLanguage(Playtest& test, const std::string& langId) {
     UserData::Instance().settings.languageId = langId;
     Localization::Instance().SetLocalization(langId);
     test.Step();
+}
+
+void StartEventMatch(const std::string& id) {
+    TrialData* mode = Trials::Instance().FindMode(id);
+    if (!mode) throw PlaytestError("no such event");
+    GamePlay& match = GamePlay::Instance();
+    match.Exit();
+    match.SetMode(GamePlay::GameMode::PARTY);
+    match.SetTrial(mode);
+    UI::Instance().ShowSearch();
 }
 
 void StartDiscount() {

@@ -22,5 +22,7 @@ void FinishChats(Playtest& test, const std::string& heroId);
 void MeetHero(const std::string& id);
 void OpenChest(const std::string& id);
 void SwitchLanguage(Playtest& test, const std::string& langId);
+/// Starts the search for a match of that event, whatever the season and without paying for it.
+void StartEventMatch(const std::string& id);
 void StartDiscount();
 void StartPersonalOffer();

@@ -3,7 +3,7 @@
 #include "core/player/Hero.h"
 #include "core/services/SfxPlayer.h"
 #include "match/GamePlay.h"
-#include "matchflow/events/TrialData.h"
+#include "matchflow/events/widgets/UIGameTesla.h"
 #include "matchflow/tutorial/Tutorial.h"
 
 REGISTER_NODE(MenuGame);
@@ -90,6 +90,7 @@ void MenuGame::Show() {
     arena.SetSprite(game.ArenaSprite());
     SfxPlayer::Instance().PlayMusic(game.ArenaMusic());
     settings.Hide(true);
+    for (TrialWidget* widget : FindAll<TrialWidget>()) widget->Show(game.Trial());
 }
 
 void MenuGame::Hide() {
@@ -228,6 +229,10 @@ void MenuGame::StopEffectNoita() {
 
 // ---- The timed events ----
 
+void MenuGame::RefreshTesla(int charge) {
+    Find<UIGameTesla>("tesla").Refresh(charge);
+}
+
 void MenuGame::InitEffectFireworks() {
     LoadEffect(effectFireworks, FIREWORKS);
 }
@@ -245,7 +250,5 @@ void MenuGame::LoadBackground(const std::string& address) {
 void MenuGame::HideEventWidgets() {
     background.SetActive(false);
     effectFireworks.SetActive(false);
-    for (const char* layer : {"arenaWidgets", "boardWidgets"}) {
-        for (Node* widget : Find(layer).Children()) widget->SetActive(false);
-    }
+    for (TrialWidget* widget : FindAll<TrialWidget>()) widget->SetActive(false);
 }

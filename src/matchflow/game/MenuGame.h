@@ -47,8 +47,9 @@ public:
     void LoadEffectNoita(const std::string& data) override;
     void PlayEffectNoita() override;
     void StopEffectNoita() override;
+    void RefreshTesla(int charge) override;
 
-    // For the timed events. Their widgets lie in the layout's "arenaWidgets" and "boardWidgets", and `Hide` hides them.
+    // For the timed events, whose widgets lie in the layout's "arenaWidgets" and "boardWidgets".
 
     void InitEffectFireworks();
     void PlayEffectFireworks();

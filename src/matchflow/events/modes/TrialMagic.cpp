@@ -58,6 +58,7 @@ void TrialMagic::UpdateTask(Task& task, const TileList& clearTiles) const {
 void TrialMagic::OnFieldClearTiles(Field& field, const TileList& clearTiles) {
     Task& task = tasks[field.GetPlayer()];
     UpdateTask(task, clearTiles);
+    if (IsLocal(field)) onProgress();
     if (!task.IsDone()) return;
     InitTask(task);
     ApplyEffect(field, task);

@@ -8,7 +8,6 @@ class TrialMagic : public TrialMode {
 public:
     struct Task {
         bool IsDone() const { return count >= goal; }
-        float Progress() const { return Fraction(count, goal); }
 
         const ElementData* element = nullptr;
         const ElementData* nextElement = nullptr;
@@ -34,6 +33,8 @@ public:
 
     /// Each board's run of colours carries on from match to match.
     PerBoard<Task> tasks;
+    /// The local board has cleared tiles, of the right colour or not.
+    Event<> onProgress;
     /// The local cauldron has cast a spell, and has its next task already.
     Event<Spell> onSpell;
 

@@ -7,6 +7,7 @@
 
 void TrialMode::Fields(Record& r) {
     TrialData::Fields(r);
+    arena = Art("stage");
     banner = Art("banner");
     r("medalsRatio", medalsRatio)("tallyIcon", tallyIcon);
     const GameData& gameData = GameData::Instance();
