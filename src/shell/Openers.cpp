@@ -30,6 +30,8 @@
 #include "matchflow/tutorial/ui/TutorialStep.h"
 
 // Timed events
+#include "matchflow/events/ui/FramePartyLeaderboard.h"
+#include "matchflow/events/ui/MenuParty.h"
 
 // Heroes and chests
 #include "heroes/chests/ui/MenuChestOpen.h"
@@ -257,6 +259,14 @@ void UI::CancelTutorialStep(const TutorialStepData& step) {
 }
 
 // ---- Timed events ----
+
+void UI::ShowParty() {
+    Screen<MenuParty>().Open();
+}
+
+void UI::ShowPartyLeaderboard() {
+    Screen<FramePartyLeaderboard>().Open();
+}
 
 // ---- Heroes and chests ----
 

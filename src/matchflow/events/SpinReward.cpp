@@ -29,8 +29,7 @@ void GiveGift(const SpinReward::Gift& prize) {
 }
 
 void GiveCurrency(const SpinReward::Currency& prize) {
-    if (prize.IsGold()) UserData::Instance().Grant(Currency::Type::GOLD, prize.count);
-    if (prize.IsNanofiber()) UserData::Instance().Grant(Currency::Type::NANOFIBER, prize.count);
+    if (prize.GetType() != Currency::Type::NONE) UserData::Instance().Grant(prize.GetType(), prize.count);
 }
 
 }  // namespace
@@ -89,6 +88,12 @@ void SpinReward::Gift::Fields(Record& r) {
 
 void SpinReward::Chest::Fields(Record& r) {
     r("chestId", chestId);
+}
+
+Currency::Type SpinReward::Currency::GetType() const {
+    using enum ::Currency::Type;
+    if (currencyId == "GL") return GOLD;
+    return currencyId == "nanofiber" ? NANOFIBER : NONE;
 }
 
 void SpinReward::Currency::Fields(Record& r) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/definitions/Currency.h"
+
 class Record;
 
 /// One prize of an event's wheel. Its kind is its first present part, in the order of the fields.
@@ -39,8 +41,8 @@ struct SpinReward {
         std::string currencyId;
         int count = 0;
 
-        bool IsGold() const { return currencyId == "GL"; }
-        bool IsNanofiber() const { return currencyId == "nanofiber"; }
+        /// Gold or nanofiber; NONE for any other id, which pays nothing.
+        ::Currency::Type GetType() const;
         void Fields(Record& r);
     };
 

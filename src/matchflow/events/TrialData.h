@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Actor.h"
@@ -34,6 +35,8 @@ public:
     /// Turns the match into medals.
     void OnGameEnd(bool isVictory, GameReward& reward);
 
+    /// The address of one of the festival's pictures.
+    std::string Art(std::string_view name) const { return "events/" + id + "/" + std::string(name); }
     /// The factor on the opponent's tile scores.
     float EnemyScoreModifier() const { return enemyScoreModifier; }
     void SetEnemyScoreModifier(float value) { enemyScoreModifier = value; }

@@ -41,11 +41,6 @@ std::string CurrencyName(Currency::Type type) {
     }
 }
 
-Currency::Type TypeOf(const SpinReward::Currency& currency) {
-    if (currency.IsGold()) return Currency::Type::GOLD;
-    return currency.IsNanofiber() ? Currency::Type::NANOFIBER : Currency::Type::NONE;
-}
-
 }  // namespace
 
 void UIRewardPopup::Awake() {
@@ -113,7 +108,7 @@ void UIRewardPopup::Init(const SpinReward& reward, Action onDone) {
         return Init(*chest, std::move(onDone));
     }
     const SpinReward::Currency currency = reward.currency.value_or(SpinReward::Currency());
-    Init(TypeOf(currency), currency.count, std::move(onDone));
+    Init(currency.GetType(), currency.count, std::move(onDone));
 }
 
 void UIRewardPopup::Enqueue(Prize prize, Action onDone) {

@@ -19,8 +19,6 @@ struct PerBoard {
 class TrialMode : public TrialData {
 public:
     void Fields(Record& r) final;
-    /// The address of one of the festival's pictures.
-    std::string Art(std::string_view name) const { return "events/" + id + "/" + std::string(name); }
 
     float medalsRatio = 1;  ///< Medals for each point of `medalsCount`.
     std::string tallyIcon;  ///< What `medalsCount` counts; empty when it is not shown.
