@@ -15,7 +15,9 @@ GameStats MatchOf(std::vector<GameStatistics::Snapshot> snapshots) {
 
 class Training : public DuelTest {
 protected:
-    Training() { UI::Instance().ShowTraining(); }
+    Training() { OpenTraining(); }
+
+    void OpenTraining() { Run("tap btnSquad; tap btnPractice; until MenuTraining"); }
 
     /// Ends on the charts of the new match, and returns its score: that head start, and what the last sweep adds.
     int Train(int headStart) {
@@ -72,7 +74,7 @@ TEST_F(Training, KeepsTheLastTenMatchesAndPaysNothing) {
 
     Settle();
     Run("relaunch; menu");
-    UI::Instance().ShowTraining();
+    OpenTraining();
     EXPECT_THAT(ListedScores(), testing::ElementsAreArray(played.begin() + 1, played.end()));
 }
 
@@ -95,6 +97,7 @@ TEST_F(Training, AReferenceIsComparedWithTheNextMatchUntilTheChartsAreClosed) {
 
     Run("back; back");
     EXPECT_THAT(Stack(), ElementsAre("MenuMain"));
+    Tap("btnMain");
     StartDuel();
     EXPECT_FALSE(Match().IsTraining());
 }

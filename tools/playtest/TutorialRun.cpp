@@ -59,7 +59,7 @@ private:
         } else if (IsDone(Step::READER) && !IsDone(Step::SQUAD)) {
             TapFirst({"btnSquad"});
         } else if (IsDone(Step::SQUAD) && !IsDone(Step::PROGRESS) && test.TryFind("FrameSquad")) {
-            TapFirst({"FrameSquad/btnInfo", "FrameSquad/UICard"});
+            TapFirst({"FrameSquad/hand/0"});
         } else {
             // The other lessons come during a duel, or on the way back from it.
             TapFirst({"btnPlay", "btnMain"});

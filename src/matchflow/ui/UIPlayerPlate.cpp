@@ -8,5 +8,5 @@ void UIPlayerPlate::Init(const Player& player) {
     // An empty record has the default look, which is that of an opponent who has none.
     playerIcon.Init(player.GetLog() ? *player.GetLog() : GameLog());
     playerName.SetLiteral(player.Name());
-    strength.SetKey("UIPlayerPlate.SquadPower", RoundToInt(player.Strength()));
+    strength.SetText(Format("{} {}", Tr("FrameSquad.SquadPower"), RoundToInt(player.Strength())));
 }
