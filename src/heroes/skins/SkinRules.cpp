@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/UserData.h"
 #include "engine/base/Math.h"
+#include "engine/base/Strings.h"
 #include "matchflow/events/Trials.h"
 
 namespace {
@@ -23,7 +24,23 @@ bool Contains(const List& list, const Item& item) {
     return IndexOf(list, item) < Count(list);
 }
 
+/// Capitals without their accents, so that names compare as in a dictionary.
+std::u32string AlphabeticalKey(const std::string& name) {
+    constexpr std::u32string_view ACCENTED = U"ÁÉÍÓÚÜÑ";
+    constexpr std::u32string_view PLAIN = U"AEIOUUN";
+    std::u32string key = DecodeUtf8(name);
+    for (char32_t& letter : key) {
+        letter = ToUpper(letter);
+        if (const size_t at = ACCENTED.find(letter); at != ACCENTED.npos) letter = PLAIN[at];
+    }
+    return key;
+}
+
 }  // namespace
+
+bool SkinRules::IsBasic(const CollectionData& collection) {
+    return collection.id == "basic";
+}
 
 bool SkinRules::IsOfSeason(const CollectionData& collection) {
     return Contains(Trials::Instance().Collections(), collection.id);
@@ -63,7 +80,7 @@ int SkinRules::Order(const SkinData& skin) {
 std::vector<const CollectionData*> SkinRules::SortedCollections() {
     std::vector<const CollectionData*> collections = GameData::Instance().collections;
     std::ranges::sort(collections, {}, [](const CollectionData* collection) {
-        return std::tuple(collection->id == "basic", !IsOfSeason(*collection), collection->Name());
+        return std::tuple(IsBasic(*collection), !IsOfSeason(*collection), AlphabeticalKey(collection->Name()));
     });
     return collections;
 }

@@ -7,6 +7,8 @@
 /// How skins are offered, ordered and worn.
 namespace SkinRules {
 
+/// Whether it is the collection of every hero's own two looks.
+bool IsBasic(const CollectionData& collection);
 /// Whether the collection counts in the running event.
 bool IsOfSeason(const CollectionData& collection);
 /// The skins that the running event sells for medals. Entries that name no skin are left out.

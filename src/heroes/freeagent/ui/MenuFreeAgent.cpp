@@ -24,12 +24,23 @@ void MenuFreeAgent::Init(Action onClosed) {
     onClose = std::move(onClosed);
     const FreeAgent& agent = FreeAgent::Instance();
     face.ShowHero(agent.GetHero(), *agent.GetHero().tier);
+    DealCards();
+    RefreshTurn();
+}
+
+void MenuFreeAgent::Update() {
+    // The series can break while the screen is open.
+    if (FreeAgent::Instance().Count() < turnedCount) DealCards();
+    RefreshTurn();
+}
+
+void MenuFreeAgent::DealCards() {
+    turnedCount = FreeAgent::Instance().Count();
     for (int i = 0; i < FreeAgent::CARDS_COUNT; ++i) {
         cards.Child(i).SetScale(1);
-        cards.Child(i).SetActive(i >= agent.Count());
-        ShowDay(i, i < agent.Count());
+        cards.Child(i).SetActive(i >= turnedCount);
+        ShowDay(i, i < turnedCount);
     }
-    RefreshTurn();
 }
 
 void MenuFreeAgent::Hide() {
@@ -55,6 +66,7 @@ void MenuFreeAgent::OnBtnTurnClick() {
     const int idx = agent.Count();
     if (!agent.CanPickup() || idx >= FreeAgent::CARDS_COUNT) return;
     agent.Pickup();
+    turnedCount = agent.Count();
     ShowDay(idx, true);
     StartRoutine(Flip(cards.Child(idx)));
 }

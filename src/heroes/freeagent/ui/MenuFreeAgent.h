@@ -12,7 +12,8 @@ public:
 
 private:
     void Awake() override;
-    void Update() override { RefreshTurn(); }
+    void Update() override;
+    void DealCards();
     void RefreshTurn();
     void ShowDay(int idx, bool isTurned);
     void OnBtnTurnClick();
@@ -23,4 +24,7 @@ private:
     Node& days = Find("days");
     Node& btnTurn = Find("btnTurn");
     Text& timer = Find<Text>("timer");
+
+    /// How many cards the screen shows as turned.
+    int turnedCount = 0;
 };

@@ -86,7 +86,7 @@ void FrameProfile::Hide() {
 void FrameProfile::Refresh() {
     const bool isOwned = hero->IsAvailable();
     heroAnim.SetSkin(hero->Skin()->id);
-    heroAnim.SetColor(ThemeColor(isOwned ? "white" : "ink"));
+    heroAnim.SetColor(ThemeColor(isOwned ? "white" : "silhouette"));
     Find("btnFullscreen").SetActive(isOwned);
     Find("btnAlbum").SetActive(isOwned && mayOpenChat);
     Find("buttons").SetActive(isOwned);

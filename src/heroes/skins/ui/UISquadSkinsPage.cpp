@@ -49,7 +49,11 @@ UIToggle& UISquadSkinsPage::AddFilterItem(const std::string& id, const std::stri
 
 void UISquadSkinsPage::AddCollections() {
     for (const CollectionData* collection : SkinRules::SortedCollections()) {
-        scroll.Content().Add<UISquadCollection>().Init(*collection, [this] { OnSkinChange(); });
+        // The themed collections are small enough to stand two abreast.
+        UISquadCollection& block = SkinRules::IsBasic(*collection)
+                                       ? scroll.Content().Add<UISquadCollection>()
+                                       : Find("themes").Add<UISquadCollection>("UISquadCollectionPair");
+        block.Init(*collection, [this] { OnSkinChange(); });
     }
 }
 
@@ -72,9 +76,10 @@ void UISquadSkinsPage::ApplyFilters() {
     for (const UIToggle* item : heroItems) {
         if (item->IsOn()) filter.heroes.push_back(GameData::Instance().FindHero(item->Id()));
     }
-    for (UISquadCollection* block : scroll.Content().Children<UISquadCollection>()) block->SetFilters(filter);
+    const std::vector<UISquadCollection*> blocks = scroll.FindAll<UISquadCollection>();
+    for (UISquadCollection* block : blocks) block->SetFilters(filter);
 
     const char* partKey = filter.heroes.empty() ? "FrameSquad.None" : "FrameSquad.Some";
     dropdownCaption.SetKey(allItem->IsOn() ? "FrameSquad.All" : partKey);
-    Find("nothingShown").SetActive(std::ranges::none_of(scroll.Content().Children(), &Node::ActiveSelf));
+    Find("nothingShown").SetActive(std::ranges::none_of(blocks, &Node::ActiveSelf));
 }
