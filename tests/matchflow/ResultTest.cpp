@@ -1,5 +1,6 @@
 #include "DuelTest.h"
 #include "match/record/Statistics.h"
+#include "matchflow/events/TrialData.h"
 #include "matchflow/result/MenuResult.h"
 #include "seasonpass/HeroPass.h"
 #include "seasonpass/ui/UIHeroPassTask.h"
@@ -85,6 +86,19 @@ TEST_F(Result, OnlyADuelOffersNext) {
         AwaitStart();
         EndMatch(true);
         EXPECT_EQ(TryFind("btnNext") != nullptr, mode == GamePlay::GameMode::DUEL);
+    }
+}
+
+TEST_F(Result, AMatchUnderAnEventsRulesIsNeverUploaded) {
+    struct : TrialData {
+        void AddReward(GameReward&) override {}
+    } rules;
+    for (TrialData* trial : std::initializer_list<TrialData*>{&rules, nullptr}) {
+        Match().SetTrial(trial);
+        UI::Instance().ShowSearch();
+        Run("play; until MenuResult; tap MenuResult/btnOk");
+        Settle();
+        EXPECT_EQ(SentCount("SendLog"), trial ? 0u : 1u);
     }
 }
 
