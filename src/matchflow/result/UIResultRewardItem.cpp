@@ -46,6 +46,7 @@ void UIResultRewardItem::ShowIcon(const std::string& picture) {
 }
 
 void UIResultRewardItem::ShowCount(int amount) {
-    count.SetActive(true);
+    // A mission gives the hero itself, without cards.
+    count.SetActive(amount > 0);
     count.SetValue(amount, "x", true);
 }
