@@ -43,6 +43,13 @@ bool Layout::IsInFlow(const Node& node) {
     return node.parent && node.parent->flow.kind != Flow::Kind::FREE && !node.box.isFloating;
 }
 
+Transform Layout::ToAncestor(const Node& node, const Node& ancestor) {
+    node.RebuildLayout();
+    Transform transform;
+    for (const Node* at = &node; at && at != &ancestor; at = at->parent) transform = at->ToParent() * transform;
+    return transform;
+}
+
 Vec2 Layout::RestPosition(const Node& node) {
     if (!node.parent) return {};
     const Box& box = node.box;

@@ -18,6 +18,9 @@ public:
     static float PreferredRoom(Node& node, int axis);
     /// Where the node's pivot lies in its parent before its own offset.
     static Vec2 RestPosition(const Node& node);
+    /// From the node's own space to that of one above it. Unlike the way through the canvas, this also works while
+    /// something further up is scaled to nothing.
+    static Transform ToAncestor(const Node& node, const Node& ancestor);
     /// Whether the node's parent places it.
     static bool IsInFlow(const Node& node);
 

@@ -65,8 +65,7 @@ void ScrollView::GlideTo(float distance, float seconds) {
 }
 
 std::pair<float, float> ScrollView::Extent(const Node& item) const {
-    const Transform toContent = Content().ToCanvas().Inverse().value_or(Transform());
-    const Rect rect = (toContent * item.ToCanvas()).Bounds(item.LocalRect());
+    const Rect rect = Layout::ToAncestor(item, Content()).Bounds(item.LocalRect());
     return isHorizontal ? std::pair(rect.min.x, rect.Max().x) : std::pair(-rect.Max().y, -rect.min.y);
 }
 

@@ -148,6 +148,7 @@ void FrameStart::UpdateTimers() {
     const DateTime now = UserData::Time();
 
     const Trials& trials = Trials::Instance();
+    Find<Image>("btnParty/icon").SetSprite(trials.Trial() ? trials.Trial()->Art("icon") : "icons/event");
     partyTimer.SetActive(trials.EndTime() > now);
     partyTimer.SetText(TimeString::GetTimeStringShort(trials.TimeLeft()));
 

@@ -48,8 +48,8 @@ void UIPartyDataPage::Refresh() {
 void UIPartyDataPage::RefreshSkins() {
     std::vector<const SkinData*> skins;
     for (const Trials::LimitedSkin& limited : Trials::Instance().LimitedSkins()) {
-        if (const SkinData* skin = GameData::Instance().FindSkin(limited.heroId + "_" + limited.skinId))
-            skins.push_back(skin);
+        const SkinData* skin = GameData::Instance().FindSkin(limited.heroId + "_" + limited.skinId);
+        if (skin) skins.push_back(skin);
     }
     Find("skins").SetActive(!skins.empty());
     Find("skinsContainer").Populate<UISquadSkinSlot>(skins, [this](UISquadSkinSlot& slot, const SkinData* skin) {

@@ -19,6 +19,8 @@ protected:
 
     void InitStory(const std::string& titleKey, const std::string& storyKey, Action onReaderClose);
 
+    Text& story = Find<Text>("story");
+
 private:
     struct Scheme {
         Color background;
@@ -34,7 +36,6 @@ private:
 
     Node& background = Find("background");
     Text& title = Find<Text>("title");
-    Text& story = Find<Text>("story");
     UIPageSwitch& pageSwitch = Find<UIPageSwitch>("pageSwitch");
     Node& swipes = Find("swipes");
     UIButton& btnNightMode = Find<UIButton>("btnNightMode");

@@ -14,5 +14,6 @@ void MenuReaderFAQ::Init(const FAQData& faq, Action onReaderClose) {
 void MenuReaderFAQ::Init(const TrialData& trial, Action onReaderClose) {
     const std::string key = "TrialData." + trial.id;
     InitStory(key + "Name", key, std::move(onReaderClose));
+    story.SetSource([key] { return Tr(key) + "\n\n" + Tr("Party.HowItWorks"); });
     picture.SetSprite(trial.banner);
 }
