@@ -49,8 +49,7 @@ public:
     virtual void PlayEffectNoita() {}
     virtual void StopEffectNoita() {}
 
-    // The charge of the local board's Tesla coil.
-    virtual void InitTesla() {}
+    /// The local board's Tesla coil has gained a charge, and is not full yet.
     virtual void RefreshTesla(int /*charge*/) {}
 };
 

@@ -97,7 +97,6 @@ void Skill_Tesla::Init(Player& player) const {
     SetPiece(*field.GetTile(x, top), elementEmpty, nullptr);
     SetPiece(*field.GetTile(x, top - 1), elementTesla, this);
     SetPiece(*field.GetTile(x, top - 2), elementEmpty, nullptr);
-    if (player.IsLocal()) View().InitTesla();
 }
 
 void Skill_Tesla::OnClearTiles(Player& player, Tile& tile, const TileList& clearTiles) const {
