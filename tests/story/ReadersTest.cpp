@@ -136,9 +136,10 @@ TEST_F(Readers, SwipesTurnOnlyThePagesOnTop) {
 }
 
 TEST_F(Readers, TheDossierOpensOneCardAtATimeAndLeadsToTheWholeFile) {
+    Violet().SetHasDossierWarning(true);
     Run("tap btnDossier; wait 0.3");
     const auto isOpen = [this](int card) { return Find(Format("agentsDeck/0/{}", card)).Size().y > 500; };
-    EXPECT_TRUE(Violet().HasDossierWarning());
+    EXPECT_TRUE(IsShown("agentsDeck/0/0/newHero"));
     Run("tap agentsDeck/0/1; wait 1.1; reveal agentsDeck/0/0; tap agentsDeck/0/0; wait 1.1");
     EXPECT_THAT((std::array{isOpen(0), isOpen(1), isOpen(2)}), ElementsAre(true, false, true)) << "the last stays open";
     EXPECT_FALSE(Violet().HasDossierWarning());
