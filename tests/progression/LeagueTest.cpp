@@ -50,7 +50,7 @@ TEST_F(LeagueRounds, TheLeaderOfARoundIsPromotedAndPaidOnce) {
     game.Run("until UILeagueRoundPopup; back");
     EXPECT_EQ(TextOf("UILeagueRoundPopup/leagueName"), "Silver II");
     game.Tap("UILeagueRoundPopup/btnOk");
-    EXPECT_THAT(TakePrizes(), ElementsAre("UIRewardPopup"));
+    EXPECT_THAT(TakePrizes(game), ElementsAre("UIRewardPopup"));
 
     Relaunch();
     EXPECT_EQ(User().Chips(), chips);
@@ -66,7 +66,7 @@ TEST_F(LeagueRounds, ASeasonThatEndedWhileAwayIsPaidAtStartUpWithItsLastRound) {
     const int chips = User().Chips();
     game.Tap("UILeagueSeasonPopup/btnOk");
     EXPECT_EQ(User().Chips(), chips + prizes.seasonRewards.chips + prizes.roundRewards[0]);
-    EXPECT_THAT(TakePrizes(), ElementsAre("UIRewardPopup", "MenuChestOpen"));
+    EXPECT_THAT(TakePrizes(game), ElementsAre("UIRewardPopup", "MenuChestOpen"));
     game.Run("tap btnLeague; wait 12");
     EXPECT_EQ(game.TopScreen(), "MenuLeague") << "the season's last round has no popup of its own";
 }
@@ -78,11 +78,11 @@ TEST_F(LeagueRounds, AfterADuelTheRoadsPrizesComeFirstAndNoneIsLost) {
                                                      {"chestId": "Chest2", "heroId": "Bolt", "heroLevel": 1}]})");
 
     game.Run("tap btnPlay; play; until MenuResult; wait 3; tap MenuResult/btnOk");
-    EXPECT_THAT(TakePrizes(), ElementsAre("UIRewardPopup", "MenuChestOpen", "MenuChestOpen", "MenuNewHero"));
+    EXPECT_THAT(TakePrizes(game), ElementsAre("UIRewardPopup", "MenuChestOpen", "MenuChestOpen", "MenuNewHero"));
     EXPECT_TRUE(User().FindAvailableHero("Bolt"));
 
     game.Run("menu; tap btnLeague; tap UILeagueSeasonPopup/btnOk");
-    EXPECT_THAT(TakePrizes(), ElementsAre("UIRewardPopup", "MenuChestOpen"));
+    EXPECT_THAT(TakePrizes(game), ElementsAre("UIRewardPopup", "MenuChestOpen"));
 }
 
 TEST_F(LeagueRounds, ADuelEarnsCrownsThatTheBackendKeeps) {

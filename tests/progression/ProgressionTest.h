@@ -8,6 +8,7 @@
 
 #include "core/UserData.h"
 #include "engine/ui/Text.h"
+#include "playtest/Players.h"
 #include "playtest/Playtest.h"
 #include "shell/UI.h"
 
@@ -34,25 +35,6 @@ protected:
         game.Run("see MenuMain; wait 1");
         while (game.TopScreen() != screen && game.TopScreen() != "MenuMain") game.Run("back; wait 1");
         EXPECT_EQ(game.TopScreen(), screen);
-    }
-
-    /// Goes through a chain of prizes as a player would, and names the screens in their order.
-    std::vector<std::string> TakePrizes() {
-        std::vector<std::string> screens;
-        for (game.Wait(0.5f); UI::Instance().IsShowingPrize(); game.Wait(0.5f)) {
-            const std::string screen = screens.emplace_back(game.TopScreen());
-            if (screen == "UIRewardPopup") {
-                game.Tap("confirmBtn");
-            } else if (screen == "MenuNewHero") {
-                game.Run("see MenuNewHero/swipe");
-                const Vec2 slider = game.Find("MenuNewHero/swipe").CanvasRect().Center();
-                game.Drag(slider - Vec2{300, 0}, slider + Vec2{300, 0});
-                game.Run("see MenuNewHero/btnClose; tap MenuNewHero/btnClose");
-            } else {
-                game.Run("see MenuChestOpen/overview; wait 1; tap MenuChestOpen");
-            }
-        }
-        return screens;
     }
 
     Playtest game;

@@ -54,11 +54,11 @@ TEST_F(Road, AGatePaysItsPrizesOnceAndALossTakesNoneBack) {
     Rules().IncreaseValue(-100000);
     EXPECT_EQ(Rules().Value(), 0);
     Rules().CollectRewards();
-    EXPECT_EQ(TakePrizes().size(), 4u);
+    EXPECT_EQ(TakePrizes(game).size(), 4u);
 
     Relaunch();
     Rules().CollectRewards();
-    EXPECT_THAT(TakePrizes(), ElementsAre());
+    EXPECT_THAT(TakePrizes(game), ElementsAre());
     EXPECT_EQ(User().Gold(), gold);
     EXPECT_EQ(User().CKeys()[TierData::Rarity::B], keys);
 }
@@ -70,7 +70,7 @@ TEST_F(Road, TheLoopRepeatsItsPrizesAtRisingThresholds) {
     game.Run("road 60");
     Rules().CollectRewards();
 
-    EXPECT_EQ(TakePrizes().size(), 6u);
+    EXPECT_EQ(TakePrizes(game).size(), 6u);
     EXPECT_EQ(User().Gold(), gold + 321);
     EXPECT_EQ(Rules().Steps()[1].strength, 0);
     EXPECT_EQ(Rules().Steps().back().value, 65);
@@ -85,7 +85,7 @@ TEST_F(Road, AHeroWhoIsAlreadyOwnedBecomesAChest) {
     StandBefore(step);
     game.Run("road 1");
     Rules().CollectRewards();
-    EXPECT_THAT(TakePrizes(), ElementsAre("MenuChestOpen"));
+    EXPECT_THAT(TakePrizes(game), ElementsAre("MenuChestOpen"));
 }
 
 TEST_F(Road, ARecordOfTheOldRoadStartsItOver) {

@@ -59,7 +59,7 @@ TEST_F(HeroPassTest, OneTicketPaysEverythingPendingWithBothSkins) {
     Activate();
     Pass().Activate();
     Settle();
-    TakePrizes();
+    TakePrizes(*this);
 
     EXPECT_TRUE(Pass().IsPremium());
     EXPECT_EQ(User().HeroPassTickets(), 1);
@@ -94,7 +94,7 @@ TEST_F(HeroPassTest, TheSafePaysPremiumPlayersEachTimeItFills) {
 
     Activate();
     for (int i = 0; i < 3; ++i) {
-        TakePrizes();
+        TakePrizes(*this);
         Tap("btnSafe");
     }
     EXPECT_EQ(Count(Pass().CollectedLastRewards()), 2);

@@ -51,7 +51,7 @@ TEST_F(NotebookTest, AWindowRunsOutAndTheNextOneRefillsIt) {
         EXPECT_EQ(Find<Text>("notebookTask/count").GetText(), Format("{}/{}", taken, total));
         ActiveTask().AddCount(ActiveTask().goal);
         Tap("notebookTask");
-        TakePrizes();
+        TakePrizes(*this);
     }
     EXPECT_TRUE(TryFind("notebookTask/empty"));
     Run("skip 4h; relaunch; menu; tap btnNotebook; see notebookTask/empty; skip 2h; wait 0.5");
@@ -68,7 +68,8 @@ TEST_F(NotebookTest, ATaskTakenDuringItsCountUpIsPaidAndSavedAtOnce) {
 
 TEST_F(NotebookTest, ALevelUpIsSaved) {
     ActiveTask() = {.type = NotebookTask::Type::LEVEL_UP, .goal = 2};
-    User().UpgradeHero(*User().Hand().front());
+    Run("hero Violet 1 20");
+    User().UpgradeHero(*User().FindHero("Violet"));
     Settle();
     Run("relaunch; menu");
     EXPECT_EQ(ActiveTask().count, 1);

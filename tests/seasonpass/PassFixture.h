@@ -4,6 +4,7 @@
 
 #include "core/UserData.h"
 #include "playtest/Inspect.h"
+#include "playtest/Players.h"
 #include "playtest/Playtest.h"
 #include "seasonpass/HeroPass.h"
 #include "seasonpass/notebook/Notebook.h"
@@ -18,13 +19,6 @@ protected:
     static UserData& User() { return UserData::Instance(); }
     static HeroPass& Pass() { return HeroPass::Instance(); }
     static void Finish(HeroPassTask& task) { task.AddCount(task.goal); }
-
-    /// Taps through every prize on show.
-    void TakePrizes() {
-        for (Wait(0.5f); UI::Instance().IsShowingPrize(); Wait(0.5f)) {
-            TopScreen() == "UIRewardPopup" ? Tap("confirmBtn") : TapAt({540, 200});
-        }
-    }
 
     void ExpectSameAfterRelaunch() {
         Settle();

@@ -72,6 +72,8 @@ constexpr Command COMMANDS[] = {
     {"tutorial [STEP]", "follow the tutorial by taps: to its end, or until that step is shown",
      [](Call& c) { c.words.empty() ? FollowTutorial(c.test) : FollowTutorialTo(c.test, c.Word(0)); }},
     {"press", "do what the tutorial step on show waits for", [](Call& c) { PressTutorialStep(c.test); }},
+    {"prizes", "take the prizes on show", [](Call& c) { TakePrizes(c.test); }},
+    {"home", "tap back to the start screen, taking any prizes", [](Call& c) { GoHome(c.test); }},
     {"monkey N", "random touches and back keys", [](Call& c) { Monkey(c.test, c.Int(0)); }},
     {"relaunch", "quit, and boot again on the same account", [](Call& c) { c.test.Relaunch(); }},
     {"stack", "print the open screens", [](Call& c) { c.output = StackJson(c.test); }},

@@ -8,6 +8,7 @@
 #include "match/board/Tile.h"
 #include "playtest/FairPlayer.h"
 #include "playtest/Playtest.h"
+#include "shell/UI.h"
 
 namespace {
 
@@ -49,6 +50,37 @@ void PlayMatch(Playtest& test) {
             return false;
         },
         "the match to end");
+}
+
+std::vector<std::string> TakePrizes(Playtest& test) {
+    std::vector<std::string> screens;
+    for (test.Wait(0.5f); UI::Instance().IsShowingPrize(); test.Wait(0.5f)) {
+        const std::string screen = screens.emplace_back(test.TopScreen());
+        if (screen == "UIRewardPopup") {
+            test.Tap("confirmBtn");
+        } else if (screen == "MenuNewHero") {
+            test.Run("see MenuNewHero/swipe");
+            const Vec2 slider = test.Find("MenuNewHero/swipe").CanvasRect().Center();
+            test.Drag(slider - Vec2{300, 0}, slider + Vec2{300, 0});
+            test.Run("see MenuNewHero/btnClose; tap MenuNewHero/btnClose");
+        } else {
+            // A new hero may step out of the chest before its overview.
+            test.Until([&] { return test.TryFind("MenuChestOpen/overview") || test.TopScreen() != screen; },
+                       "the chest");
+            if (test.TopScreen() == screen) test.Run("wait 1; tap MenuChestOpen");
+        }
+    }
+    return screens;
+}
+
+void GoHome(Playtest& test) {
+    constexpr int MAX_SCREENS = 20;
+    for (int closed = 0; TakePrizes(test), test.TopScreen() != "MenuMain"; ++closed) {
+        if (closed == MAX_SCREENS) throw PlaytestError(Format("no way out of {}", test.TopScreen()));
+        const std::string ok = test.TopScreen() + "/btnOk";
+        test.CanTap(ok) ? test.Tap(ok) : test.Back();
+    }
+    test.Run("tap btnMain; wait 0.5");
 }
 
 void Monkey(Playtest& test, int touches) {
