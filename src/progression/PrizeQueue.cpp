@@ -17,9 +17,9 @@ void PrizeQueue::AddNewHero(const HeroData& hero) {
     openers.emplace_back([&hero](Action onClose) { UI::Instance().ShowNewHero(hero, std::move(onClose)); });
 }
 
-void PrizeQueue::ShowNext() {
+void PrizeQueue::DequeueReward() {
     if (openers.empty()) return;
     const auto open = std::move(openers.front());
     openers.pop_front();
-    open(Guard([this] { ShowNext(); }));
+    open(Guard([this] { DequeueReward(); }));
 }

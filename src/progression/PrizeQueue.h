@@ -20,7 +20,7 @@ public:
     void AddNewHero(const HeroData& hero);
 
     /// Opens the first prize, if there is one.
-    void ShowNext();
+    void DequeueReward();
 
 private:
     std::deque<std::function<void(Action onClose)>> openers;

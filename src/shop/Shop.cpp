@@ -167,7 +167,6 @@ void Shop::UseDoubleChest(int slot) {
 
 void Shop::ResetLimitedChests() {
     std::ranges::fill(limitedChestsCount, 1);
-    Save();
 }
 
 void Shop::BuySkin(const SkinData& skinData, Currency::Type currency, Action onBuy) {

@@ -52,6 +52,7 @@ public:
     const std::vector<int>& DoubleChestsCount() const { return doubleChestsCount; }
     void UseLimitedChest(int slot);
     void UseDoubleChest(int slot);
+    /// Except this one: the party board saves it together with its own midnight.
     void ResetLimitedChests();
 
     // Buying.

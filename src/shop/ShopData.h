@@ -69,6 +69,14 @@ public:
         int PriceChips() const { return item.Price("CH"); }
     };
 
+    /// A pack of one hero's cards, priced in gold.
+    struct Cards {
+        CatalogItem item;
+
+        int Amount() const { return item.container ? static_cast<int>(item.container->itemContents.size()) : 0; }
+        int Price() const { return item.Price("GL"); }
+    };
+
     void Fields(Record& r);
 
     /// The item id of a skin that is never put on sale; may be empty.

@@ -5,6 +5,7 @@
 #include "progression/ProgressionTest.h"
 #include "progression/road/Progress.h"
 #include "progression/road/ui/UIProgressBlock.h"
+#include "progression/road/ui/UIProgressSegments.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ TEST_F(Road, RecycledRowsCoverTheViewAndShowOnlyTheirOwnSteps) {
             const Node& widget = row->Find(step.reward.arenaId != 0 ? "stepArena" : "stepRight");
             EXPECT_TRUE(widget.ActiveSelf());
             EXPECT_EQ(widget.Find<Text>("value").GetText(), std::to_string(step.value));
+            EXPECT_EQ(widget.Find<UIProgressSegments>("progressSegments").SegmentsCount(),
+                      step.value - (step.id > 0 ? steps[step.id - 1].value : 0));
             EXPECT_EQ(row->Find("stepRight/hero").ActiveInHierarchy(), !step.reward.heroId.empty());
         }
         EXPECT_EQ(coveredEdges, 2) << fraction;

@@ -6,6 +6,8 @@
 #include "shop/DataLeak.h"
 #include "shop/gifts/GiftData.h"
 #include "shop/gifts/Giftbox.h"
+#include "shop/ui/UIShopScreens.h"
+#include "shop/ui/blocks/UIShopOffers.h"
 #include "story/dialogs/Dialog.h"
 
 namespace {
@@ -282,6 +284,42 @@ TEST_F(Gifts, ADuelGivesWhatAChatIsWaitingFor) {
     std::set<std::string> drawn;
     for (int duel = 0; duel < 50; ++duel) drawn.insert(Giftbox::GetRandomGift()->id);
     EXPECT_EQ(drawn, needed);
+}
+
+TEST_F(ShopState, ACardPackShowsTheWayToTheNextLevelAndStaysOpenWithoutGold) {
+    const HeroData& first = *GameData::Instance().heroes.front();
+    Hero& hero = *UserData::Instance().FindAvailableHero(first.Id());
+    const int needed = hero.Stage().GetCardsPrice(hero.RealLevel());
+    hero.SetCardsCount(needed + 1);
+    SetBalance(Currency::Type::GOLD, 399);
+
+    game.Run("popup cardPack; wait 0.5");
+    EXPECT_EQ(TextOf("UIShopCardInfo/count"), "x5");
+    EXPECT_EQ(TextOf("progressValue"), Format("{}/{}", needed + 1, needed));
+    game.Run("see progressFull; tap UIShopCardInfo/btnBuy; until UIPopupResources; back; until UIInfoPopup");
+
+    SetBalance(Currency::Type::GOLD, 400);
+    game.Run("tap UIShopCardInfo/btnBuy; until MenuMain");
+    ExpectBalancesMatchTheBackend();
+}
+
+TEST_F(ShopState, DoubleCardsShowTheirPriceAndCannotBeBought) {
+    game.Run("popup doubleCards; wait 0.5");
+    EXPECT_FALSE(game.Find<PriceButton>("UIShopFadsInfo/btnBuy").IsInteractable());
+    game.Run("back; tap btnShop; wait 1");
+
+    auto& block = game.Find("salesScreen").Add<UIShopFads>();
+    block.Init();
+    game.Run("reveal UIShopFads; tap UIShopFads; wait 0.5");
+    EXPECT_EQ(game.TopScreen(), "MenuMain");
+}
+
+TEST_F(ShopState, APageScrollsToItsSections) {
+    game.Run("tap btnShop; wait 1; tap tabResources; wait 0.5");
+    ASSERT_FALSE(game.CanTap("chips2"));
+    game.Find<UIShopResourcesScreen>("resourcesScreen").ScrollToChips();
+    game.Step();
+    EXPECT_TRUE(game.CanTap("chips2"));
 }
 
 }  // namespace

@@ -4,8 +4,22 @@
 #include "matchflow/events/SpinReward.h"
 #include "playtest/Playtest.h"
 #include "shell/UI.h"
+#include "shell/popups/UIInfoPopup.h"
+#include "shop/ui/panels/UIShopCardInfo.h"
 
 namespace {
+
+/// Five cards of the first hero for 400 gold; the catalog has no such pack.
+void OpenCardPack(UI& ui) {
+    ShopData::Cards pack;
+    pack.item.virtualCurrencyPrices["GL"] = 400;
+    pack.item.container = {std::vector<std::string>(5, "card_c")};
+
+    auto& popup = ui.Screen<UIInfoPopup>();
+    popup.Find<UIShopCardInfo>("card").SetShopCards(pack);
+    popup.Init(*GameData::Instance().heroes.front());
+    popup.Open();
+}
 
 constexpr std::pair<std::string_view, void (*)(UI&)> POPUPS[] = {
     {"reward", [](UI& ui) { ui.ShowRewardPopup(Currency::Type::CHIPS, 250); }},
@@ -22,6 +36,12 @@ constexpr std::pair<std::string_view, void (*)(UI&)> POPUPS[] = {
     {"needGold", [](UI& ui) { ui.ShowNeedGold(); }},
     {"needChips", [](UI& ui) { ui.ShowNeedChips(); }},
     {"needMedals", [](UI& ui) { ui.ShowNeedMedals(); }},
+    {"cardPack", OpenCardPack},
+    {"doubleCards",
+     [](UI& ui) {
+         ui.Screen<UIInfoPopup>().InitFads();
+         ui.Screen<UIInfoPopup>().Open();
+     }},
     {"discount", [](UI& ui) { ui.ShowChipsDiscountTriggerPopup(); }},
     {"pass", [](UI& ui) { ui.ShowHeroPassTriggerPopup(); }},
     {"skins", [](UI& ui) { ui.ShowSkinsTriggerPopup(); }},

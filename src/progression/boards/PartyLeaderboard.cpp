@@ -21,7 +21,8 @@ void PartyLeaderboard::TakeReward() {
 
 void PartyLeaderboard::Purge() {
     Shop::Instance().ResetLimitedChests();
-    Save();
+    // In one write, so that the chests are restocked exactly once a day whatever is lost.
+    Net::Instance().UpdateUserData({{"partyLeaderboard", Serialize()}, {"shop", ShopSaveData::Serialize()}});
 }
 
 void PartyLeaderboard::Save() const {

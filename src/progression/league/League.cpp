@@ -201,7 +201,7 @@ void League::CollectSeasonReward() {
 
     rewardsQueue.AddCurrency(Currency::Type::CHIPS, chips);
     for (const std::string& chestId : prize.chests) rewardsQueue.AddChest(chestId);
-    rewardsQueue.ShowNext();
+    rewardsQueue.DequeueReward();
 }
 
 void League::Save() const {

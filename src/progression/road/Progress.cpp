@@ -115,7 +115,7 @@ void Progress::CollectRewards() {
         collectedSteps.push_back(step.id);
     }
     Save();
-    rewardsQueue.ShowNext();
+    rewardsQueue.DequeueReward();
 }
 
 void Progress::EnqueueReward(const Reward& reward) {

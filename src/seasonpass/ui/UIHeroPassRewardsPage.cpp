@@ -36,6 +36,10 @@ void UIHeroPassRewardsPage::Clear() {
 void UIHeroPassRewardsPage::Refresh() {
     RefreshSteps();
     RefreshSafe();
+    RefreshActivate();
+}
+
+void UIHeroPassRewardsPage::RefreshActivate() {
     btnActivate.SetActive(!HeroPass::Instance().IsPremium());
 }
 

@@ -17,6 +17,7 @@ private:
     void Refresh();
     void RefreshSteps();
     void RefreshSafe();
+    void RefreshActivate();
     void ScrollToCurrentStep();
 
     ScrollView& scroll = Find<ScrollView>("scroll");

@@ -20,6 +20,9 @@ public:
     void InitHeroPass(HeroPassOffer offer);
     void InitPersonalOffer(Action onClosed);
     void InitAllScenes();
+    // No page of the shop offers these two at present.
+    void Init(const HeroData& heroData);
+    void InitFads();
 
     // The banners.
     void InitTriggerChips(Action onClosed);

@@ -1,10 +1,8 @@
 #include "shop/ui/UIShopScreens.h"
 
-#include "core/UserData.h"
 #include "core/services/TimeString.h"
-#include "engine/assets/TextTable.h"
+#include "engine/ui/ScrollView.h"
 #include "shop/ChipsDiscount.h"
-#include "shop/Shop.h"
 #include "shop/ui/UIShopPack.h"
 #include "shop/ui/blocks/UIShopBlock.h"
 
@@ -22,10 +20,11 @@ void UIShopScreen::Update() {
     }
 }
 
-void UIShopSalesScreen::Update() {
-    UIShopScreen::Update();
-    const TimeSpan timeLeft = Shop::Instance().PurgeTime() - UserData::Time();
-    Find<Text>("cardsTimer").SetText(Tr("FrameShop.NewData") + " " + TimeString::GetTimeString(timeLeft));
+void UIShopScreen::ScrollToItem(const Node& section) const {
+    // From the far end, the least move that shows the section puts it at the top of the view.
+    ScrollView& scroll = *Ancestor<ScrollView>();
+    scroll.SetProgress(1);
+    scroll.BringIntoView(section);
 }
 
 void UIShopResourcesScreen::Update() {

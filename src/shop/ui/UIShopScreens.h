@@ -9,14 +9,21 @@ public:
 
 protected:
     void Update() override;
+    void ScrollToItem(const Node& section) const;
 };
 
 /// The daily cards, the skin on sale and the timed offers.
 class UIShopSalesScreen : public UIShopScreen {
-    void Update() override;
+public:
+    void ScrollToCards() const { ScrollToItem(Find("dataLeaksBlock")); }
 };
 
 /// Chests, the gift box and the currency packs.
 class UIShopResourcesScreen : public UIShopScreen {
+public:
+    void ScrollToGold() const { ScrollToItem(Find("goldBlock")); }
+    void ScrollToChips() const { ScrollToItem(Find("chipsBlock")); }
+
+private:
     void Update() override;
 };

@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "engine/scene/Theme.h"
 #include "heroes/chests/ChestData.h"
+#include "progression/road/ui/UIProgressSegments.h"
 #include "progression/ui/UIPrizeList.h"
 #include "shell/widgets/CurrencyLook.h"
 
@@ -11,9 +12,15 @@ REGISTER_NODE(UIProgressStepArena);
 REGISTER_NODE(UIProgressBlock);
 
 void UIProgressStepBase::Init(const Progress::Step& step) {
+    InitProgress(step);
+    SetReward(step);
+}
+
+void UIProgressStepBase::InitProgress(const Progress::Step& step) {
     value.SetText(step.value);
     Find("valueBack").SetColor(ThemeColor(step.IsReady() ? "main" : "panel"));
-    SetReward(step);
+    const int previous = step.id > 0 ? Progress::Instance().Steps()[step.id - 1].value : 0;
+    Find<UIProgressSegments>("progressSegments").SetSegmentsCount(step.value - previous);
 }
 
 void UIProgressStep::SetReward(const Progress::Step& step) {

@@ -13,6 +13,8 @@ protected:
     virtual void SetReward(const Progress::Step& step) = 0;
 
 private:
+    void InitProgress(const Progress::Step& step);
+
     Text& value = Find<Text>("value");
 };
 

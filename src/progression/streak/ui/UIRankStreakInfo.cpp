@@ -24,7 +24,7 @@ void UIRankStreakInfo::Awake() {
 void UIRankStreakInfo::Show() {
     const RankStreak::Reward& reward = Streak().CurrentReward();
     rewardIcon.SetSprite(CurrencyIcon(reward.Type() == Currency::Type::GOLD ? reward.Type() : Currency::Type::MOJO));
-    rewardValue.SetText(Format("x{}", reward.count));
+    rewardOldValue.SetText(Format("x{}", reward.count));
     ranks.Populate<Image>(Streak().Current().ranks, [](Image& badge, TierData::Rarity rank) {
         badge.SetSprite(GameData::Instance().Tier(rank).icon);
     });

@@ -18,6 +18,6 @@ private:
     void Collect();
 
     Image& rewardIcon = Find<Image>("rewardIcon");
-    Text& rewardValue = Find<Text>("rewardValue");
+    Text& rewardOldValue = Find<Text>("rewardOldValue");
     Node& ranks = Find("ranks");
 };

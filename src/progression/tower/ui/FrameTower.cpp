@@ -126,6 +126,7 @@ void FrameTower::ChooseCard(UITowerCard& chosen) {
 
 void FrameTower::MeetRobot(const UITowerCard& robot) {
     SfxPlayer::Instance().PlaySound("sfx/towerRobot");
+    HideCards();
     auto& popup = UI::Instance().Screen<FrameRobotPopup>();
     popup.onHack = Guard([this, &robot] { SetReplayState(robot); });
     popup.Open();
@@ -137,7 +138,6 @@ void FrameTower::SetReplayState(const UITowerCard& robot) {
         if (card != &robot) rewards.push_back(card->Reward());
     }
     Extensions::Shuffle(rewards);
-    HideCards();
     Deal(rewards, &robot);
 }
 

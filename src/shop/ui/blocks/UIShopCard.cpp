@@ -1,6 +1,8 @@
 #include "shop/ui/blocks/UIShopCard.h"
 
 #include "core/UserData.h"
+#include "core/services/TimeString.h"
+#include "engine/assets/TextTable.h"
 #include "engine/base/Format.h"
 #include "shell/widgets/CurrencyLook.h"
 #include "shell/widgets/UICardIcon.h"
@@ -8,6 +10,7 @@
 #include "shop/Shop.h"
 
 REGISTER_NODE(UIShopCard);
+REGISTER_NODE(UIShopCards);
 
 bool UIShopCard::IsOnOffer() const {
     return DataLeak::InSlot(SiblingIndex()).has_value();
@@ -41,4 +44,9 @@ void UIShopCard::OnTap() {
     UI::Instance().ShowRewardBubble(leak.currency, leak.itemCount, &btnBuy);
     Find("goods").PlayClip("pop");
     Refresh();
+}
+
+void UIShopCards::Update() {
+    const TimeSpan timeLeft = Shop::Instance().PurgeTime() - UserData::Time();
+    timer.SetText(Tr("FrameShop.NewData") + " " + TimeString::GetTimeString(timeLeft));
 }

@@ -12,3 +12,11 @@ private:
     void OnTap() override;
     void ShowHero(const HeroData& hero);
 };
+
+/// The daily cards, under the time until the next ones.
+class UIShopCards : public Node {
+private:
+    void Update() override;
+
+    Text& timer = Find<Text>("cardsTimer");
+};

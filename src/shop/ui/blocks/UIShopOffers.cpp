@@ -10,6 +10,7 @@ REGISTER_NODE(UIShopBoost);
 REGISTER_NODE(UIShopHeroPass);
 REGISTER_NODE(UIShopPersonalOffer);
 REGISTER_NODE(UIShopAllScenes);
+REGISTER_NODE(UIShopFads);
 
 namespace {
 
@@ -94,4 +95,8 @@ void UIShopAllScenes::Refresh() {
 void UIShopAllScenes::OnTap() {
     InfoPopup().InitAllScenes();
     InfoPopup().Open();
+}
+
+void UIShopFads::Refresh() {
+    btnBuy.SetPrice(Currency::Type::REAL_MONEY, Shop::Instance().FadsItem().Price("ZG"));
 }

@@ -46,3 +46,13 @@ private:
     void Refresh() override;
     void OnTap() override;
 };
+
+/// A week of double cards. It shows its price and nothing more, and no page holds it at present.
+class UIShopFads : public UIShopBlock {
+public:
+    bool IsOnOffer() const override { return true; }
+
+private:
+    void Refresh() override;
+    void OnTap() override {}
+};

@@ -13,6 +13,7 @@
 
 REGISTER_NODE(UIShopPersonalOfferInfo);
 REGISTER_NODE(UIShopAllScenesInfo);
+REGISTER_NODE(UIShopFadsInfo);
 
 void UIInfoPopup::InitPersonalOffer(Action onClosed) {
     Select<UIShopPersonalOfferInfo>("personalOffer").Show();
@@ -21,6 +22,10 @@ void UIInfoPopup::InitPersonalOffer(Action onClosed) {
 
 void UIInfoPopup::InitAllScenes() {
     Select<UIShopAllScenesInfo>("allScenes").Show();
+}
+
+void UIInfoPopup::InitFads() {
+    Select<UIShopFadsInfo>("fads").Show();
 }
 
 void UIShopPersonalOfferInfo::Show() {
@@ -52,4 +57,8 @@ void UIShopPersonalOfferInfo::Update() {
 
 void UIShopAllScenesInfo::Show() {
     SetPrice(Currency::Type::REAL_MONEY, Shop::Instance().AllScenesItem().Price("RM"));
+}
+
+void UIShopFadsInfo::Show() {
+    SetPrice(Currency::Type::REAL_MONEY, Shop::Instance().FadsItem().Price("ZG"));
 }

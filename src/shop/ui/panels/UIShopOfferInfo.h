@@ -16,3 +16,9 @@ class UIShopAllScenesInfo : public UIShopPanel {
 public:
     void Show();
 };
+
+/// The offer of a week of double cards.
+class UIShopFadsInfo : public UIShopPanel {
+public:
+    void Show();
+};
