@@ -36,9 +36,13 @@ TEST_F(Daily, TheStreakAdvancesOnlyAtItsRanksAndFollowsTheCupsOfMidnight) {
     EXPECT_EQ(Streak().CurrentReward().count, 20);
 }
 
-TEST_F(Daily, AFinishedStreakIsPaidOnce) {
+TEST_F(Daily, AStreakFinishedByDuelsIsPaidOnce) {
+    for (int duel = 0; duel < 12 && !Streak().CanCollectReward(); ++duel) {
+        game.Run("tap btnPlay; play; until MenuResult; wait 3; tap MenuResult/btnOk");
+        Relaunch();
+    }
     const int gold = User().Gold() + Streak().CurrentReward().count;
-    game.Run("streak; tap rankStreak/btnCollect; tap UIRankStreakInfo/btnCollect; until MenuMain");
+    game.Run("tap rankStreak/btnCollect; tap UIRankStreakInfo/btnCollect; until MenuMain");
     EXPECT_EQ(User().Gold(), gold);
 
     Relaunch();
