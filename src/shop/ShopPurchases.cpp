@@ -124,6 +124,10 @@ bool ShopPurchases::BuySaleSkin(const SkinData& skin) {
 
 bool ShopPurchases::TakeDataLeak(const DataLeak& leak) {
     if (leak.IsCollected()) return false;
+    if (!UserData::Instance().HasGold(leak.price)) {
+        UI::Instance().ShowNeedGold();
+        return false;
+    }
     if (!leak.hero) {
         UserData::Instance().Grant(leak.currency, leak.itemCount);
     } else if (!BuyCards(leak)) {

@@ -77,6 +77,21 @@ TEST_F(Road, TheLoopRepeatsItsPrizesAtRisingThresholds) {
     EXPECT_EQ(Rules().Steps().back().value, 65);
 }
 
+TEST_F(Road, DuelsLeadFromItsLastListedStepIntoTheLoop) {
+    const auto loop = FirstStep([](const Progress::Step& s) { return s.strength == 0; });
+    game.Run(Format("veteran; road {}", loop.value - 1 - Rules().Value()));
+    for (Hero* hero : User().Hand()) hero->SetRealLevel(hero->MaxLevel());
+    Rules().CollectRewards();
+    TakePrizes(game);
+
+    for (int duel = 0; duel < 20 && !loop.IsCollected(); ++duel) {
+        game.Run("tap btnPlay; play; until MenuResult; wait 3; tap MenuResult/btnOk; wait 1");
+        while (game.TopScreen() != "MenuMain" && !UI::Instance().IsShowingPrize()) game.Run("back; wait 1");
+        TakePrizes(game);
+    }
+    EXPECT_TRUE(loop.IsCollected());
+}
+
 TEST_F(Road, AHeroWhoIsAlreadyOwnedBecomesAChest) {
     const Progress::Step step = FirstStep([](const Progress::Step& s) { return !s.reward.heroId.empty(); });
     game.Run(Format("hero {} 1 0", step.reward.heroId));

@@ -1,4 +1,8 @@
+#include <set>
+
+#include "core/definitions/DefinitionFile.h"
 #include "core/definitions/SkinData.h"
+#include "match/record/GameStatistics.h"
 #include "seasonpass/PassFixture.h"
 
 namespace {
@@ -99,6 +103,53 @@ TEST_F(HeroPassTest, TheSafePaysPremiumPlayersEachTimeItFills) {
     }
     EXPECT_EQ(Count(Pass().CollectedLastRewards()), 2);
     ExpectSameAfterRelaunch();
+}
+
+TEST_F(HeroPassTest, EachTypeOfTaskCountsItsOwnPartOfAMatch) {
+    const Hero& hero = *User().Hand().front();
+    GameStatistics stats;
+    stats.heroes = {{.id = hero.Id(), .skillCount = 6}};
+    stats.clearGroups = {1, 3, 4, 8, 9};
+    stats.tilesCount[hero.Element()] = 25;
+    stats.snapshots->push_back({.score = 777});
+
+    using enum HeroPassTask::Type;
+    const struct {
+        HeroPassTask::Type type;
+        HeroPassTask::Subject id;
+        int afterLoss;
+        int afterWin;
+    } cases[] = {
+        {USE_GROUPS_1, {}, 5, 5},
+        {USE_GROUPS_4, {}, 3, 3},
+        {WIN_GROUPS_9, {}, 0, 1},
+        {WIN_TOTAL_SCORE, {}, 0, 777},
+        {USE_ELEMENT_TILES, hero.Element()->Id(), 25, 25},
+        {USE_HERO_SKILL, hero.Id(), 6, 6},
+        {USE_HERO_SKILL, "Nobody", 0, 0},
+        {WIN_HERO_GAMES, hero.Id(), 0, 1},
+        {USE_RANK_HERO, 0, 1, 1},
+        {USE_RANK_HERO, 4, 0, 0},
+    };
+    for (const auto& [type, id, afterLoss, afterWin] : cases) {
+        for (const bool isVictory : {false, true}) {
+            HeroPassTask task{.type = type, .id = id, .goal = 1000};
+            task.CountMatch(stats, isVictory);
+            EXPECT_EQ(task.count, isVictory ? afterWin : afterLoss) << task.Title();
+        }
+    }
+}
+
+TEST_F(HeroPassTest, EveryTypeThatIsDrawnHasAGoalAndATitle) {
+    std::set<HeroPassTask::Type> drawn;
+    const auto goals = ReadDefinition<std::vector<HeroPassTask::Data>>("passTasks");
+    for (int draw = 0; draw < 500; ++draw) {
+        const HeroPassTask task = HeroPassTask::Draw(HeroPassTask::Kind::DAILY, goals);
+        drawn.insert(task.type);
+        EXPECT_GT(task.goal, 0);
+        EXPECT_THAT(task.Title(), testing::HasSubstr(std::to_string(task.goal)));
+    }
+    EXPECT_EQ(drawn.size(), 22u);
 }
 
 TEST(HeroPassClock, RollsOnlyWhatIsDue) {

@@ -36,7 +36,7 @@ void FrameTower::Show() {
     isOpeningCard = false;
     btnPlayForChips.SetPrice(Currency::Type::CHIPS, Tower::Instance().StartPrice());
     liftAnim.Play("stop");
-    hostAnim.Play("idle", true);
+    jessicaAnim.Play("idle", true);
     levels.Restart();
     RefreshCounters(false);
     HideCards();
@@ -162,12 +162,12 @@ void FrameTower::RideToCurrentFloor() {
     liftAnim.Play("close_doors");
     liftAnim.Queue("rides" + suffix, false, [this] {
         SfxPlayer::Instance().PlaySound("sfx/towerRide");
-        hostAnim.Play("move", true);
+        jessicaAnim.Play("move", true);
         levels.Advance();
     });
     liftAnim.Queue("open_doors" + suffix, false, [this, isTop] {
         SfxPlayer::Instance().PlaySound(isTop ? "sfx/towerTop" : "sfx/towerOpen");
-        hostAnim.Play("idle", true);
+        jessicaAnim.Play("idle", true);
     });
     liftAnim.Queue("stop" + suffix, false, {}, [this] { SpawnCards(); });
 }

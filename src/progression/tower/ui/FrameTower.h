@@ -38,7 +38,7 @@ private:
     void RefreshCounters(bool animate);
 
     Skeleton& liftAnim = Find<Skeleton>("liftAnim");
-    Skeleton& hostAnim = Find<Skeleton>("hostAnim");
+    Skeleton& jessicaAnim = Find<Skeleton>("jessicaAnim");  ///< The lift's host.
     UITowerLevels& levels = Find<UITowerLevels>("levels");
     std::vector<UITowerCard*> cards = FindAll<UITowerCard>();
     Node& explanationText = Find("explanationText");
