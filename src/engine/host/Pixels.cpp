@@ -1,45 +1,48 @@
 #include "engine/host/Pixels.h"
 
-#include <SDL_image.h>
-
-#include "engine/base/Math.h"
+#include "engine/base/Geometry.h"
 #include "engine/host/Sdl.h"
 
-std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
-    const SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), SDL_TRUE));
-    if (!loaded) return std::nullopt;
-    // Blitted straight into place, which spares a large picture one more copy.
-    Pixels pixels{loaded->w, loaded->h, std::vector<Rgba>(static_cast<size_t>(loaded->w) * loaded->h)};
-    const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
-                                                               pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
-    return pixels;
-}
+namespace {
 
-Pixels Pixels::Halved() const {
-    Pixels half{(width + 1) / 2, (height + 1) / 2};
-    half.data.reserve(static_cast<size_t>(half.width) * half.height);
-    for (int y = 0; y < height; y += 2) {
-        const Rgba* upper = &data[y * width];
-        const Rgba* lower = y + 1 < height ? upper + width : upper;
-        for (int x = 0; x < width; x += 2) {
-            const int right = std::min(x + 1, width - 1);
-            const Rgba& p = upper[x];
-            const Rgba& q = upper[right];
-            const Rgba& r = lower[x];
-            const Rgba& s = lower[right];
-            const int alpha = p.a + q.a + r.a + s.a;
-            const auto mix = [&](std::uint8_t Rgba::*channel) {
-                if (alpha == 4 * 255)
-                    return static_cast<std::uint8_t>((p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4);
-                const int sum = p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a;
-                return static_cast<std::uint8_t>(alpha == 0 ? 0 : sum / alpha);
-            };
-            half.data.push_back({mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), static_cast<std::uint8_t>(alpha / 4)});
+/// Reads pixels of three bytes, or of four with alpha.
+template <int Bytes>
+Pixels::Rgba Mean(const SDL_Surface& picture, Vec2i min, Vec2i max) {
+    int r = 0, g = 0, b = 0, alpha = 0;
+    for (int y = min.y; y < max.y; ++y) {
+        const auto* pixel = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch + min.x * Bytes;
+        for (int x = min.x; x < max.x; ++x, pixel += Bytes) {
+            const int weight = Bytes == 4 ? pixel[Bytes - 1] : 255;
+            r += pixel[0] * weight;
+            g += pixel[1] * weight;
+            b += pixel[2] * weight;
+            alpha += weight;
         }
     }
-    return half;
+    if (alpha == 0) return {};
+    const float share = 1.0f / static_cast<float>(alpha);
+    const auto channel = [share](int sum) { return static_cast<Uint8>(static_cast<float>(sum) * share + 0.5f); };
+    return {channel(r), channel(g), channel(b), static_cast<Uint8>(alpha / ((max.x - min.x) * (max.y - min.y)))};
+}
+
+}  // namespace
+
+// Straight from the decoder's own format where possible: a full-size copy would cost more than the decoding.
+Pixels Pixels::Reduce(SDL_Surface& picture, int factor) {
+    const bool isRgb = picture.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&picture);
+    if (!isRgb && picture.format->format != SDL_PIXELFORMAT_RGBA32) {
+        const SurfacePtr converted(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGBA32, 0));
+        return converted ? Reduce(*converted, factor) : Pixels();
+    }
+    Pixels reduced{(picture.w + factor - 1) / factor, (picture.h + factor - 1) / factor};
+    reduced.data.reserve(static_cast<size_t>(reduced.width) * reduced.height);
+    for (int y = 0; y < picture.h; y += factor) {
+        for (int x = 0; x < picture.w; x += factor) {
+            const Vec2i end{std::min(x + factor, picture.w), std::min(y + factor, picture.h)};
+            reduced.data.push_back(isRgb ? Mean<3>(picture, {x, y}, end) : Mean<4>(picture, {x, y}, end));
+        }
+    }
+    return reduced;
 }
 
 void Pixels::BleedEdges() {

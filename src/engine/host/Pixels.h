@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 #include <vector>
+
+struct SDL_Surface;
 
 /// A picture in memory, with straight alpha.
 struct Pixels {
@@ -14,11 +14,9 @@ struct Pixels {
         std::uint8_t a = 0;
     };
 
-    /// From a PNG or JPEG file's bytes.
-    static std::optional<Pixels> Decode(std::string_view bytes);
+    /// Each pixel is the mean of a square of `factor` by `factor`, in which clear ones do not count for the colour.
+    static Pixels Reduce(SDL_Surface& picture, int factor);
 
-    /// Half as wide and high; clear pixels do not darken their neighbours.
-    Pixels Halved() const;
     /// Gives clear pixels the colour of a visible neighbour, so that filtering leaves no dark fringe.
     void BleedEdges();
     void MakeGray();

@@ -60,22 +60,27 @@ void Textures::Prepare(const DrawList& list, std::chrono::milliseconds patience)
     Evict(BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y));
 }
 
-void Textures::Load(const Key& key, Entry& entry, int maxLevel) {
-    entry.loading =
-        workers.Run([read = Content::Instance().ReaderOf(key.first), key, across = entry.pixelsAcross, maxLevel] {
-            const auto bytes = read();
-            auto pixels = bytes ? Pixels::Decode(*bytes) : std::nullopt;
-            if (bytes && !pixels) Log::Error("{}: {}", key.first, IMG_GetError());
-            if (!pixels) return Decoded();
+Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel) {
+    const auto& [address, isGray] = key;
+    const SurfacePtr picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), SDL_TRUE));
+    if (!picture) {
+        Log::Error("{}: {}", address, IMG_GetError());
+        return {};
+    }
+    const int level = std::min(LevelFor(picture->w, pixelsAcross), maxLevel);
+    Decoded decoded{Pixels::Reduce(*picture, 1 << level), level, picture->w};
+    if (isGray) decoded.pixels.MakeGray();
+    decoded.isOpaque = decoded.pixels.IsOpaque();
+    if (!decoded.isOpaque) decoded.pixels.BleedEdges();
+    return decoded;
+}
 
-            Decoded decoded{.level = std::min(LevelFor(pixels->width, across), maxLevel), .fullWidth = pixels->width};
-            for (int i = 0; i < decoded.level; ++i) pixels = pixels->Halved();
-            if (key.second) pixels->MakeGray();
-            decoded.isOpaque = pixels->IsOpaque();
-            if (!decoded.isOpaque) pixels->BleedEdges();
-            decoded.pixels = std::move(*pixels);
-            return decoded;
-        });
+void Textures::Load(const Key& key, Entry& entry, int maxLevel) {
+    const auto read = Content::Instance().ReaderOf(key.first);
+    entry.loading = workers.Run([read, key, pixelsAcross = entry.pixelsAcross, maxLevel] {
+        const auto bytes = read();
+        return bytes ? Decode(key, *bytes, pixelsAcross, maxLevel) : Decoded();
+    });
 }
 
 void Textures::Upload(Entry& entry) {

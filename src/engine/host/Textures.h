@@ -55,6 +55,7 @@ private:
     using Key = std::pair<std::string, bool>;
 
     static Key KeyOf(const DrawList::Material& material);
+    static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel);
     void Load(const Key& key, Entry& entry, int maxLevel);
     void Upload(Entry& entry);
     void Evict(size_t budget);
