@@ -5,7 +5,7 @@
 
 void PopupBase::Show() {
     SetActive(true);
-    if (UIEffectPopup* window = ShownWindow()) window->PopIn();
+    if (UIEffectPopup* effectPopup = ShownWindow()) effectPopup->PopIn();
     SfxPlayer::Instance().PlayShowPopup();
     RunOnce(dueClose);
 }
@@ -13,8 +13,8 @@ void PopupBase::Show() {
 void PopupBase::Hide() {
     // Set aside now, because an opener may store the next callback before the scale-out ends.
     dueClose = std::exchange(onClose, nullptr);
-    if (UIEffectPopup* window = ShownWindow()) {
-        window->Hide([this] { FinishHide(); });
+    if (UIEffectPopup* effectPopup = ShownWindow()) {
+        effectPopup->Hide([this] { FinishHide(); });
     } else {
         FinishHide();
     }
@@ -30,8 +30,8 @@ void PopupBase::OnHidden() {
 }
 
 UIEffectPopup* PopupBase::ShownWindow() const {
-    for (UIEffectPopup* window : FindAll<UIEffectPopup>()) {
-        if (window->ActiveInHierarchy()) return window;
+    for (UIEffectPopup* effectPopup : FindAll<UIEffectPopup>()) {
+        if (effectPopup->ActiveInHierarchy()) return effectPopup;
     }
     return nullptr;
 }

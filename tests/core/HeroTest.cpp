@@ -118,4 +118,12 @@ TEST_F(Heroes, TheAllScenesItemOpensThoseOfOwnedHeroes) {
     EXPECT_EQ(GetHero("Bolt").GetScene(0, false), nullptr);
 }
 
+TEST_F(Heroes, ASceneIsFoundByItsIdWhateverTheOrderOfUnlocking) {
+    Hero& bolt = GetHero("Bolt");
+    bolt.UnlockScene(2, false);
+    EXPECT_EQ(bolt.GetScene(0, false), nullptr);
+    ASSERT_NE(bolt.GetScene(2, false), nullptr);
+    EXPECT_EQ(bolt.GetScene(2, true), nullptr);
+}
+
 }  // namespace

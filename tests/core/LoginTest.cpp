@@ -7,6 +7,7 @@
 #include "engine/run/Application.h"
 #include "progression/road/Progress.h"
 #include "story/campaign/PvE.h"
+#include "match/record/GameLog.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(Login, ARecordThatDoesNotParseStopsItAndIsNeverOverwritten) {
 TEST_F(Login, ARequiredRecordMustExist) {
     const BackendData stored{{"common", Stored("common")}, {"settings", Stored("settings")}};
     std::set<std::string> unreadKeys;
-    EXPECT_THAT([&] { LoginData::ApplyUserData(stored, unreadKeys); },
+    EXPECT_THAT([&] { LoginData::OnUserData(stored, unreadKeys); },
                 testing::ThrowsMessage<RecordError>(HasSubstr("\"statistics\": missing")));
     EXPECT_THAT(unreadKeys, testing::IsSupersetOf({"statistics", "settings"}));
 }
@@ -145,6 +146,20 @@ TEST_F(Login, APurchaseIsRepeatedOnlyAfterAConflict) {
     EXPECT_EQ(SentCount("PurchaseItem"), 4);
 }
 
+TEST_F(Login, TheServiceUnderstandsTheCallsThatNoFeatureMakes) {
+    Net& net = Net::Instance();
+    std::optional<std::string> easyLog;
+    net.RequestEasyLog([&](const auto& log) { easyLog = log; });
+    net.RequestUpdateItemData("reply", {{"note", "kept"}});
+    net.SetTag("tester");
+    Settle();
+    ASSERT_TRUE(easyLog);
+    net.UploadLogs({GameLog::Parse(*easyLog).value()});
+    Settle();
+    EXPECT_EQ(TopScreen(), "MenuMain");
+    EXPECT_FALSE(Messages().Contains("backend: "));
+}
+
 using FirstLogin = FreshAccountTest;
 
 TEST_F(FirstLogin, AFailedMigrationIsRepeatedQuietly) {
@@ -171,6 +186,13 @@ TEST_F(FirstLogin, AHeroWhoseCreationFailedLosesNothing) {
     EXPECT_EQ(GetHero("Bolt").Skin()->id, "alt");
 }
 
+TEST_F(FirstLogin, AProfileWithoutANicknameSendsNoDisplayName) {
+    GetGame().GetPlatform().store = StoreSignIn({"playtest-first", ""});
+    GetGame().GetPlatform().store.Initialize();
+    AwaitLogin();
+    EXPECT_EQ(SentCount("UpdateUserTitleDisplayName"), 0);
+}
+
 TEST_F(FirstLogin, TheRunningVersionMustBeListedExactly) {
     const auto listing = [](const std::string& version) {
         return BackendData{{"config", R"({"versions":[")" + version + "\"]}"}};
@@ -182,8 +204,7 @@ TEST_F(FirstLogin, TheRunningVersionMustBeListedExactly) {
 
 TEST_F(FirstLogin, BadDataIsRefusedByName) {
     using testing::ThrowsMessage;
-    EXPECT_THAT([] { LoginData::ApplyTitleData({}); },
-                ThrowsMessage<RecordError>(HasSubstr("\"rankStreak\": missing")));
+    EXPECT_THAT([] { LoginData::OnTitleData({}); }, ThrowsMessage<RecordError>(HasSubstr("\"rankStreak\": missing")));
     EXPECT_THAT(
         [] { ReadDefinition<std::vector<FAQData>>("tiers"); },
         ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("definitions/tiers.json"), HasSubstr("\"title\""))));

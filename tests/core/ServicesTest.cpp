@@ -7,6 +7,8 @@
 #include "progression/afk/Afk.h"
 #include "seasonpass/notebook/Notebook.h"
 #include "shop/Shop.h"
+#include "match/record/GameLog.h"
+#include "match/record/Logger.h"
 
 namespace {
 
@@ -51,6 +53,23 @@ TEST(ReminderPictures, AreCopiedOnlyWhenMissing) {
     Playtest({.dataDir = folder}).Step();
     EXPECT_THAT(ReadFile(folder / "dataleaks.png"), testing::Optional(testing::StartsWith("\x89PNG")));
     EXPECT_EQ(ReadFile(folder / "notebook.png"), "kept");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StoredMatchRecords, AreUploadedButForThoseThatDoNotParse) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / Format("ghostgrid-records-{}", getpid());
+    Playtest game({.dataDir = folder});
+    game.Until([] { return Net::Instance().IsLoggedIn(); });
+    GameLog record = GameLog::FromCareer();
+    record.version = Logger::VERSION;
+    Logger::SaveToFile(record, folder / "Logs");
+    WriteFileAtomically(folder / "Logs" / "torn.json", "{");
+
+    Logger::UploadLogs();
+    game.Settle();
+    EXPECT_TRUE(game.Messages().Contains("torn.json"));
+    EXPECT_EQ(game.Network().Sent("UploadLogs").size(), 1);
+    EXPECT_FALSE(game.TryFind("FramePopup"));
     std::filesystem::remove_all(folder);
 }
 

@@ -220,6 +220,7 @@ TEST_F(SkillTest, OozysMarksPayScoreAndEnergy) {
     auto& oozy = Skill<Skill_Oozy>("Oozy");
     oozy.scoreRatio = 0.5f;
     StartWith("Oozy");
+    Deal(NO_GROUPS);
     oozy.Add(Me());
     ASSERT_EQ(CountCarrying("Oozy"), oozy.maxCount);
 

@@ -5,6 +5,7 @@
 #include "engine/anim/Video.h"
 #include "match/GamePlay.h"
 #include "playtest/Playtest.h"
+#include "engine/base/Files.h"
 
 namespace {
 
@@ -33,6 +34,26 @@ TEST(Boot, TheFirstStartDownloadsAndAsksForTheLanguageAndTheSecondDoesNeither) {
     game.Until([&] { return !game.Stack().empty() && game.TopScreen() != "MenuLoading"; });
     EXPECT_EQ(game.Stack().front(), "MenuMain");
     EXPECT_FALSE(game.TryFind("FrameLanguage"));
+}
+
+TEST(Boot, AFailedDownloadIsRetriedWhileTheDemoBoardPlays) {
+    const Installation installation;
+    // A file in its place keeps the cache from being written.
+    WriteFileAtomically(installation.folder / "cache", "");
+    Playtest game({.dataDir = installation.folder});
+    game.Run("until MenuDownload; wait 0.2");
+    EXPECT_TRUE(game.Messages().Contains("DOWNLOAD FAILED. RETRYING..."));
+
+    Player& player = GamePlay::Instance().Player1();
+    for (int taps = 0; taps < 2; ++taps) {
+        game.TapAt(player.field.GetGroups().front().front()->GetNode()->CanvasRect().Center());
+        game.Wait(0.3f);
+    }
+    EXPECT_EQ(player.AccuracyModifierIdx(), 1);
+    EXPECT_EQ(player.Score(), 0);
+
+    std::filesystem::remove(installation.folder / "cache");
+    game.UntilScreen("FrameLanguage");
 }
 
 TEST(Boot, ARetryThatFailsAtOnceCanBeRetriedAgain) {

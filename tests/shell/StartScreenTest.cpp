@@ -63,6 +63,12 @@ TEST_F(StartScreen, TheArenaFollowsTheRoad) {
     EXPECT_EQ(game.Find<Text>("arenaNumber").GetText(), "Arena 5");
 }
 
+TEST_F(StartScreen, ThePowerOnShowFollowsANewHero) {
+    const std::string before = game.Find<Text>("playerName/strength").GetText();
+    game.Run("hero Ember 10 1; wait 0.1");
+    EXPECT_NE(game.Find<Text>("playerName/strength").GetText(), before);
+}
+
 TEST_F(StartScreen, TheRankStreakLightsUpItsStagesAndThenOffersItsReward) {
     RankStreak& streak = UserData::Instance().GetRankStreak();
     streak.OnGameEnd(TierData::Rarity::S_PLUS);

@@ -4,13 +4,15 @@
 #include "engine/ui/Image.h"
 #include "playtest/Playtest.h"
 #include "shell/UI.h"
+#include "shell/controls/SwipeListener.h"
+#include "shell/controls/UIButton.h"
+#include "shell/controls/UIDropdown.h"
+#include "shell/controls/UIPageSwitch.h"
+#include "shell/controls/UIToggle.h"
 #include "shell/popups/FrameActionPopup.h"
-#include "shell/widgets/SwipeListener.h"
 #include "shell/widgets/TextCounter.h"
-#include "shell/widgets/UIButton.h"
-#include "shell/widgets/UIDropdown.h"
-#include "shell/widgets/UIPageSwitch.h"
-#include "shell/widgets/UIToggle.h"
+#include "engine/scene/Scene.h"
+#include "shell/SceneLoader.h"
 
 namespace {
 
@@ -96,6 +98,25 @@ TEST_F(Widgets, AnEffectCutShortKeepsItsRestingPlace) {
     EXPECT_FLOAT_EQ(effect.Alpha(), 1);
     effect.SetActive(true);
     EXPECT_FLOAT_EQ(effect.AnchoredPosition().y, -60);
+}
+
+TEST_F(Widgets, ATurnedPatternStillCoversItsParent) {
+    auto& pattern = Show<Node>(R"(<Node size="400 200"><BackPattern id="widget" rotation="120"/></Node>)");
+    game.Step();
+    EXPECT_NEAR(pattern.Size().x, 0.5f * 400 + 0.866f * 200, 0.1f);
+    EXPECT_NEAR(pattern.Size().y, 0.5f * 200 + 0.866f * 400, 0.1f);
+}
+
+TEST_F(Widgets, ALoadedSceneComesAFrameLaterAndGoesByItsName) {
+    Node& host = Show<Node>(R"(<Node id="widget"/>)");
+    host.StartRoutine(SceneLoader::LoadSceneAsyncAdditive("Shine"));
+    const auto isLoaded = [] { return Scene::Instance().Root().Children().back()->NodeId() == "Shine"; };
+    EXPECT_FALSE(isLoaded());
+    game.Wait(0.1f);
+    EXPECT_TRUE(isLoaded());
+    SceneLoader::UnloadSceneAsync("Shine");
+    game.Step();
+    EXPECT_FALSE(isLoaded());
 }
 
 TEST_F(Widgets, AnActionPopupMovesTheQueueOnOnlyWhenItIsDismissed) {

@@ -2,7 +2,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "shell/widgets/UIPageSwitch.h"
+#include "shell/controls/UIPageSwitch.h"
 #include "story/StoryTest.h"
 #include "story/album/ui/UIAlbumItem.h"
 

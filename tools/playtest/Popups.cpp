@@ -1,9 +1,13 @@
 #include "playtest/Popups.h"
 
 #include "core/GameData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "matchflow/events/SpinReward.h"
 #include "playtest/Playtest.h"
 #include "shell/UI.h"
+#include "shell/main/MenuArena.h"
+#include "shell/popups/FrameActionPopup.h"
 #include "shell/popups/UIInfoPopup.h"
 #include "shop/ui/panels/UIShopCardInfo.h"
 
@@ -19,6 +23,27 @@ void OpenCardPack(UI& ui) {
     popup.Find<UIShopCardInfo>("card").SetShopCards(pack);
     popup.Init(*GameData::Instance().heroes.front());
     popup.Open();
+}
+
+/// For the popups that a screen would hold itself.
+template <class Popup>
+Popup& OpenNew(UI& ui) {
+    Popup& popup = ui.Rect().Add<Popup>();
+    popup.Open();
+    return popup;
+}
+
+void OpenBanner(UI& ui) {
+    FrameActionPopup& popup = OpenNew<FrameActionPopup>(ui);
+    popup.Find<Text>("title").SetKey("Popup.FestivalTitle");
+    popup.Find<Image>("banner").SetSprite("faq/stories");
+    popup.Find<Text>("text").SetKey("Popup.FestivalText");
+}
+
+void OpenHint(UI& ui) {
+    Text& hint = OpenNew<FrameHintPopup>(ui).Find("window").Add<Text>();
+    hint.ApplyStyle("paragraph");
+    hint.SetText(GameData::Instance().GetRandomTip());
 }
 
 constexpr std::pair<std::string_view, void (*)(UI&)> POPUPS[] = {
@@ -46,6 +71,10 @@ constexpr std::pair<std::string_view, void (*)(UI&)> POPUPS[] = {
     {"pass", [](UI& ui) { ui.ShowHeroPassTriggerPopup(); }},
     {"skins", [](UI& ui) { ui.ShowSkinsTriggerPopup(); }},
     {"scenes", [](UI& ui) { ui.ShowAllScenesTriggerPopup(); }},
+    {"arena", [](UI& ui) { ui.Screen<MenuArena>().Open(); }},
+    {"banner", OpenBanner},
+    {"festival", [](UI& ui) { OpenNew<FrameChristmasPopup>(ui).InitSkin({}); }},
+    {"hint", OpenHint},
 };
 
 }  // namespace

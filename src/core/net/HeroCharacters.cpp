@@ -13,14 +13,14 @@ namespace {
 constexpr float MIGRATE_RETRY_SECONDS = 20;
 constexpr const char* CARDS_CODE = "HC";
 
-void ReadCharacterData(Hero& hero, const BackendData& data) {
+void OnHeroData(Hero& hero, const BackendData& data) {
     ReadRequired(data, "data", [&](const std::string& json) { hero.InitSaveData(json); });
     ReadRequired(data, "level", [&](const std::string& json) { hero.InitLevelSaveData(json); });
     ReadRequired(data, "scenes", [&](const std::string& json) { hero.InitScenesSaveData(json); });
     ReadOptional(data, "dialogs", [&](const std::string& json) { hero.InitDialogsSaveData(json); });
 }
 
-void ReadCharacterInventory(Hero& hero, const Inventory& inventory) {
+void OnHeroInventory(Hero& hero, const Inventory& inventory) {
     const auto cards = inventory.virtualCurrency.find(CARDS_CODE);
     hero.SetCardsCount(cards == inventory.virtualCurrency.end() ? 0 : cards->second);
     std::vector<std::string> itemIds;
@@ -79,11 +79,11 @@ void HeroCharacters::RequestHeroData(Hero& hero) {
     ++requestsCount;
     const auto onData = [this, &hero](const CharacterData& character) {
         try {
-            ReadCharacterData(hero, character.data);
+            OnHeroData(hero, character.data);
         } catch (const RecordError& error) {
             return Fail(Format("the hero {}: {}", hero.Id(), error.what()));
         }
-        OnAnswer();
+        MoveQueueAfterHeroes();
     };
     backend.GetCharacterData(hero.CharId(), Guard(onData), FailLoad());
 }
@@ -91,13 +91,13 @@ void HeroCharacters::RequestHeroData(Hero& hero) {
 void HeroCharacters::RequestHeroInventory(Hero& hero) {
     ++requestsCount;
     const auto onInventory = [this, &hero](const Inventory& inventory) {
-        ReadCharacterInventory(hero, inventory);
-        OnAnswer();
+        OnHeroInventory(hero, inventory);
+        MoveQueueAfterHeroes();
     };
     backend.GetCharacterInventory(hero.CharId(), Guard(onInventory), FailLoad());
 }
 
-void HeroCharacters::OnAnswer() {
+void HeroCharacters::MoveQueueAfterHeroes() {
     if (--requestsCount == 0) RunOnce(onLoaded);
 }
 

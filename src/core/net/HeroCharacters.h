@@ -41,7 +41,8 @@ private:
     Routine WaitForMigrate();
     void RequestHeroData(Hero& hero);
     void RequestHeroInventory(Hero& hero);
-    void OnAnswer();
+    /// Counts one answer, and ends the load with the last.
+    void MoveQueueAfterHeroes();
     void Fail(const std::string& problem);
     std::function<void(const BackendError&)> FailLoad();
     void SendCreation(const std::string& heroId);

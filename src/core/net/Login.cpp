@@ -110,14 +110,14 @@ void Net::RequestTitleData() {
     const auto onData = [this](const BackendData& data) {
         bool isSupported = false;
         if (!TryApply([&] { isSupported = LoginData::IsVersionSupported(data); })) return;
-        if (isSupported) return FinishStep([&] { LoginData::ApplyTitleData(data); });
+        if (isSupported) return FinishStep([&] { LoginData::OnTitleData(data); });
         UI::Instance().ShowPopup(Tr("Net.VersionNotSupported"), Application::Quit);
     };
     backend.GetTitleData(onData, RetryPopup());
 }
 
 void Net::RequestCatalogItems() {
-    const auto onItems = [this](const auto& items) { FinishStep([&] { LoginData::ApplyCatalog(items); }); };
+    const auto onItems = [this](const auto& items) { FinishStep([&] { LoginData::OnCatalogItems(items); }); };
     backend.GetCatalogItems(CATALOG_VERSION, onItems, RetryPopup());
 }
 
@@ -128,7 +128,7 @@ void Net::RequestHeroesList() {
 
 void Net::RequestUserInventory() {
     RequestInventory([this](const Inventory& inventory) {
-        LoginData::ApplyInventory(inventory);
+        LoginData::OnUserInventory(inventory);
         userInventoryReceived = true;
         MoveQueue();
     });
@@ -136,7 +136,7 @@ void Net::RequestUserInventory() {
 
 void Net::RequestUserData() {
     const auto onData = [this](const BackendData& data) {
-        userDataReceived = TryApply([&] { LoginData::ApplyUserData(data, unreadKeys); });
+        userDataReceived = TryApply([&] { LoginData::OnUserData(data, unreadKeys); });
         if (userDataReceived) MoveQueue();
     };
     backend.GetUserData(onData, RetryPopup());

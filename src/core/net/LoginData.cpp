@@ -125,7 +125,7 @@ bool LoginData::IsVersionSupported(const BackendData& titleData) {
     return std::ranges::count(config.versions, Application::Version()) > 0;
 }
 
-void LoginData::ApplyTitleData(const BackendData& titleData) {
+void LoginData::OnTitleData(const BackendData& titleData) {
     ReadRequired(titleData, "rankStreak", RulesOf(UserData::Instance().GetRankStreak()));
     ReadRequired(titleData, "tower", RulesOf(Tower::Instance()));
     Trials::Instance().Init(titleData);
@@ -141,13 +141,13 @@ void LoginData::ApplyTitleData(const BackendData& titleData) {
     ReadRequired(titleData, "leagues", RulesOf(League::Instance()));
 }
 
-void LoginData::ApplyCatalog(const std::vector<CatalogItem>& items) {
+void LoginData::OnCatalogItems(const std::vector<CatalogItem>& items) {
     Shop::Instance().InitItems(items);
     Chests::Instance().Init(Tagged(items, "chest"));
     Reward28Days::Instance().InitItems(Tagged(items, "kenshi"));
 }
 
-void LoginData::ApplyInventory(const Inventory& inventory) {
+void LoginData::OnUserInventory(const Inventory& inventory) {
     for (const auto& [code, balance] : inventory.virtualCurrency) GrantCurrency(code, balance);
     // After the chips balance, which would otherwise overwrite what the medals bring.
     const auto medals = inventory.virtualCurrency.find(Currency::GetCode(Type::MEDALS));
@@ -155,7 +155,7 @@ void LoginData::ApplyInventory(const Inventory& inventory) {
     for (const ItemInstance& item : inventory.items) GrantItem(item);
 }
 
-void LoginData::ApplyUserData(const BackendData& userData, std::set<std::string>& unreadKeys) {
+void LoginData::OnUserData(const BackendData& userData, std::set<std::string>& unreadKeys) {
     const auto records = UserRecords();
     unreadKeys.clear();
     for (const UserRecord& record : records) unreadKeys.insert(record.key);

@@ -12,10 +12,10 @@ namespace LoginData {
 
 /// Whether the title data lists the running version of the game.
 bool IsVersionSupported(const BackendData& titleData);
-void ApplyTitleData(const BackendData& titleData);
-void ApplyCatalog(const std::vector<CatalogItem>& items);
-void ApplyInventory(const Inventory& inventory);
+void OnTitleData(const BackendData& titleData);
+void OnCatalogItems(const std::vector<CatalogItem>& items);
+void OnUserInventory(const Inventory& inventory);
 /// Throughout, `unreadKeys` holds the keys whose owners do not know the stored state yet, and so must not write.
-void ApplyUserData(const BackendData& userData, std::set<std::string>& unreadKeys);
+void OnUserData(const BackendData& userData, std::set<std::string>& unreadKeys);
 
 }  // namespace LoginData

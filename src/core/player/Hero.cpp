@@ -144,9 +144,9 @@ float Hero::CollectionBonusAt(int level) const {
 }
 
 Hero::Scene* Hero::GetScene(int sceneId, bool isLimited) {
-    if (!isLimited) return sceneId >= 0 && sceneId < Count(scenes) ? &scenes[sceneId] : nullptr;
-    const auto scene = std::ranges::find(limitedScenes, sceneId, &Scene::id);
-    return scene == limitedScenes.end() ? nullptr : &*scene;
+    auto& unlocked = isLimited ? limitedScenes : scenes;
+    const auto scene = std::ranges::find(unlocked, sceneId, &Scene::id);
+    return scene == unlocked.end() ? nullptr : &*scene;
 }
 
 void Hero::AddScene(const DialogData& dialogData) {

@@ -17,12 +17,12 @@ void Loader::Clear() {
 
 Routine Loader::DownloadAll(Action onDone) {
     while (true) {
-        download = Content::Instance().StartDownload();
+        downloadHandle = Content::Instance().StartDownload();
         // Waiting at least once keeps an attempt that fails at once from spinning within the frame.
         do {
             co_await NextFrame();
-        } while (!download->IsDone());
-        if (!std::exchange(download, nullptr)->HasFailed()) break;
+        } while (!downloadHandle->IsDone());
+        if (!std::exchange(downloadHandle, nullptr)->HasFailed()) break;
         Log::Warn("DOWNLOAD FAILED. RETRYING...");
     }
     Run(onDone);

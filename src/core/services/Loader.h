@@ -14,12 +14,12 @@ public:
     /// Retries until everything has arrived, and then runs `onDone`.
     void StartDownload(Action onDone);
     /// All zeros unless an attempt is running.
-    DownloadStatus GetDownloadStatus() const { return download ? download->Status() : DownloadStatus(); }
+    DownloadStatus GetDownloadStatus() const { return downloadHandle ? downloadHandle->Status() : DownloadStatus(); }
     /// Empties the cache.
     void Clear();
 
 private:
     Routine DownloadAll(Action onDone);
 
-    std::shared_ptr<Download> download;
+    std::shared_ptr<Download> downloadHandle;
 };

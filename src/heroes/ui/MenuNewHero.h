@@ -3,7 +3,7 @@
 #include "engine/anim/Skeleton.h"
 #include "heroes/ui/UINewHeroName.h"
 #include "shell/MenuBase.h"
-#include "shell/widgets/SwipeListener.h"
+#include "shell/controls/SwipeListener.h"
 
 /// Presents a hero who has just joined: a sealed folder, which a swipe to the right opens. It cannot be closed before.
 class MenuNewHero : public MenuBase {

@@ -6,7 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Geometry.h"
 
-class ElementData;
+struct ElementData;
 class Field;
 class Node;
 class SkillData;

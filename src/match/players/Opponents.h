@@ -2,8 +2,8 @@
 
 #include "match/players/Player.h"
 
-class ElementData;
-class HeroData;
+struct ElementData;
+struct HeroData;
 
 /// A player who always plays by itself, on a board that nobody sees, with heroes made for the match.
 class Opponent : public Player {

@@ -11,7 +11,5 @@ ElementBonuses SumCollectionBonuses(const std::vector<Hero*>& heroes) {
 }
 
 ElementBonuses SumOwnedCollectionBonuses() {
-    std::vector<Hero*> owned = UserData::Instance().Heroes();
-    std::erase_if(owned, [](const Hero* hero) { return !hero->IsAvailable(); });
-    return SumCollectionBonuses(owned);
+    return SumCollectionBonuses(UserData::Instance().AvailableHeroes());
 }

@@ -4,7 +4,7 @@
 
 #include "engine/base/OrderedMap.h"
 
-class ElementData;
+struct ElementData;
 class Hero;
 
 using ElementBonuses = OrderedMap<const ElementData*, float>;

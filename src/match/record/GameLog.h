@@ -8,7 +8,7 @@
 
 class GameStatistics;
 class Hero;
-class HeroData;
+struct HeroData;
 class Record;
 
 /// How one player played one match: not the moves, but the profile that a ghost is played from.

@@ -1,12 +1,15 @@
 #include "match/record/Logger.h"
 
 #include "core/Net.h"
+#include "core/net/PacketsClient.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Record.h"
 #include "engine/run/Application.h"
 #include "match/record/GameLog.h"
+
+static_assert(Logger::VERSION == PacketsClient::LOG_VERSION, "the records sent must be of the form asked for");
 
 void Logger::SaveGameLog(const GameLog& log) {
     if (Net::Exists()) return Net::Instance().SendLog(ToJson(log));

@@ -7,6 +7,7 @@ struct GameLog;
 /// Passes finished match records on, to become other players' ghosts.
 namespace Logger {
 
+/// The form of the records that this client reads and writes.
 inline constexpr int VERSION = 9;
 
 /// Sends the record, or keeps it in the data folder when there is no backend client.

@@ -6,7 +6,7 @@
 
 #include "engine/base/Record.h"
 
-class ElementData;
+struct ElementData;
 class GameData;
 class SkillData;
 

@@ -6,7 +6,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/assets/AssetsHandler.h"
 
-class HeroData;
+struct HeroData;
 struct SkinData;
 
 /// One hero standing in the arena: breathing, attacking, striking a skill's pose, and being hit. Its origin is between

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 
-class ElementData;
+struct ElementData;
 class SkillData;
 class TileLocal;
 

@@ -12,7 +12,7 @@
 #include "matchflow/game/UIScoreBoard.h"
 #include "matchflow/ui/UIGameField.h"
 #include "shell/MenuBase.h"
-#include "shell/widgets/UIButton.h"
+#include "shell/controls/UIButton.h"
 
 /// The screen of a running duel: the arena with both squads above, the player's board below.
 /// It owns nothing of the match; it shows what `GamePlay` tells its `MatchView`.

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "matchflow/training/UIChartGraph.h"
-#include "shell/widgets/UIToggle.h"
+#include "shell/controls/UIToggle.h"
 
 /// One side's figures, and the legend whose toggles show and hide the lines of its graph.
 class UIChartData : public Node {

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "match/record/Statistics.h"
-#include "shell/widgets/UICardIcon.h"
+#include "shell/identity/UICardIcon.h"
 
 /// One stored training match in the list.
 class UITrainingItem : public Button {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "shell/widgets/UIPlayerIcon.h"
+#include "shell/identity/UIPlayerIcon.h"
 
 class Player;
 

@@ -4,16 +4,20 @@
 #include "core/services/SfxPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/MenuBase.h"
 #include "shell/UI.h"
 
 REGISTER_NODE(UIFAQItem);
 REGISTER_NODE(FrameFAQ);
 
 void UIFAQItem::Awake() {
-    OnClick([this] {
-        UI::Instance().ShowReaderFAQ(*faq);
-        SfxPlayer::Instance().PlayCardClick();
-    });
+    OnClick([this] { OnItemClick(); });
+}
+
+void UIFAQItem::OnItemClick() {
+    if (!Ancestor<MenuBase>()->IsOnTop()) return;
+    UI::Instance().ShowReaderFAQ(*faq);
+    SfxPlayer::Instance().PlayCardClick();
 }
 
 void UIFAQItem::Init(const FAQData& data) {

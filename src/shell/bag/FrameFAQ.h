@@ -11,6 +11,7 @@ public:
 
 private:
     void Awake() override;
+    void OnItemClick();
 
     const FAQData* faq = nullptr;
 };

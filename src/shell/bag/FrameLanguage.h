@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/PopupBase.h"
-#include "shell/widgets/UIButton.h"
+#include "shell/controls/UIButton.h"
 
 /// One language on offer, lit while it is the current one.
 class UILanguageItem : public UIButton {

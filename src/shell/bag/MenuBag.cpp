@@ -50,7 +50,7 @@ TweenChain MenuBag::Slide(bool isOpening) {
 
     slide.Stop();
     slide = Tween().ColorTo(GetColor().WithAlpha(isOpening ? 1 : 0), SLIDE_SECONDS);
-    return slide.With().On(frame).MoveYTo(isOpening ? 0 : closedY, SLIDE_SECONDS);
+    return slide.With().On(frame).MoveYTo(isOpening ? 0 : close_Y_position, SLIDE_SECONDS);
 }
 
 bool MenuBag::OnPointerClick(const PointerEvent& event) {

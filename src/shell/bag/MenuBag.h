@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/MenuBase.h"
-#include "shell/widgets/UITabs.h"
+#include "shell/controls/UITabs.h"
 
 /// The panel that drops from the player's icon, with the settings, the wallet and the help among its tabs.
 class MenuBag : public MenuBase {
@@ -22,6 +22,6 @@ private:
     Node& arrow = Find("arrow");
     UITabs& bagBtns = Find<UITabs>("bagBtns");
     /// Where the layout leaves the panel: off the top of the canvas.
-    const float closedY = frame.AnchoredPosition().y;
+    const float close_Y_position = frame.AnchoredPosition().y;
     TweenChain slide;
 };

@@ -12,18 +12,18 @@ void UIEffectPopup::Configure(Attributes& attributes) {
 }
 
 void UIEffectPopup::PopIn() {
-    showing.Stop();
+    seq.Stop();
     hiding.Stop();
     SetScale(0);
-    showing = Tween().RealTime().Delay(delay).ScaleTo(maxScale, showDuration1).ScaleTo(1, showDuration2);
+    seq = Tween().RealTime().Delay(delay).ScaleTo(maxScale, showDuration1).ScaleTo(1, showDuration2);
 }
 
 void UIEffectPopup::Hide(Action onDone) {
-    showing.Stop();
+    seq.Stop();
     hiding = Tween().RealTime().ScaleTo(0, hideDuration).Then([onDone = std::move(onDone)] { Run(onDone); });
 }
 
 void UIEffectPopup::OnDisable() {
-    showing.Stop();
+    seq.Stop();
     SetScale(1);
 }

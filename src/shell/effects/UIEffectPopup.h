@@ -21,6 +21,6 @@ private:
     float showDuration2 = 0.05f;
     float hideDuration = 0.05f;
     float maxScale = 1;
-    TweenChain showing;
+    TweenChain seq;  ///< The pop-in.
     TweenChain hiding;
 };

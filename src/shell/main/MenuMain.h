@@ -1,10 +1,10 @@
 #pragma once
 
 #include "shell/MenuBase.h"
+#include "shell/identity/UIPlayerIcon.h"
 #include "shell/main/UIMainButtons.h"
 #include "shell/start/FrameStart.h"
 #include "shell/widgets/UICurrency.h"
-#include "shell/widgets/UIPlayerIcon.h"
 
 struct HeroData;
 

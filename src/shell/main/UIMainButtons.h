@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "shell/widgets/UITabs.h"
+#include "shell/controls/UITabs.h"
 
 /// One button of the main menu's tab bar. Its `page` is the tab that it slides to.
 class UIMainBtn : public UITab {

@@ -12,10 +12,10 @@
 #include "matchflow/events/Trials.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "shell/UI.h"
+#include "shell/controls/LinkButton.h"
 #include "shell/main/MenuMain.h"
 #include "shell/popups/UIInfoPopup.h"
 #include "shell/start/UIStartRankStreak.h"
-#include "shell/widgets/LinkButton.h"
 #include "shop/ChipsDiscount.h"
 #include "shop/wheel/Reward28Days.h"
 #include "story/dialogs/Dialog.h"
@@ -36,25 +36,25 @@ const Hero* FirstHeroWithNews() {
     return nullptr;
 }
 
-void ShowNews() {
+void OnBtnMessengerClick() {
     if (const Hero* hero = FirstHeroWithNews()) MainMenu().ShowMessenger(hero->Data());
 }
 
-void ShowDiscount() {
+void OnBtnDiscountClick() {
     UIInfoPopup& popup = UI::Instance().Screen<UIInfoPopup>();
     popup.InitTriggerChips({});
     popup.Open();
 }
 
-void ShowCommunityInvite() {
+void OnBtnFreeChipsClick() {
     UI::Instance().ShowPopup(Tr("Popup.FreeChips"), [] { Application::OpenUrl(OutsideLink("community")); });
 }
 
 }  // namespace
 
 void FrameStart::Awake() {
-    btnPlay.OnClick([this] { Play(false); });
-    Bind("btnAutoPlay", [this] { UI::Instance().ShowPopup(Tr("Popup.AutoPlay"), [this] { Play(true); }, {}); });
+    btnPlay.OnClick([this] { OnBtnPlayClick(false); });
+    Bind("btnAutoPlay", [this] { OnBtnAutoPlayClick(); });
     BindFeatures();
     Find("btnFreeChips").SetActive(!OutsideLink("community").empty());
 }
@@ -72,9 +72,9 @@ void FrameStart::BindFeatures() {
     Bind("btnFolderBoost", [] { UI::Instance().ShowFolderBoostPopup(); });
     Bind("btnDossier", [] { UI::Instance().ShowDossier(); });
     Bind("btnFaq", [] { UI::Instance().ToggleBagMenu(); });
-    Bind("btnMessenger", ShowNews);
-    Bind("btnDiscount", ShowDiscount);
-    Bind("btnFreeChips", ShowCommunityInvite);
+    Bind("btnMessenger", OnBtnMessengerClick);
+    Bind("btnDiscount", OnBtnDiscountClick);
+    Bind("btnFreeChips", OnBtnFreeChipsClick);
 }
 
 void FrameStart::Bind(std::string_view buttonId, Action action) {
@@ -89,7 +89,7 @@ void FrameStart::OnEnable() {
     Refresh();
 }
 
-void FrameStart::Play(bool isAutoplay) {
+void FrameStart::OnBtnPlayClick(bool isAutoplay) {
     if (MainMenu().IsMoving()) return;
     GamePlay& game = GamePlay::Instance();
     game.SetMode(GamePlay::GameMode::DUEL);
@@ -98,6 +98,10 @@ void FrameStart::Play(bool isAutoplay) {
     game.Player1().SetIsAutoplay(isAutoplay);
     SfxPlayer::Instance().PlayEnterArena();
     UI::Instance().ShowSearch();
+}
+
+void FrameStart::OnBtnAutoPlayClick() {
+    UI::Instance().ShowPopup(Tr("Popup.AutoPlay"), [this] { OnBtnPlayClick(true); }, {});
 }
 
 void FrameStart::Refresh() {
@@ -127,7 +131,7 @@ void FrameStart::ShowSquad() {
         Skeleton& figure = Find<Skeleton>(Format("hero{}", idx));
         figure.SetData(hand[idx]->Data().skeleton);
         figure.SetSkin(hand[idx]->Skin()->id);
-        figure.Play("idle", true);
+        if (figure.CurrentAnimation().empty()) figure.Play("idle", true);
     }
 }
 
@@ -140,7 +144,11 @@ void FrameStart::ShowPrizes() {
 }
 
 void FrameStart::Update() {
-    if (Ancestor<MenuBase>()->IsOnTop()) UpdateTimers();
+    const bool wasCovered = std::exchange(isCovered, !Ancestor<MenuBase>()->IsOnTop());
+    if (isCovered) return;
+    // The wheel, the pass and the events all hand out skins, which are worn at once.
+    if (wasCovered) ShowSquad();
+    UpdateTimers();
 }
 
 void FrameStart::UpdateTimers() {
@@ -149,8 +157,8 @@ void FrameStart::UpdateTimers() {
 
     const Trials& trials = Trials::Instance();
     Find<Image>("btnParty/icon").SetSprite(trials.Trial() ? trials.Trial()->Art("icon") : "icons/event");
-    partyTimer.SetActive(trials.EndTime() > now);
-    partyTimer.SetText(TimeString::GetTimeStringShort(trials.TimeLeft()));
+    partyTimerValue.SetActive(trials.EndTime() > now);
+    partyTimerValue.SetText(TimeString::GetTimeStringShort(trials.TimeLeft()));
 
     const Reward28Days& wheel = Reward28Days::Instance();
     btn28DayRewards.ShowState(wheel.IsSpinAvailable(), wheel.PurgeTime());

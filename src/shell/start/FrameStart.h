@@ -19,7 +19,8 @@ private:
 
     void BindFeatures();
     void Bind(std::string_view buttonId, Action action);
-    void Play(bool isAutoplay);
+    void OnBtnPlayClick(bool isAutoplay);
+    void OnBtnAutoPlayClick();
     void ShowArena();
     void ShowSquad();
     void ShowPrizes();
@@ -28,11 +29,12 @@ private:
     Skeleton& mapAnim = Find<Skeleton>("mapAnim");
     Node& x2Icon = Find("x2Icon");
     Node& dossierWarning = Find("dossierWarning");
-    Text& partyTimer = Find<Text>("partyTimer");
+    Text& partyTimerValue = Find<Text>("partyTimerValue");
     Text& globalRewardTimer = Find<Text>("globalRewardTimer");
     UIStartBtn& btn28DayRewards = Find<UIStartBtn>("btn28DayRewards");
     UIStartBtn& btnFolderBoost = Find<UIStartBtn>("btnFolderBoost");
     UIStartBtn& btnDiscount = Find<UIStartBtn>("btnDiscount");
     UIStartBtn& btnMessenger = Find<UIStartBtn>("btnMessenger");
     const Arena* prevArena = nullptr;
+    bool isCovered = false;
 };

@@ -15,8 +15,8 @@ REGISTER_NODE(UIStartTowerHackBtn);
 
 void UIStartBtn::ShowState(bool isReady, DateTime readyTime) {
     readyLook.SetActive(isReady);
-    timer.SetActive(!isReady);
-    timer.SetText(TimeString::GetTimeStringShort(readyTime - UserData::Time()));
+    timerValue.SetActive(!isReady);
+    timerValue.SetText(TimeString::GetTimeStringShort(readyTime - UserData::Time()));
 }
 
 void UIStartBtn::ShowWhileRunning(TimeSpan left) {

@@ -12,7 +12,7 @@ public:
     void ShowWhileRunning(TimeSpan left);
 
 private:
-    Text& timer = Find<Text>("timer");
+    Text& timerValue = Find<Text>("timerValue");
     Node& readyLook = Find("readyLook");
 };
 

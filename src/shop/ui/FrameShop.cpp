@@ -5,8 +5,8 @@
 #include "matchflow/events/Trials.h"
 #include "matchflow/events/ui/UIPartyDataPage.h"
 #include "shell/UI.h"
+#include "shell/controls/UITabs.h"
 #include "shell/main/MenuMain.h"
-#include "shell/widgets/UITabs.h"
 #include "shop/Shop.h"
 #include "shop/ui/UIShopScreens.h"
 

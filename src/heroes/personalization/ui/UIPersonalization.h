@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/ui/TextInput.h"
+#include "shell/controls/UITabs.h"
+#include "shell/identity/UIPlayerIcon.h"
 #include "shell/widgets/PriceButton.h"
-#include "shell/widgets/UIPlayerIcon.h"
-#include "shell/widgets/UITabs.h"
 
 /// The bag's tab where the player tries on avatars, frames and flags, and buys a new name.
 class UIPersonalization : public Node {

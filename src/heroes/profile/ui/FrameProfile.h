@@ -5,7 +5,7 @@
 #include "heroes/profile/ui/UIBtnProfileUpgrade.h"
 #include "heroes/profile/ui/UIProfileSkinsPage.h"
 #include "shell/MenuBase.h"
-#include "shell/widgets/UITabs.h"
+#include "shell/controls/UITabs.h"
 
 /// The page of one hero, owned or not, where the player upgrades and dresses the hero. The backend hears of the whole
 /// visit once, when the screen closes.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "shell/widgets/UIButton.h"
-#include "shell/widgets/UIDropdown.h"
-#include "shell/widgets/UIToggle.h"
+#include "shell/controls/UIButton.h"
+#include "shell/controls/UIDropdown.h"
+#include "shell/controls/UIToggle.h"
 
 /// Every skin of the game by collection, under the generator and the filters.
 class UISquadSkinsPage : public Node {

@@ -3,7 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "heroes/squad/ui/UIElementBonus.h"
 #include "heroes/ui/UICard.h"
-#include "shell/widgets/UITabs.h"
+#include "shell/controls/UITabs.h"
 
 /// The main menu's squad tab: the three heroes in play, the rest of the collection, and the page of skins.
 ///

@@ -3,7 +3,7 @@
 #include "core/Net.h"
 #include "engine/ui/Text.h"
 #include "progression/boards/PartyLeaderboard.h"
-#include "shell/widgets/UIPlayerIcon.h"
+#include "shell/identity/UIPlayerIcon.h"
 
 REGISTER_NODE(PartyLeaderboardBlock);
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "progression/league/League.h"
-#include "shell/widgets/UIPlayerIcon.h"
+#include "shell/identity/UIPlayerIcon.h"
 
 /// A player's icon, name and crowns: as it stands, one of the best players of all.
 class UITopLeaguePlayer : public Node {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/widgets/UIPlayerIcon.h"
+#include "shell/identity/UIPlayerIcon.h"
 
 namespace LeagueLook {
 

@@ -4,8 +4,8 @@
 #include "core/services/TimeString.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Format.h"
+#include "shell/identity/UICardIcon.h"
 #include "shell/widgets/CurrencyLook.h"
-#include "shell/widgets/UICardIcon.h"
 #include "shop/DataLeak.h"
 #include "shop/Shop.h"
 

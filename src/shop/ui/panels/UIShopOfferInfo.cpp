@@ -6,8 +6,8 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/assets/TextTable.h"
 #include "heroes/chests/ChestData.h"
+#include "shell/identity/UICardIcon.h"
 #include "shell/popups/UIInfoPopup.h"
-#include "shell/widgets/UICardIcon.h"
 #include "shop/Shop.h"
 #include "shop/ui/UIChestInfoReward.h"
 

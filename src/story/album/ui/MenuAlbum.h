@@ -1,10 +1,10 @@
 #pragma once
 
 #include "shell/MenuBase.h"
-#include "shell/widgets/UIButton.h"
-#include "shell/widgets/UIDropdown.h"
-#include "shell/widgets/UIPageSwitch.h"
-#include "shell/widgets/UIToggle.h"
+#include "shell/controls/UIButton.h"
+#include "shell/controls/UIDropdown.h"
+#include "shell/controls/UIPageSwitch.h"
+#include "shell/controls/UIToggle.h"
 #include "story/album/ui/UIAlbumItem.h"
 
 /// The gallery of story scenes, in pages, filtered by hero, by like and by ownership.

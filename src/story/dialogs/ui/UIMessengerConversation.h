@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/widgets/UIScroll.h"
+#include "shell/controls/UIScroll.h"
 #include "story/dialogs/DialogData.h"
 
 class Dialog;

@@ -3,7 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/MenuBase.h"
-#include "shell/widgets/UITabs.h"
+#include "shell/controls/UITabs.h"
 
 class UIDossierAgentItem;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "shell/widgets/UIScroll.h"
+#include "shell/controls/UIScroll.h"
 
 struct ComicsData;
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "shell/MenuBase.h"
-#include "shell/widgets/UIButton.h"
-#include "shell/widgets/UIPageSwitch.h"
+#include "shell/controls/UIButton.h"
+#include "shell/controls/UIPageSwitch.h"
 
 /// A long text in pages, in the player's font size and colours. The music rests while it is open.
 class MenuReaderBase : public MenuBase {

@@ -1,4 +1,4 @@
-#include "shell/widgets/UITabs.h"
+#include "shell/controls/UITabs.h"
 
 #include "core/services/SfxPlayer.h"
 #include "engine/base/Log.h"

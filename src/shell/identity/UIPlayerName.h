@@ -5,7 +5,9 @@
 /// The player's name and squad power, kept up to date.
 class UIPlayerName : public Node {
 private:
-    void OnEnable() override;
+    void OnEnable() override { Refresh(); }
+    // Polled, because a new hero or skin raises the power without an event.
+    void Update() override { Refresh(); }
     void Refresh();
 
     Text& userName = Find<Text>("userName");

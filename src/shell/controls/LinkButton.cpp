@@ -1,4 +1,4 @@
-#include "shell/widgets/LinkButton.h"
+#include "shell/controls/LinkButton.h"
 
 #include <map>
 

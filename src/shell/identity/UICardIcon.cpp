@@ -1,4 +1,4 @@
-#include "shell/widgets/UICardIcon.h"
+#include "shell/identity/UICardIcon.h"
 
 #include "core/GameData.h"
 

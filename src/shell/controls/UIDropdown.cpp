@@ -1,4 +1,4 @@
-#include "shell/widgets/UIDropdown.h"
+#include "shell/controls/UIDropdown.h"
 
 #include "engine/scene/Scene.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/widgets/UIButton.h"
+#include "shell/controls/UIButton.h"
 
 /// One tab of a `UITabs`. Its attribute `page` is the id of the node that it shows, anywhere on the same screen.
 class UITab : public UIButton {

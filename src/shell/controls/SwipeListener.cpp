@@ -1,4 +1,4 @@
-#include "shell/widgets/SwipeListener.h"
+#include "shell/controls/SwipeListener.h"
 
 #include "engine/scene/Input.h"
 

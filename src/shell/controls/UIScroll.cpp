@@ -1,4 +1,4 @@
-#include "shell/widgets/UIScroll.h"
+#include "shell/controls/UIScroll.h"
 
 REGISTER_NODE(UIScroll);
 

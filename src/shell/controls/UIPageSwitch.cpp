@@ -1,9 +1,9 @@
-#include "shell/widgets/UIPageSwitch.h"
+#include "shell/controls/UIPageSwitch.h"
 
 #include "core/services/SfxPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/widgets/SwipeListener.h"
+#include "shell/controls/SwipeListener.h"
 
 REGISTER_NODE(UIPageSwitch);
 

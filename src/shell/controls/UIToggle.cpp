@@ -1,4 +1,4 @@
-#include "shell/widgets/UIToggle.h"
+#include "shell/controls/UIToggle.h"
 
 REGISTER_NODE(UIToggle);
 REGISTER_NODE(UISwitchToggle);

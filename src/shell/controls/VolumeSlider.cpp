@@ -1,4 +1,4 @@
-#include "shell/widgets/VolumeSlider.h"
+#include "shell/controls/VolumeSlider.h"
 
 #include "core/UserData.h"
 

@@ -1,4 +1,4 @@
-#include "shell/widgets/UIButton.h"
+#include "shell/controls/UIButton.h"
 
 #include "engine/ui/Text.h"
 

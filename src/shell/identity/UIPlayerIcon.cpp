@@ -1,4 +1,4 @@
-#include "shell/widgets/UIPlayerIcon.h"
+#include "shell/identity/UIPlayerIcon.h"
 
 #include "core/GameData.h"
 #include "core/services/SfxPlayer.h"
