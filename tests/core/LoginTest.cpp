@@ -5,9 +5,9 @@
 #include "core/player/Achievements.h"
 #include "engine/assets/Asset.h"
 #include "engine/run/Application.h"
+#include "match/record/GameLog.h"
 #include "progression/road/Progress.h"
 #include "story/campaign/PvE.h"
-#include "match/record/GameLog.h"
 
 namespace {
 

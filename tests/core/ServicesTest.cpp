@@ -4,11 +4,11 @@
 #include "core/services/PushNotifications.h"
 #include "core/services/SfxPlayer.h"
 #include "engine/base/Files.h"
+#include "match/record/GameLog.h"
+#include "match/record/Logger.h"
 #include "progression/afk/Afk.h"
 #include "seasonpass/notebook/Notebook.h"
 #include "shop/Shop.h"
-#include "match/record/GameLog.h"
-#include "match/record/Logger.h"
 
 namespace {
 

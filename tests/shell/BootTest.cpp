@@ -3,9 +3,9 @@
 
 #include "core/UserData.h"
 #include "engine/anim/Video.h"
+#include "engine/base/Files.h"
 #include "match/GamePlay.h"
 #include "playtest/Playtest.h"
-#include "engine/base/Files.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Layouts.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "playtest/Playtest.h"
+#include "shell/SceneLoader.h"
 #include "shell/UI.h"
 #include "shell/controls/SwipeListener.h"
 #include "shell/controls/UIButton.h"
@@ -11,8 +13,6 @@
 #include "shell/controls/UIToggle.h"
 #include "shell/popups/FrameActionPopup.h"
 #include "shell/widgets/TextCounter.h"
-#include "engine/scene/Scene.h"
-#include "shell/SceneLoader.h"
 
 namespace {
 
