@@ -67,6 +67,22 @@ TEST_F(Bag, ValuesChangedElsewhereAreReadAgain) {
     EXPECT_EQ((*keys)->Find<Text>("caption").GetText(), "37");
 }
 
+TEST_F(Bag, ALinkTurnsTheReaderToItsArticleAndTheBackKeyReturnsToTheList) {
+    game.Run("tap playerIcon; tap tabHelp; tap FrameFAQ/items/0; until MenuReaderFAQ; tap btnRight; wait 0.5");
+    const Text& page = game.Find<Text>("FAQ_LinksController");
+    const std::string first = page.GetText();
+    ASSERT_NE(first.find("<link="), first.npos);
+
+    // Taps its way down the page until one lands on a link.
+    const Rect area = page.CanvasRect();
+    for (float y = 1; y > 0 && page.GetText() == first; y -= 0.02f) {
+        for (float x = 0.05f; x < 1 && page.GetText() == first; x += 0.1f) game.TapAt(area.At({x, y}));
+    }
+    EXPECT_NE(page.GetText(), first);
+    game.Run("wait 0.5; back; wait 0.5");
+    EXPECT_EQ(game.Stack(), (std::vector<std::string>{"MenuMain", "MenuBag"}));
+}
+
 TEST_F(Bag, EveryLinkOfTheHelpNamesAnArticle) {
     constexpr std::string_view LINK = "<link=";
     for (const char* language : {"English", "Español"}) {

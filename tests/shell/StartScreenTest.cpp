@@ -86,7 +86,10 @@ TEST_F(StartScreen, TheRankStreakLightsUpItsStagesAndThenOffersItsReward) {
 
 TEST_F(StartScreen, TheDrawerRevealsItsButtonsAndAnUnsetLinkHasNone) {
     EXPECT_FALSE(game.CanTap("btnFaq"));
-    game.Run("tap btnArrow; tap btnFaq; until MenuBag; tap tabSettings");
+    const float width = game.Find("more").Size().x;
+    game.Run("tap btnArrow; wait 0.3");
+    EXPECT_EQ(game.Find("more").Size().x, width);
+    game.Run("tap btnFaq; until MenuBag; tap tabSettings");
     EXPECT_FALSE(game.TryFind("btnFreeChips"));
     EXPECT_FALSE(game.TryFind("btnEula"));
 }

@@ -24,7 +24,9 @@ float UIStartPanel::OpenHeight() const {
 void UIStartPanel::OnBtnArrowClick() {
     constexpr float SLIDE_SECONDS = 0.1f;
     CompleteTweens();
-    Tween().SizeTo({SizeDelta().x, isOpen ? closedHeight : OpenHeight()}, SLIDE_SECONDS).Then([this] {
+    // Only the height: a width of its own would stop the drawer from stretching across its column.
+    const auto setHeight = [this](float height) { SetHeight(height); };
+    Tween().Value(Size().y, isOpen ? closedHeight : OpenHeight(), SLIDE_SECONDS, setHeight).Then([this] {
         isOpen = !isOpen;
         btnArrow.SetScale({1, isOpen ? 1.0f : -1.0f});
     });
