@@ -3,6 +3,7 @@
 #include "core/UserData.h"
 #include "engine/run/Application.h"
 #include "playtest/Playtest.h"
+#include "shell/MenuBase.h"
 #include "shell/UI.h"
 #include "shell/bag/MenuBag.h"
 #include "shell/main/MenuMain.h"
@@ -86,6 +87,19 @@ TEST_F(Stack, ASecondLoginCompletionLeavesOneWorkingMenu) {
     EXPECT_TRUE(game.CanTap("btnPlay"));
     EXPECT_TRUE(menu.btnMain.IsActive());
     EXPECT_FALSE(menu.btnShop.IsActive());
+}
+
+TEST(RandomTaps, NeverLeaveAnEmptyStackOrAnInvisibleScreenOnTop) {
+    Playtest game({.failsOnLoggedErrors = false});
+    game.Run("veteran");
+    int badFrames = 0;
+    game.aroundFrame = [&](const Action& step) {
+        step();
+        const MenuBase* top = UI::Instance().TopMenu();
+        badFrames += !top || !top->ActiveInHierarchy();
+    };
+    game.Run("monkey 600");
+    EXPECT_EQ(badFrames, 0);
 }
 
 }  // namespace
