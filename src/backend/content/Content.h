@@ -12,6 +12,7 @@ namespace backend {
 /// What a new account starts with.
 struct NewAccount {
     std::vector<std::string> heroes;
+    Amounts heroCurrencies;  ///< Of each hero: its cards.
     Amounts currencies;
     int folderBoostDays = 0;
     std::string statistics;

@@ -17,6 +17,9 @@ void AddStarter(Call& call, const std::string& heroId) {
                Json{{"skin", "base"}, {"hasDossierWarning", false}, {"dateCreated", call.now.ToString()}}.dump());
     hero.Store("level", R"({"level":1,"rankOffset":0})");
     hero.Store("scenes", R"({"scenes":[],"limitedScenes":[]})");
+    for (const auto& [code, amount] : call.content.newAccount.heroCurrencies) {
+        hero.Credit(code, amount);
+    }
 }
 
 Json FirstCommonRecord(const NewAccount& account, DateTime now) {

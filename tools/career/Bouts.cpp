@@ -1,0 +1,83 @@
+#include "career/Bouts.h"
+
+#include "core/UserData.h"
+#include "engine/base/Math.h"
+#include "engine/base/Record.h"
+#include "match/GamePlay.h"
+#include "playtest/Players.h"
+#include "playtest/Playtest.h"
+#include "progression/league/League.h"
+#include "shell/UI.h"
+
+namespace {
+
+constexpr float LOOK_SECONDS = 0.3f;
+constexpr Vec2 HALF_SWIPE{300, 0};
+constexpr int MAX_LOOKS = 2000;
+
+void Dismiss(Playtest& test, const std::string& screen) {
+    if (screen == "MenuMain") return test.Tap("btnMain");
+    if (const Node* slider = test.TryFind("MenuNewHero/swipe")) {
+        const Vec2 center = slider->CanvasRect().Center();
+        return test.Drag(center - HALF_SWIPE, center + HALF_SWIPE);
+    }
+    for (const char* button : {"/btnOk", "/confirmBtn", "/btnClose"}) {
+        if (test.CanTap(screen + button)) return test.TapAt(test.Find(screen + button).CanvasRect().Center());
+    }
+    if (UI::Instance().IsShowingPrize()) test.TapAt(test.Find(screen).CanvasRect().Center());
+    if (test.TopScreen() == screen) test.Back();
+}
+
+Bout PlayOut(Playtest& test, const Action& onStart) {
+    GamePlay& match = GamePlay::Instance();
+    test.Until([&] { return match.IsRunning(); }, "a match to begin");
+    Run(onStart);
+    Bout bout{.arena = UserData::Instance().ArenaId(),
+              .strength = UserData::Instance().Strength(),
+              .enemyStrength = RoundToInt(match.Player2().Strength())};
+    PlayMatch(test);
+    test.UntilScreen("MenuResult");
+    bout.score = match.Player1().Score();
+    bout.enemyScore = match.Player2().Score();
+    bout.crowns = League::GetCrowns(bout.score, bout.enemyScore, match.Player1().Strength(), match.Player2().Strength());
+    ReturnToMenu(test);
+    return bout;
+}
+
+}  // namespace
+
+void Bout::Fields(Record& r) {
+    r("arena", arena)("strength", strength)("score", score);
+    r("enemyStrength", enemyStrength)("enemyScore", enemyScore)("crowns", crowns);
+}
+
+Bout PlayDuel(Playtest& test, const Action& onStart) {
+    test.Tap("FrameStart/btnPlay");
+    return PlayOut(test, onStart);
+}
+
+Bout PlayMission(Playtest& test) {
+    test.Run("tap btnStory; tap MenuStory/btnPlay; tap skipBtn");
+    return PlayOut(test, {});
+}
+
+void ReturnToMenu(Playtest& test) {
+    for (int look = 0; look < MAX_LOOKS; ++look) {
+        test.Settle();
+        test.Wait(LOOK_SECONDS);
+        const std::string screen = test.TopScreen();
+        if (screen == "MenuMain" && test.TryFind("FrameStart")) return;
+        if (std::ranges::count(test.Stack(), "MenuLoading") == 0) Dismiss(test, screen);
+    }
+    throw PlaytestError(Format("cannot leave {}", test.TopScreen()));
+}
+
+void PickSquad(const std::vector<Hero*>& squad) {
+    UserData& user = UserData::Instance();
+    const auto isOut = [&](const Hero* hero) { return std::ranges::count(squad, hero) == 0; };
+    for (Hero* hero : squad) {
+        if (std::ranges::count(user.Hand(), hero) > 0) continue;
+        user.ReplaceHandCard(**std::ranges::find_if(user.Hand(), isOut), *hero);
+    }
+    user.SaveCommon();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "career/Bouts.h"
+
+/// All that was measured of one player, from the first launch on.
+struct Career {
+    /// How things stood in the evening.
+    struct Day {
+        int arena = 0;
+        int points = 0;
+        int strength = 0;
+        int heroes = 0;
+        int topLevel = 0;
+        int upgrades = 0;  ///< Bought on this day.
+        int missions = 0;
+        int passStep = 0;
+        int league = 0;
+        int gold = 0;
+        int chips = 0;
+
+        void Fields(Record& r);
+    };
+
+    struct Attempt {
+        int mission = 0;
+        int recommended = 0;
+        int day = 0;
+        bool isCleared = false;
+        Bout bout;
+
+        void Fields(Record& r);
+    };
+
+    /// Plays the tutorial and then ten duels a day, in three sittings, with the chores and missions around them.
+    static Career Play(std::uint64_t seed, int daysCount);
+
+    void Fields(Record& r);
+
+    int arenasCount = 0;
+    bool hasTutorialUpgrade = false;
+    bool isCampaignDone = false;
+    int firstHeroes = 0;
+    std::vector<Day> days;
+    std::vector<Bout> duels;
+    std::vector<Attempt> attempts;
+};

@@ -1,0 +1,235 @@
+#include "career/Report.h"
+
+#include <iostream>
+#include <map>
+#include <ranges>
+
+#include "career/Career.h"
+#include "career/HeroTrial.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+
+namespace {
+
+using Careers = std::vector<Career>;
+using Bouts = std::vector<Bout>;
+using Day = Career::Day;
+
+constexpr int MIN_WIN_PERCENT = 50;
+constexpr int MAX_WIN_PERCENT = 75;
+constexpr int LAST_ARENA_FIRST_DAY = 20;
+constexpr int LAST_ARENA_LAST_DAY = 60;
+constexpr int MAX_IDLE_DAYS = 2;
+constexpr int MAX_TRIES = 10;
+constexpr double MIN_EDGE = 1.05;
+constexpr double MAX_TIMES_MEDIAN = 2;
+
+/// Prints each target as it is judged.
+class Verdicts {
+public:
+    explicit Verdicts(std::ostream& out) : out(out) { out << '\n'; }
+
+    void Add(bool holds, std::string_view target) {
+        out << Format("- {}: {}\n", holds ? "holds" : "**fails**", target);
+        allHold &= holds;
+    }
+    bool AllHold() const { return allHold; }
+
+private:
+    std::ostream& out;
+    bool allHold = true;
+};
+
+void Header(std::ostream& out, std::initializer_list<std::string_view> columns) {
+    out << "\n|";
+    for (const std::string_view column : columns) out << ' ' << column << " |";
+    out << "\n|";
+    for (size_t i = 0; i < columns.size(); ++i) out << "--:|";
+    out << '\n';
+}
+
+template <class... Cells>
+void Row(std::ostream& out, const Cells&... cells) {
+    ((out << "| " << cells << ' '), ...) << "|\n";
+}
+
+template <class List, class Measure>
+std::vector<double> Sorted(const List& list, Measure measure) {
+    std::vector<double> values;
+    for (const auto& item : list) values.push_back(std::invoke(measure, item));
+    std::ranges::sort(values);
+    return values;
+}
+
+template <class List, class Measure>
+double Mean(const List& list, Measure measure) {
+    double sum = 0;
+    for (const double value : Sorted(list, measure)) sum += value;
+    return list.empty() ? 0 : sum / Count(list);
+}
+
+template <class List, class Measure>
+int Median(const List& list, Measure measure) {
+    const std::vector<double> values = Sorted(list, measure);
+    return values.empty() ? 0 : RoundToInt((values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2);
+}
+
+/// The lowest and the highest, as "3-7".
+template <class List, class Measure>
+std::string Spread(const List& list, Measure measure) {
+    const std::vector<double> values = Sorted(list, measure);
+    const int low = RoundToInt(values.front());
+    const int high = RoundToInt(values.back());
+    return low == high ? Format("{}", low) : Format("{}-{}", low, high);
+}
+
+int WinPercent(const Bouts& bouts) {
+    return RoundToInt(100 * Mean(bouts, &Bout::IsWon));
+}
+
+Bouts DuelsIn(const Career& career, int arena) {
+    Bouts duels = career.duels;
+    std::erase_if(duels, [&](const Bout& duel) { return duel.arena != arena; });
+    return duels;
+}
+
+Bouts DuelsIn(const Careers& careers, int arena) {
+    Bouts duels;
+    for (const Career& career : careers) std::ranges::copy(DuelsIn(career, arena), std::back_inserter(duels));
+    return duels;
+}
+
+/// Counted from 1; one past the career's end when it never got there.
+int DayOfArena(const Career& career, int arena) {
+    const auto day = std::ranges::find_if(career.days, [&](const Day& each) { return each.arena >= arena; });
+    return static_cast<int>(day - career.days.begin()) + 1;
+}
+
+int LongestIdleRun(const Career& career) {
+    int longest = 0;
+    for (int run = 0, heroes = career.firstHeroes; const Day& day : career.days) {
+        run = day.upgrades > 0 || day.heroes > heroes ? 0 : run + 1;
+        heroes = day.heroes;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+int Tries(const Career& career, int mission) {
+    return static_cast<int>(std::ranges::count(career.attempts, mission, &Career::Attempt::mission));
+}
+
+void PrintArenas(const Careers& careers, int arenasCount, std::ostream& out) {
+    Header(out, {"Arena", "Reached on day", "Duels", "Won %", "Won % by seed", "Strength", "Opponent's", "Score", "Crowns"});
+    for (int arena = 0; arena < arenasCount; ++arena) {
+        const Bouts duels = DuelsIn(careers, arena);
+        Row(out, arena + 1, Spread(careers, [&](const Career& career) { return DayOfArena(career, arena); }),
+            duels.size(), WinPercent(duels),
+            Spread(careers, [&](const Career& career) { return WinPercent(DuelsIn(career, arena)); }),
+            Median(duels, &Bout::strength), Median(duels, &Bout::enemyStrength), Median(duels, &Bout::score),
+            RoundToInt(Mean(duels, &Bout::crowns)));
+    }
+}
+
+void PrintDays(const Careers& careers, std::ostream& out) {
+    Header(out, {"Day", "Road", "Strength", "Heroes", "Top level", "Upgrades", "Missions", "Pass step", "League", "Gold", "Chips"});
+    for (int day = 1; day <= Count(careers.front().days); day += day < 5 ? 1 : 5) {
+        const auto median = [&](int Day::*field) {
+            return Median(careers, [&](const Career& career) { return career.days[day - 1].*field; });
+        };
+        Row(out, day, median(&Day::points), median(&Day::strength), median(&Day::heroes), median(&Day::topLevel),
+            median(&Day::upgrades), median(&Day::missions), median(&Day::passStep), median(&Day::league) + 1,
+            median(&Day::gold), median(&Day::chips));
+    }
+}
+
+void PrintMissions(const Careers& careers, std::ostream& out) {
+    std::map<int, std::vector<Career::Attempt>> byMission;
+    for (const Career& career : careers) {
+        for (const Career::Attempt& attempt : career.attempts) byMission[attempt.mission].push_back(attempt);
+    }
+    Header(out, {"Mission", "Recommended", "Strength", "Day", "Tries", "Outscored the foe %", "Cleared %"});
+    for (const auto& [id, attempts] : byMission) {
+        Row(out, id, attempts.front().recommended, Median(attempts, [](const auto& each) { return each.bout.strength; }),
+            Spread(attempts, &Career::Attempt::day),
+            Spread(careers, [id = id](const Career& career) { return Tries(career, id); }),
+            RoundToInt(100 * Mean(attempts, [](const auto& each) { return each.bout.IsWon(); })),
+            RoundToInt(100 * Mean(attempts, &Career::Attempt::isCleared)));
+    }
+}
+
+double Points(const HeroTrial& trial) {
+    return Mean(trial.duels, [](const Bout& duel) { return static_cast<double>(duel.score) / duel.strength; });
+}
+
+double EnemyPoints(const HeroTrial& trial) {
+    return Mean(trial.duels, [](const Bout& duel) { return static_cast<double>(duel.enemyScore) / duel.enemyStrength; });
+}
+
+/// Some skills hinder the opponent instead of scoring, so a hero's worth is the ratio of the two.
+double Edge(const HeroTrial& trial) {
+    return Points(trial) / EnemyPoints(trial);
+}
+
+double TimesTierMedian(const HeroTrial& trial, std::vector<HeroTrial> trials) {
+    std::erase_if(trials, [&](const HeroTrial& other) { return other.tier != trial.tier; });
+    return Points(trial) / Median(trials, Points);
+}
+
+}  // namespace
+
+bool ReportCareers(const Careers& careers, std::ostream& out) {
+    const int arenasCount = careers.front().arenasCount;
+    PrintArenas(careers, arenasCount, out);
+    PrintDays(careers, out);
+    PrintMissions(careers, out);
+
+    const auto isFair = [&](int arena) {
+        const int won = WinPercent(DuelsIn(careers, arena));
+        return won >= MIN_WIN_PERCENT && won <= MAX_WIN_PERCENT;
+    };
+    const auto always = [&](auto holds) { return std::ranges::all_of(careers, holds); };
+    Verdicts verdicts(out);
+    verdicts.Add(std::ranges::all_of(std::views::iota(0, arenasCount), isFair),
+                 Format("{} to {}% of the duels are won in every arena", MIN_WIN_PERCENT, MAX_WIN_PERCENT));
+    verdicts.Add(always([](const Career& career) { return career.hasTutorialUpgrade; }),
+                 "the first upgrade is bought during the tutorial");
+    verdicts.Add(always([](const Career& career) { return career.days.front().heroes > career.firstHeroes; }),
+                 "a new hero joins on day one");
+    verdicts.Add(always([](const Career& career) { return DayOfArena(career, 1) == 1; }),
+                 "the second arena opens on day one");
+    verdicts.Add(always([&](const Career& career) {
+                     const int day = DayOfArena(career, arenasCount - 1);
+                     return day >= LAST_ARENA_FIRST_DAY && day <= std::min(LAST_ARENA_LAST_DAY, Count(career.days));
+                 }),
+                 Format("the last arena opens between days {} and {}", LAST_ARENA_FIRST_DAY, LAST_ARENA_LAST_DAY));
+    verdicts.Add(always([](const Career& career) { return LongestIdleRun(career) <= MAX_IDLE_DAYS; }),
+                 Format("never three days without an upgrade or a new hero (the longest run: {})",
+                        Spread(careers, LongestIdleRun)));
+    verdicts.Add(always([](const Career& career) {
+                     const auto isQuick = [&](const auto& each) { return Tries(career, each.mission) <= MAX_TRIES; };
+                     return career.isCampaignDone && std::ranges::all_of(career.attempts, isQuick);
+                 }),
+                 Format("every mission is cleared, within {} tries of reaching its recommended strength", MAX_TRIES));
+    return verdicts.AllHold();
+}
+
+bool ReportHeroes(const std::vector<HeroTrial>& trials, std::ostream& out) {
+    const HeroTrial& control = trials.front();
+    std::vector<HeroTrial> heroes(trials.begin() + 1, trials.end());
+    std::ranges::sort(heroes, std::greater(), [](const HeroTrial& trial) { return std::pair(trial.tier, -Edge(trial)); });
+
+    Header(out, {"Hero", "Tier", "Points", "Opponent's", "Won %", "Times the tier's median", "Edge over no skill %"});
+    Row(out, "no skill", "", RoundToInt(Points(control)), RoundToInt(EnemyPoints(control)), WinPercent(control.duels), "", "");
+    for (const HeroTrial& hero : heroes) {
+        Row(out, hero.heroId, hero.tier, RoundToInt(Points(hero)), RoundToInt(EnemyPoints(hero)), WinPercent(hero.duels),
+            Format("{:.2f}", TimesTierMedian(hero, heroes)), RoundToInt(100 * (Edge(hero) / Edge(control) - 1)));
+    }
+
+    Verdicts verdicts(out);
+    verdicts.Add(std::ranges::all_of(heroes, [&](const HeroTrial& hero) { return Edge(hero) >= MIN_EDGE * Edge(control); }),
+                 Format("every hero is at least {}% better than one without a skill", RoundToInt(100 * (MIN_EDGE - 1))));
+    verdicts.Add(std::ranges::all_of(heroes, [&](const HeroTrial& hero) { return TimesTierMedian(hero, heroes) <= MAX_TIMES_MEDIAN; }),
+                 "no hero scores more than twice the median of its tier");
+    return verdicts.AllHold();
+}

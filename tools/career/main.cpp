@@ -1,0 +1,61 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "career/Career.h"
+#include "career/HeroTrial.h"
+#include "career/Report.h"
+#include "career/Workers.h"
+#include "engine/base/Math.h"
+#include "engine/base/Record.h"
+
+namespace {
+
+/// Far enough apart that no two players share the seed of a launch or a match.
+constexpr std::uint64_t SEED_STRIDE = 1'000'000;
+
+template <class Play>
+auto PlayAll(int count, int jobs, Play play) {
+    using Result = decltype(play(0));
+    std::vector<Result> results;
+    for (const std::string& json : RunInWorkers(count, jobs, [&](int i) { return ToJson(play(i)); })) {
+        results.push_back(FromJson<Result>(json));
+    }
+    return results;
+}
+
+bool MeasureCareers(int seeds, int days, int jobs) {
+    return ReportCareers(PlayAll(seeds, jobs, [&](int i) { return Career::Play((i + 1) * SEED_STRIDE, days); }), std::cout);
+}
+
+bool MeasureHeroes(std::vector<std::string> ids, int duels, int jobs) {
+    if (ids.empty()) ids = HeroTrial::Roster();
+    ids.insert(ids.begin(), "");
+    return ReportHeroes(PlayAll(Count(ids), jobs, [&](int i) { return HeroTrial::Play(ids[i], duels); }), std::cout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Measures the balance by playing whole careers. It fails when a target is missed.");
+    int jobs = 3;
+    int seeds = 6;
+    int days = 60;
+    int duels = 100;
+    std::vector<std::string> heroIds;
+    app.add_option("--jobs", jobs, "Processes at a time")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--seeds", seeds, "Careers to play")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--days", days, "The length of each")->check(CLI::PositiveNumber)->capture_default_str();
+    CLI::App& heroes = *app.add_subcommand("heroes", "Compares the heroes instead")->fallthrough();
+    heroes.add_option("--duels", duels, "For each hero")->check(CLI::PositiveNumber)->capture_default_str();
+    heroes.add_option("ID", heroIds, "All of them when left out");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const bool allHold = heroes.parsed() ? MeasureHeroes(heroIds, duels, jobs) : MeasureCareers(seeds, days, jobs);
+        return allHold ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
