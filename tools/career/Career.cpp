@@ -6,6 +6,7 @@
 #include "core/UserData.h"
 #include "engine/base/Math.h"
 #include "engine/base/Record.h"
+#include "match/skills/ClearingSkills.h"
 #include "playtest/Playtest.h"
 #include "playtest/TutorialRun.h"
 #include "progression/league/League.h"
@@ -44,10 +45,15 @@ std::vector<Squad> AllSquads() {
     return squads;
 }
 
-/// Those that meet the mission's demand on the squad; all of them when it makes none.
+bool CanWipeBoard(const Hero* hero) {
+    return dynamic_cast<const Skill_Lollipop*>(hero->Skill()) != nullptr;
+}
+
+/// Those that suit the mission's objective; all of them when it has nothing to do with the squad.
 std::vector<Squad> SquadsFor(const MissionData& mission) {
     std::vector<Squad> squads = AllSquads();
     const auto isUnfit = [&](const Squad& squad) {
+        if (mission.type == MissionType::TotalAnihilation) return std::ranges::none_of(squad, CanWipeBoard);
         return !CurrentMission::IsSquadFit(mission, {squad.begin(), squad.end()});
     };
     if (!std::ranges::all_of(squads, isUnfit)) std::erase_if(squads, isUnfit);

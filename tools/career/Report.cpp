@@ -148,12 +148,12 @@ void PrintMissions(const Careers& careers, std::ostream& out) {
     for (const Career& career : careers) {
         for (const Career::Attempt& attempt : career.attempts) byMission[attempt.mission].push_back(attempt);
     }
-    Header(out, {"Mission", "Recommended", "Strength", "Day", "Tries", "Outscored the foe %", "Cleared %"});
+    Header(out, {"Mission", "Recommended", "Strength", "Day", "Tries", "Foe's score %", "Cleared %"});
     for (const auto& [id, attempts] : byMission) {
         Row(out, id, attempts.front().recommended, Median(attempts, [](const auto& each) { return each.bout.strength; }),
             Spread(attempts, &Career::Attempt::day),
             Spread(careers, [id = id](const Career& career) { return Tries(career, id); }),
-            RoundToInt(100 * Mean(attempts, [](const auto& each) { return each.bout.IsWon(); })),
+            Median(attempts, [](const auto& each) { return 100.0 * each.bout.enemyScore / std::max(each.bout.score, 1); }),
             RoundToInt(100 * Mean(attempts, &Career::Attempt::isCleared)));
     }
 }
