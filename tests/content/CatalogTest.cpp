@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "content/ContentCheck.h"
+#include "core/Net.h"
 #include "engine/base/Record.h"
 #include "heroes/chests/Chests.h"
 #include "playtest/Shortcuts.h"
@@ -15,7 +16,7 @@ namespace {
 class CatalogCheck : public ContentCheck {
 protected:
     CatalogCheck() {
-        game.GetGame().GetPlatform().backend.GetCatalogItems("", [this](const auto& answer) { items = answer; });
+        game.GetGame().GetPlatform().backend.GetCatalogItems(Net::CATALOG_VERSION, [this](const auto& answer) { items = answer; });
         game.Settle();
     }
 

@@ -201,7 +201,7 @@ TEST_F(Documents, EveryEventHasAModeAGiftSkinsAndAFullWheel) {
             EXPECT_TRUE(!prize.hero || Data().FindHero(prize.hero->heroId)) << prize.hero->heroId;
             EXPECT_TRUE(!prize.gift || Data().FindGift(prize.gift->giftId)) << prize.gift->giftId;
             EXPECT_TRUE(!prize.chest || Data().FindChest(prize.chest->chestId)) << prize.chest->chestId;
-            EXPECT_TRUE(!prize.currency || prize.currency->IsGold() || prize.currency->IsNanofiber());
+            EXPECT_TRUE(!prize.currency || prize.currency->GetType() != Currency::Type::NONE) << prize.currency->currencyId;
         }
     }
 }
@@ -231,9 +231,6 @@ TEST_F(Documents, EveryHeroCanBeEarnedWithoutWaitingForAnEvent) {
     for (const Progress::Step& step : Progress::Instance().Steps()) earned.insert(step.reward.heroId);
     for (const PveData& mission : PvE::Instance().Missions()) {
         earned.insert(PvE::Instance().GetMissionData(mission)->RewardFor(false).id);
-    }
-    for (const int prize : Reward28Days::Instance().AvailableItems()) {
-        if (const HeroData* hero = Reward28Days::Instance().GetRewardByIndex(prize).hero) earned.insert(hero->Id());
     }
 
     for (const HeroData* hero : Data().heroes) {

@@ -56,22 +56,22 @@ TEST_F(Wheel, QuittingDuringTheSpinKeepsThePrize) {
     EXPECT_THAT(Reward28Days::Instance().AvailableItems(), ElementsAre(GOLD_PRIZE));
 }
 
-TEST_F(Wheel, TheSkinBringsItsHeroAndADuplicateIsPaidInChips) {
+TEST_F(Wheel, TheSkinWaitsForItsHeroAndADuplicateIsPaidInChips) {
     Fill({ROSA_PRIZE, ROSA_PRIZE});
     const int chips = UserData::Instance().Chips();
-    game.Run("tap btn28DayRewards; wait 1; tap btnStart; until MenuNewHero; see prompt; drag 200 960 900 960");
-    game.Run("see presentation; back; until UIRewardPopup; wait 1");
+    game.Run("tap btn28DayRewards; wait 1; tap btnStart; until UIRewardPopup; wait 1");
     EXPECT_THAT(game.Run("tree"), testing::HasSubstr("A new skin for Rosa"));
     CollectPrizes();
-    const Hero* rosa = UserData::Instance().FindAvailableHero("Rosa");
-    ASSERT_NE(rosa, nullptr);
-    EXPECT_EQ(rosa->Skin()->id, "alt");
+    const Hero* rosa = UserData::Instance().FindHero("Rosa");
+    const SkinData* skin = rosa->Data().FindSkin("alt");
+    EXPECT_FALSE(rosa->IsAvailable());
+    EXPECT_TRUE(rosa->HasSkin(skin));
     EXPECT_EQ(UserData::Instance().Chips(), chips);
 
     game.Run("skip 25h");
     SpinAndCollect();
     EXPECT_EQ(Count(rosa->Skins()), 2);
-    EXPECT_EQ(UserData::Instance().Chips(), chips + rosa->Skin()->GetPrice(Currency::Type::CHIPS) / 3);
+    EXPECT_EQ(UserData::Instance().Chips(), chips + skin->GetPrice(Currency::Type::CHIPS) / 3);
     EXPECT_EQ(game.TopScreen(), "MenuMain") << "the last prize closes the wheel";
 }
 

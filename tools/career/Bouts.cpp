@@ -12,20 +12,18 @@
 namespace {
 
 constexpr float LOOK_SECONDS = 0.3f;
-constexpr Vec2 HALF_SWIPE{300, 0};
 constexpr int MAX_LOOKS = 2000;
 
 void Dismiss(Playtest& test, const std::string& screen) {
-    if (screen == "MenuMain") return test.Tap("btnMain");
-    if (const Node* slider = test.TryFind("MenuNewHero/swipe")) {
-        const Vec2 center = slider->CanvasRect().Center();
-        return test.Drag(center - HALF_SWIPE, center + HALF_SWIPE);
+    if (UI::Instance().IsShowingPrize()) {
+        TakePrizes(test);
+    } else if (screen == "MenuMain") {
+        test.Tap("btnMain");
+    } else if (test.CanTap(screen + "/btnOk")) {
+        test.TapAt(test.Find(screen + "/btnOk").CanvasRect().Center());
+    } else {
+        test.Back();
     }
-    for (const char* button : {"/btnOk", "/confirmBtn", "/btnClose"}) {
-        if (test.CanTap(screen + button)) return test.TapAt(test.Find(screen + button).CanvasRect().Center());
-    }
-    if (UI::Instance().IsShowingPrize()) test.TapAt(test.Find(screen).CanvasRect().Center());
-    if (test.TopScreen() == screen) test.Back();
 }
 
 Bout PlayOut(Playtest& test, const Action& onStart) {

@@ -55,7 +55,7 @@ WheelReward ReadPrize(const CatalogItem& item) {
     return reward;
 }
 
-/// A skin brings its hero along, and a duplicate is paid in chips.
+/// A duplicate skin is paid in chips.
 void GrantPrize(Reward28Days::Outcome& outcome) {
     UserData& user = UserData::Instance();
     WheelReward& prize = outcome.strip.back();
@@ -63,8 +63,6 @@ void GrantPrize(Reward28Days::Outcome& outcome) {
     if (prize.skin) {
         const Hero* owner = user.FindHero(prize.hero->Id());
         prize.isNewSkin = !owner || !owner->HasSkin(prize.skin);
-        outcome.isNewHero = !owner || !owner->IsAvailable();
-        if (outcome.isNewHero) user.AddHero(prize.hero, 0, 1, true);
         if (!prize.isNewSkin) {
             goods.skin = nullptr;
             goods.chips += prize.skin->GetPrice(Currency::Type::CHIPS) / DUPLICATE_SKIN_DIVISOR;

@@ -62,7 +62,6 @@ public:
     struct Outcome {
         std::vector<Reward> strip;  ///< Ends with the prize.
         std::optional<ChestReward> chestContents;
-        bool isNewHero = false;
 
         const Reward& Prize() const { return strip.back(); }
     };

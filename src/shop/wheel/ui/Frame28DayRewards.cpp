@@ -115,8 +115,7 @@ void Frame28DayRewards::TickPastPockets() {
 }
 
 void Frame28DayRewards::ShowPrize() {
-    const Action showPopup = [this] { UI::Instance().ShowRewardPopup(outcome.Prize(), [this] { ShowChest(); }); };
-    outcome.isNewHero ? UI::Instance().ShowNewHero(*outcome.Prize().hero, showPopup) : showPopup();
+    UI::Instance().ShowRewardPopup(outcome.Prize(), [this] { ShowChest(); });
 }
 
 void Frame28DayRewards::ShowChest() {
