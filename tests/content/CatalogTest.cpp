@@ -2,7 +2,6 @@
 
 #include "app/Game.h"
 #include "content/ContentCheck.h"
-#include "core/Net.h"
 #include "engine/base/Record.h"
 #include "heroes/chests/Chests.h"
 #include "playtest/Shortcuts.h"
@@ -16,7 +15,7 @@ namespace {
 class CatalogCheck : public ContentCheck {
 protected:
     CatalogCheck() {
-        game.GetGame().GetPlatform().backend.GetCatalogItems(Net::CATALOG_VERSION, [this](const auto& answer) { items = answer; });
+        game.GetGame().GetPlatform().backend.GetCatalogItems("Items 2", [this](const auto& answer) { items = answer; });
         game.Settle();
     }
 

@@ -31,13 +31,14 @@ TEST_F(Heroes, ALevelCostsGoldAndCardsButAStageEndOnlyChips) {
     const HeroData::Stage& stage = hero.Stage();
     const int gold = User().Gold() - stage.GetGoldPrice(3);
     const int chips = User().Chips() - stage.evolveChipsCount;
+    const int cards = hero.CardsCount() - stage.GetCardsPrice(3);
     User().UpgradeHero(hero);
     ASSERT_TRUE(hero.WillEvolve());
     User().UpgradeHero(hero);
     EXPECT_EQ(hero.RealLevel(), 5);
     EXPECT_EQ(User().Gold(), gold);
     EXPECT_EQ(User().Chips(), chips);
-    EXPECT_EQ(hero.CardsCount(), 100 - stage.GetCardsPrice(3));
+    EXPECT_EQ(hero.CardsCount(), cards);
     EXPECT_NE(hero.FindDialog(2), nullptr);
 }
 

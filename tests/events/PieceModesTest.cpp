@@ -88,7 +88,7 @@ TEST_F(PieceModes, ElevenTilesEarnAFirecrackerAndThoseLeftGoOffAtTheEnd) {
     Match().SetTimer(TimeSpan::FromSeconds(0.1));
     PlayToEnd();
     EXPECT_THAT(enemyGains, Contains(mode.matchScore));
-    EXPECT_EQ(MedalsFor(false), 3);
+    EXPECT_EQ(MedalsFor(false), 3 * mode.medalsRatio);
 }
 
 TEST_F(PieceModes, PresentsOpenIntoPrizesThatPayAtTheBottomEvenInADefeat) {

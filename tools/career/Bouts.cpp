@@ -7,24 +7,8 @@
 #include "playtest/Players.h"
 #include "playtest/Playtest.h"
 #include "progression/league/League.h"
-#include "shell/UI.h"
 
 namespace {
-
-constexpr float LOOK_SECONDS = 0.3f;
-constexpr int MAX_LOOKS = 2000;
-
-void Dismiss(Playtest& test, const std::string& screen) {
-    if (UI::Instance().IsShowingPrize()) {
-        TakePrizes(test);
-    } else if (screen == "MenuMain") {
-        test.Tap("btnMain");
-    } else if (test.CanTap(screen + "/btnOk")) {
-        test.TapAt(test.Find(screen + "/btnOk").CanvasRect().Center());
-    } else {
-        test.Back();
-    }
-}
 
 Bout PlayOut(Playtest& test, const Action& onStart) {
     GamePlay& match = GamePlay::Instance();
@@ -60,14 +44,8 @@ Bout PlayMission(Playtest& test) {
 }
 
 void ReturnToMenu(Playtest& test) {
-    for (int look = 0; look < MAX_LOOKS; ++look) {
-        test.Settle();
-        test.Wait(LOOK_SECONDS);
-        const std::string screen = test.TopScreen();
-        if (screen == "MenuMain" && test.TryFind("FrameStart")) return;
-        if (std::ranges::count(test.Stack(), "MenuLoading") == 0) Dismiss(test, screen);
-    }
-    throw PlaytestError(Format("cannot leave {}", test.TopScreen()));
+    test.Settle();
+    GoHome(test);
 }
 
 void PickSquad(const std::vector<Hero*>& squad) {

@@ -27,7 +27,7 @@ struct Bout {
 Bout PlayDuel(Playtest& test, const Action& onStart = {});
 /// The first mission that is not cleared.
 Bout PlayMission(Playtest& test);
-/// Answers or closes whatever lies above the main menu.
+/// Waits for the backend, whose answers may bring a prize, and then closes whatever lies above the start screen.
 void ReturnToMenu(Playtest& test);
 
 /// Makes these three the current hand.
