@@ -205,7 +205,7 @@ TEST_P(Contract, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
         {"MoveItemToHero", {{"charId", violet}, {"itemInstanceId", bobsChest}}},
         {"AddHeroCards", {{"charId", bobsHero}, {"count", 1}}},
         {"AddHero", unknownSkin},
-        {"UpgradeHero", Upgrade(violet, 10, 1, 0)},
+        {"UpgradeHero", Upgrade(violet, 10, 1000, 0)},
         {"UpgradeHero", Upgrade(violet, 10, 0, 1)},
         {"UpgradeHero", Upgrade(violet, -10, 0, 0)},
         {"SendLog", Upload(idleGhost, 10)},

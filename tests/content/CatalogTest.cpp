@@ -1,6 +1,7 @@
 // What the shop, the chests and the prize wheel take for granted about content/backend/catalog/.
 
 #include "app/Game.h"
+#include "backend/content/Catalog.h"
 #include "content/ContentCheck.h"
 #include "engine/base/Record.h"
 #include "heroes/chests/Chests.h"
@@ -15,7 +16,8 @@ namespace {
 class CatalogCheck : public ContentCheck {
 protected:
     CatalogCheck() {
-        game.GetGame().GetPlatform().backend.GetCatalogItems("Items 2", [this](const auto& answer) { items = answer; });
+        game.GetGame().GetPlatform().backend.GetCatalogItems(backend::Catalog::VERSION,
+                                                             [this](const auto& answer) { items = answer; });
         game.Settle();
     }
 
@@ -63,7 +65,8 @@ TEST_F(CatalogCheck, EveryOfferIsListedAndNoneIsFreeEvenAtADiscount) {
     for (const int packs : {Count(shop.Gold()), Count(shop.Chips()), Count(shop.Medals())}) {
         EXPECT_GE(packs, PACK_SLOTS) << "backend/catalog/shop.json: packs of gold, chips and medals";
     }
-    EXPECT_TRUE(std::ranges::equal(shop.Gold(), shop.DiscountGold(), {}, &ShopData::Gold::Amount, &ShopData::Gold::Amount))
+    EXPECT_TRUE(
+        std::ranges::equal(shop.Gold(), shop.DiscountGold(), {}, &ShopData::Gold::Amount, &ShopData::Gold::Amount))
         << "backend/catalog/shop.json: each pack of gold needs a discount twin";
     for (const auto& packs : {shop.Gold(), shop.DiscountGold()}) {
         for (const ShopData::Gold& pack : packs) ExpectPrice(pack.item.itemId, "CH");
@@ -90,7 +93,8 @@ TEST_F(CatalogCheck, EveryPrizeOfTheWheelIsSomethingAndCanBeDrawn) {
     const Reward28Days& wheel = Reward28Days::Instance();
     for (int number = 1; number <= wheel.PrizesCount(); ++number) {
         const WheelReward prize = wheel.GetRewardByIndex(number);
-        EXPECT_TRUE(prize.chest || prize.skin || prize.FirstAmount().second > 0) << "backend/catalog/wheel.json: " << number;
+        EXPECT_TRUE(prize.chest || prize.skin || prize.FirstAmount().second > 0)
+            << "backend/catalog/wheel.json: " << number;
         EXPECT_GT(wheel.GetItemCount(number), 0) << "backend/title/reward28.json: " << number;
     }
     const auto isPrize = [&](int number) { return number >= 1 && number <= wheel.PrizesCount(); };

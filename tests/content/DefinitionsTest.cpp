@@ -21,7 +21,8 @@ void ExpectAssets(const std::string& place, const std::vector<std::string>& addr
 }
 
 void ExpectTexts(const std::string& place, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) EXPECT_TRUE(TextTable::Instance().Has(key)) << place << " needs the text " << key;
+    for (const std::string& key : keys)
+        EXPECT_TRUE(TextTable::Instance().Has(key)) << place << " needs the text " << key;
 }
 
 void ExpectArt(const std::string& file, const HeroData& hero) {
@@ -58,8 +59,8 @@ TEST_F(Definitions, WhatTheCodeNamesIsDefined) {
     for (const char* id : {"ElementRed", "ElementGreen", "ElementBlue", "ElementPurple", "ElementYellow"}) {
         EXPECT_TRUE(Lists(Data().elements, id, &ElementData::id)) << "definitions/elements.json lacks " << id;
     }
-    for (const char* title : {"Leaderboard", "Stats", "Squad Power", "Squad", "Skins", "28 days Rewards", "Tower",
-                              "Scenes and Stories"}) {
+    for (const char* title :
+         {"Leaderboard", "Stats", "Squad Power", "Squad", "Skins", "28 days Rewards", "Tower", "Scenes and Stories"}) {
         EXPECT_TRUE(Data().FindFaq(title)) << "definitions/faqs.json lacks " << title;
     }
     for (const char* id : {"Chest5", "Chest8"}) {
@@ -68,7 +69,8 @@ TEST_F(Definitions, WhatTheCodeNamesIsDefined) {
     for (const char* id : {"gift_1", "gift_2", "gift_22"}) {
         EXPECT_TRUE(Data().FindGift(id)) << "definitions/gifts.json lacks " << id;
     }
-    EXPECT_GE(std::ranges::count(Data().gifts, false, &GiftData::isParty), 6) << "definitions/gifts.json: ordinary ones";
+    EXPECT_GE(std::ranges::count(Data().gifts, false, &GiftData::isParty), 6)
+        << "definitions/gifts.json: ordinary ones";
     for (const auto& [id, goal] : Personalization::Instance().ItemsConditions()) {
         EXPECT_TRUE(Data().FindAvatar(id) || Data().FindAvatarFrame(id)) << "definitions/looks.json lacks " << id;
     }

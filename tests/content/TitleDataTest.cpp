@@ -51,7 +51,8 @@ protected:
 
 template <class Entry>
 int CountCovering(const std::vector<Entry>& entries, DateTime time) {
-    return static_cast<int>(std::ranges::count_if(entries, [&](const Entry& e) { return e.start <= time && time < e.end; }));
+    return static_cast<int>(
+        std::ranges::count_if(entries, [&](const Entry& e) { return e.start <= time && time < e.end; }));
 }
 
 bool LeadsToTheEnd(const DialogData& dialog, const DialogData::Request* request, int stepsLeft) {
@@ -201,7 +202,8 @@ TEST_F(Documents, EveryEventHasAModeAGiftSkinsAndAFullWheel) {
             EXPECT_TRUE(!prize.hero || Data().FindHero(prize.hero->heroId)) << prize.hero->heroId;
             EXPECT_TRUE(!prize.gift || Data().FindGift(prize.gift->giftId)) << prize.gift->giftId;
             EXPECT_TRUE(!prize.chest || Data().FindChest(prize.chest->chestId)) << prize.chest->chestId;
-            EXPECT_TRUE(!prize.currency || prize.currency->GetType() != Currency::Type::NONE) << prize.currency->currencyId;
+            EXPECT_TRUE(!prize.currency || prize.currency->GetType() != Currency::Type::NONE)
+                << prize.currency->currencyId;
         }
     }
 }
@@ -253,7 +255,8 @@ TEST_F(Documents, EverySkinCanBeEarned) {
     for (const HeroPassStep& step : pass.steps) {
         for (const HeroPassReward& reward : {step.Reward(), step.PremiumReward()}) {
             if (!reward.IsSkin()) continue;
-            for (const PassSkins& pair : pass.skins) earned.insert(FindSkin(reward.count == 0 ? pair.skin : pair.premiumSkin));
+            for (const PassSkins& pair : pass.skins)
+                earned.insert(FindSkin(reward.count == 0 ? pair.skin : pair.premiumSkin));
         }
     }
 
@@ -281,7 +284,8 @@ TEST_F(Documents, EveryLimitedSceneIsOnTheWheelOfAnEvent) {
     for (const HeroData* hero : Data().heroes) {
         for (int scene = 0; scene < Count(hero->limitedScenes); ++scene) {
             const DialogData* chat = DialogData::FindByScene(hero->Id(), scene, true);
-            EXPECT_TRUE(chat && prizes.contains(chat)) << "backend/title/trials.json: nothing gives " << hero->limitedScenes[scene].anim;
+            EXPECT_TRUE(chat && prizes.contains(chat))
+                << "backend/title/trials.json: nothing gives " << hero->limitedScenes[scene].anim;
         }
     }
 }

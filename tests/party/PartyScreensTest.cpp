@@ -52,7 +52,7 @@ TEST_F(EventScreen, AVictoryEarnsMedalsASpinAndAPlaceAndLeadsBack) {
     EXPECT_EQ(User().Chips(), chips);
 
     game.Run("play; until MenuResult; wait 4; tap MenuResult/btnOk; wait 1");
-    TakePrizes();
+    TakePrizes(game);
     game.UntilScreen("MenuParty");
     EXPECT_EQ(TextOf("MenuParty/energy"), "2/3");
     EXPECT_EQ(TextOf("spins"), "1");
@@ -92,7 +92,7 @@ TEST_F(EventScreen, TheWheelGivesEachPrizeOnceAndThenStops) {
     for (int spin = 0; spin < 8; ++spin) {
         AimAtFirstPrize();
         game.Run("tap btnSpin; until UIRewardPopup");
-        TakePrizes();
+        TakePrizes(game);
         EXPECT_TRUE(Slots()[spin]->Find("done").ActiveSelf());
         // The last prize has a rate of 5: among 96, then among 27, and then alone.
         const std::map<int, std::string> chances = {{0, "5.21%"}, {5, "18.52%"}, {6, "100%"}};
@@ -165,7 +165,7 @@ TEST_F(MedalsBoard, HandsOverYesterdaysPrizeOnce) {
     Relaunch();
     game.Run("tap btnParty; see btnLeaderboard/warning; tap btnLeaderboard; until UIRewardPopup; wait 1");
     EXPECT_EQ(User().TrialSpins(), 0);
-    EXPECT_THAT(TakePrizes(), ElementsAre("UIRewardPopup"));
+    EXPECT_THAT(TakePrizes(game), ElementsAre("UIRewardPopup"));
     game.Run("back; wait 0.5");
     EXPECT_EQ(game.TryFind("btnLeaderboard/warning"), nullptr);
 
@@ -188,7 +188,7 @@ TEST_F(EventShop, SellsTheSeasonsSkinsForMedalsAndChangesThemWithTheSeason) {
 
     game.Run("tap skinsContainer/0; tap UIShopSkinInfo/btnBuy");
     game.Settle();
-    TakePrizes();
+    TakePrizes(game);
     const SkinData* skin = GameData::Instance().FindSkin("Ember_lantern");
     EXPECT_TRUE(User().FindHero("Ember")->HasSkin(skin));
     EXPECT_EQ(User().Medals(), 5000 - skin->GetPrice(Currency::Type::MEDALS));

@@ -21,7 +21,8 @@ Bout PlayOut(Playtest& test, const Action& onStart) {
     test.UntilScreen("MenuResult");
     bout.score = match.Player1().Score();
     bout.enemyScore = match.Player2().Score();
-    bout.crowns = League::GetCrowns(bout.score, bout.enemyScore, match.Player1().Strength(), match.Player2().Strength());
+    bout.crowns =
+        League::GetCrowns(bout.score, bout.enemyScore, match.Player1().Strength(), match.Player2().Strength());
     ReturnToMenu(test);
     return bout;
 }

@@ -120,7 +120,8 @@ int Tries(const Career& career, int mission) {
 }
 
 void PrintArenas(const Careers& careers, int arenasCount, std::ostream& out) {
-    Header(out, {"Arena", "Reached on day", "Duels", "Won %", "Won % by seed", "Strength", "Opponent's", "Score", "Crowns"});
+    Header(out,
+           {"Arena", "Reached on day", "Duels", "Won %", "Won % by seed", "Strength", "Opponent's", "Score", "Crowns"});
     for (int arena = 0; arena < arenasCount; ++arena) {
         const Bouts duels = DuelsIn(careers, arena);
         Row(out, arena + 1, Spread(careers, [&](const Career& career) { return DayOfArena(career, arena); }),
@@ -132,7 +133,8 @@ void PrintArenas(const Careers& careers, int arenasCount, std::ostream& out) {
 }
 
 void PrintDays(const Careers& careers, std::ostream& out) {
-    Header(out, {"Day", "Road", "Strength", "Heroes", "Top level", "Upgrades", "Missions", "Pass step", "League", "Gold", "Chips"});
+    Header(out, {"Day", "Road", "Strength", "Heroes", "Top level", "Upgrades", "Missions", "Pass step", "League",
+                 "Gold", "Chips"});
     for (int day = 1; day <= Count(careers.front().days); day += day < 5 ? 1 : 5) {
         const auto median = [&](int Day::*field) {
             return Median(careers, [&](const Career& career) { return career.days[day - 1].*field; });
@@ -150,10 +152,12 @@ void PrintMissions(const Careers& careers, std::ostream& out) {
     }
     Header(out, {"Mission", "Recommended", "Strength", "Day", "Tries", "Foe's score %", "Cleared %"});
     for (const auto& [id, attempts] : byMission) {
-        Row(out, id, attempts.front().recommended, Median(attempts, [](const auto& each) { return each.bout.strength; }),
+        Row(out, id, attempts.front().recommended,
+            Median(attempts, [](const auto& each) { return each.bout.strength; }),
             Spread(attempts, &Career::Attempt::day),
             Spread(careers, [id = id](const Career& career) { return Tries(career, id); }),
-            Median(attempts, [](const auto& each) { return 100.0 * each.bout.enemyScore / std::max(each.bout.score, 1); }),
+            Median(attempts,
+                   [](const auto& each) { return 100.0 * each.bout.enemyScore / std::max(each.bout.score, 1); }),
             RoundToInt(100 * Mean(attempts, &Career::Attempt::isCleared)));
     }
 }
@@ -163,7 +167,8 @@ double Points(const HeroTrial& trial) {
 }
 
 double EnemyPoints(const HeroTrial& trial) {
-    return Mean(trial.duels, [](const Bout& duel) { return static_cast<double>(duel.enemyScore) / duel.enemyStrength; });
+    return Mean(trial.duels,
+                [](const Bout& duel) { return static_cast<double>(duel.enemyScore) / duel.enemyStrength; });
 }
 
 /// Some skills hinder the opponent instead of scoring, so a hero's worth is the ratio of the two.
@@ -217,19 +222,24 @@ bool ReportCareers(const Careers& careers, std::ostream& out) {
 bool ReportHeroes(const std::vector<HeroTrial>& trials, std::ostream& out) {
     const HeroTrial& control = trials.front();
     std::vector<HeroTrial> heroes(trials.begin() + 1, trials.end());
-    std::ranges::sort(heroes, std::greater(), [](const HeroTrial& trial) { return std::pair(trial.tier, -Edge(trial)); });
+    std::ranges::sort(heroes, std::greater(),
+                      [](const HeroTrial& trial) { return std::pair(trial.tier, -Edge(trial)); });
 
     Header(out, {"Hero", "Tier", "Points", "Opponent's", "Won %", "Times the tier's median", "Edge over no skill %"});
-    Row(out, "no skill", "", RoundToInt(Points(control)), RoundToInt(EnemyPoints(control)), WinPercent(control.duels), "", "");
+    Row(out, "no skill", "", RoundToInt(Points(control)), RoundToInt(EnemyPoints(control)), WinPercent(control.duels),
+        "", "");
     for (const HeroTrial& hero : heroes) {
-        Row(out, hero.heroId, hero.tier, RoundToInt(Points(hero)), RoundToInt(EnemyPoints(hero)), WinPercent(hero.duels),
-            Format("{:.2f}", TimesTierMedian(hero, heroes)), RoundToInt(100 * (Edge(hero) / Edge(control) - 1)));
+        Row(out, hero.heroId, hero.tier, RoundToInt(Points(hero)), RoundToInt(EnemyPoints(hero)),
+            WinPercent(hero.duels), Format("{:.2f}", TimesTierMedian(hero, heroes)),
+            RoundToInt(100 * (Edge(hero) / Edge(control) - 1)));
     }
 
     Verdicts verdicts(out);
-    verdicts.Add(std::ranges::all_of(heroes, [&](const HeroTrial& hero) { return Edge(hero) >= MIN_EDGE * Edge(control); }),
-                 Format("every hero is at least {}% better than one without a skill", RoundToInt(100 * (MIN_EDGE - 1))));
-    verdicts.Add(std::ranges::all_of(heroes, [&](const HeroTrial& hero) { return TimesTierMedian(hero, heroes) <= MAX_TIMES_MEDIAN; }),
+    verdicts.Add(
+        std::ranges::all_of(heroes, [&](const HeroTrial& hero) { return Edge(hero) >= MIN_EDGE * Edge(control); }),
+        Format("every hero is at least {}% better than one without a skill", RoundToInt(100 * (MIN_EDGE - 1))));
+    verdicts.Add(std::ranges::all_of(
+                     heroes, [&](const HeroTrial& hero) { return TimesTierMedian(hero, heroes) <= MAX_TIMES_MEDIAN; }),
                  "no hero scores more than twice the median of its tier");
     return verdicts.AllHold();
 }

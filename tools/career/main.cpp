@@ -25,7 +25,8 @@ auto PlayAll(int count, int jobs, Play play) {
 }
 
 bool MeasureCareers(int seeds, int days, int jobs) {
-    return ReportCareers(PlayAll(seeds, jobs, [&](int i) { return Career::Play((i + 1) * SEED_STRIDE, days); }), std::cout);
+    return ReportCareers(PlayAll(seeds, jobs, [&](int i) { return Career::Play((i + 1) * SEED_STRIDE, days); }),
+                         std::cout);
 }
 
 bool MeasureHeroes(std::vector<std::string> ids, int duels, int jobs) {

@@ -43,8 +43,11 @@ std::set<fs::path> JsonFilesIn(const fs::path& folder) {
 }
 
 NewAccount ReadNewAccount(const Value& document) {
-    return {document["heroes"].Texts(), ReadAmounts(document["heroCurrencies"]), ReadAmounts(document["currencies"]),
-            document["folderBoostDays"].Int(0, MAX_BOOST_DAYS), document["statistics"].Object().dump(),
+    return {document["heroes"].Texts(),
+            ReadAmounts(document["heroCurrencies"]),
+            ReadAmounts(document["currencies"]),
+            document["folderBoostDays"].Int(0, MAX_BOOST_DAYS),
+            document["statistics"].Object().dump(),
             document["settings"].Object().dump()};
 }
 
