@@ -4,7 +4,7 @@
 #include "engine/anim/Skeleton.h"
 #include "matchflow/DuelTest.h"
 #include "matchflow/events/Trials.h"
-#include "matchflow/events/modes/TrialSandCastle.h"
+#include "matchflow/events/modes/tasks/TrialSandCastle.h"
 #include "shell/UI.h"
 
 namespace {

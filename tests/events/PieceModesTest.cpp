@@ -2,14 +2,14 @@
 
 #include "events/ModeFixture.h"
 #include "match/skills/PieceSkills.h"
-#include "matchflow/events/modes/TrialBlackHole.h"
-#include "matchflow/events/modes/TrialChineseNewYear.h"
-#include "matchflow/events/modes/TrialChristmas.h"
-#include "matchflow/events/modes/TrialEggHunt.h"
-#include "matchflow/events/modes/TrialHalloween.h"
-#include "matchflow/events/modes/TrialRawPower.h"
-#include "matchflow/events/modes/TrialSpring.h"
-#include "matchflow/events/modes/TrialTanabattle.h"
+#include "matchflow/events/modes/pieces/TrialBlackHole.h"
+#include "matchflow/events/modes/pieces/TrialChineseNewYear.h"
+#include "matchflow/events/modes/pieces/TrialChristmas.h"
+#include "matchflow/events/modes/pieces/TrialEggHunt.h"
+#include "matchflow/events/modes/pieces/TrialHalloween.h"
+#include "matchflow/events/modes/pieces/TrialRawPower.h"
+#include "matchflow/events/modes/pieces/TrialSpring.h"
+#include "matchflow/events/modes/pieces/TrialTanabattle.h"
 
 using testing::Contains;
 using testing::ElementsAre;

@@ -2,10 +2,10 @@
 
 #include "engine/base/Random.h"
 #include "events/ModeFixture.h"
-#include "matchflow/events/modes/TrialMagic.h"
-#include "matchflow/events/modes/TrialOfficeMayhem.h"
-#include "matchflow/events/modes/TrialSandCastle.h"
-#include "matchflow/events/modes/TrialTrickery.h"
+#include "matchflow/events/modes/tasks/TrialMagic.h"
+#include "matchflow/events/modes/tasks/TrialOfficeMayhem.h"
+#include "matchflow/events/modes/tasks/TrialSandCastle.h"
+#include "matchflow/events/modes/tasks/TrialTrickery.h"
 
 using testing::Contains;
 

@@ -97,6 +97,17 @@ TEST_F(ChestTest, TheOverviewShowsEveryOneOfManyPrizesInReverse) {
     for (int i = 0; i < 33; ++i) EXPECT_EQ(cards[i]->Find<Image>("prize").SpriteAddress(), gifts[32 - i]->icon);
 }
 
+TEST_F(ChestTest, AChestOfTheInventoryIsUnlockedAndThenGranted) {
+    std::optional<std::string> instanceId;
+    Net::Instance().RequestAddItem("chest1_0", 1, [&](const std::optional<std::string>& id) { instanceId = id; });
+    game.Settle();
+    const int gold = User().Gold();
+    UI::Instance().ShowChestOpen(Chest(Kind(), instanceId.value()));
+    game.Run("see overview");
+    EXPECT_GT(User().Gold(), gold);
+    ExpectTheSameAfterARelaunch();
+}
+
 TEST_F(ChestTest, AChestThatTheBackendWillNotUnlockGivesNothing) {
     const std::string before = StateJson();
     bool isClosed = false;

@@ -5,6 +5,7 @@
 #include "seasonpass/HeroPass.h"
 #include "seasonpass/ui/UIHeroPassTask.h"
 #include "shell/UI.h"
+#include "shell/popups/UIInfoPopup.h"
 
 using Result = DuelTest;
 using testing::ElementsAre;
@@ -87,6 +88,20 @@ TEST_F(Result, OnlyADuelOffersNext) {
         EndMatch(true);
         EXPECT_EQ(TryFind("btnNext") != nullptr, mode == GamePlay::GameMode::DUEL);
     }
+}
+
+TEST_F(Result, APendingPersonalOfferIsShownOnceAndOnlyAfterADefeat) {
+    Run("offer");
+    const auto isOfferedAfter = [this](bool isVictory) {
+        UI::Instance().ShowSearch();
+        AwaitStart();
+        EndMatch(isVictory);
+        Run("until MenuResult; tap MenuResult/btnOk; wait 1");
+        return UI::Instance().Screen<UIInfoPopup>().IsOpen();
+    };
+    EXPECT_FALSE(isOfferedAfter(true));
+    EXPECT_TRUE(isOfferedAfter(false));
+    EXPECT_FALSE(isOfferedAfter(false));
 }
 
 TEST_F(Result, AMatchUnderAnEventsRulesIsNeverUploaded) {

@@ -127,6 +127,25 @@ TEST_F(EventScreen, NothingLeadsAwayWhileTheWheelRuns) {
     EXPECT_EQ(User().Gold(), gold + 800);
 }
 
+TEST_F(EventScreen, QuittingWhileTheWheelRunsKeepsThePrize) {
+    game.Run("grant spins 2");
+    const int gold = User().Gold();
+    Random::Script({0.1f});
+    game.Run("tap btnSpin");
+    Relaunch();
+    EXPECT_EQ(User().Gold(), gold + 800);
+
+    Wheel()[0].ReplaceDialog();
+    game.Run("tap btnParty; until MenuParty");
+    AimAtFirstPrize();
+    game.Run("tap btnSpin");
+    const int goldWithChest = User().Gold();
+    EXPECT_GT(goldWithChest, gold + 800);
+    Relaunch();
+    EXPECT_EQ(User().Gold(), goldWithChest);
+    EXPECT_EQ(User().TrialSpins(), 0);
+}
+
 TEST_F(EventScreen, ASeasonChangeDuringASpinStillPaysAndLeavesAFreshWheel) {
     game.Run("grant spins 2");
     const int gold = User().Gold();

@@ -18,8 +18,7 @@ protected:
     static std::vector<NovelLine> FirstScript() { return ParseNovelScript(Tr("VN.1")); }
 
     /// Gives the first mission that objective.
-    static void SetObjective(MissionType type, float value) {
-        const MissionData::Reward prize{"GL", 1};
+    static void SetObjective(MissionType type, float value, const MissionData::Reward& prize = {"GL", 1}) {
         const MissionData mission{.id = 1, .type = type, .value = value, .hero = {}, .rewards = {prize, prize}};
         Missions().InitTitleData(Format(R"({{"missions": [{}]}})", ToJson(mission)));
     }
@@ -55,6 +54,24 @@ protected:
 TEST(NovelScript, SplitsSpeakersFromNarration) {
     EXPECT_THAT(ParseNovelScript("Night falls.\r\n\nViolet: Look: lights!\nPip:"),
                 ElementsAre(NovelLine{"", "Night falls."}, NovelLine{"Violet", " Look"}, NovelLine{"Pip", ""}));
+}
+
+TEST_F(Campaign, AMissionsChestIsOpenedByOkOrElseGrantedUnseen) {
+    for (const bool tapsOk : {true, false}) {
+        SCOPED_TRACE(tapsOk);
+        Run("mission 1");
+        SetObjective(MissionType::Win, 0, {"Chest1", 1});
+        Missions().Current().Init(Missions().NextMission());
+        OpenNovel();
+        SkipNovel();
+        EndMatch(true);
+        const int gold = User().Gold();
+        if (tapsOk) Run("tap MenuResult/btnOk; see overview");
+        const int goldOnceOpened = User().Gold();
+        UI::Instance().ShowMain();
+        EXPECT_GT(User().Gold(), gold);
+        EXPECT_EQ(User().Gold() == goldOnceOpened, tapsOk);
+    }
 }
 
 TEST_F(Campaign, AMissionPaysOnceInFullAndLessOnAReplayFromTheArchive) {

@@ -11,13 +11,6 @@
 #include "shell/UI.h"
 #include "shop/Shop.h"
 
-namespace {
-
-/// A duplicate is worth its price in chips divided by this.
-constexpr int DUPLICATE_DIVISOR = 3;
-
-}  // namespace
-
 int SkinGenerator::Price() {
     // Nanofiber is no currency of the catalog, which lists the amount under the code of chips.
     return Shop::Instance().SkinGeneratorItem().Price(Currency::GetCode(Currency::Type::CHIPS));
@@ -52,7 +45,7 @@ void SkinGenerator::Draw(OnDrawn onDrawn) {
 void SkinGenerator::PayOut(const SkinData& skin, const OnDrawn& onDrawn) {
     payment.Complete();
     UI::Instance().ShowRewardPopup(skin);
-    UserData::Instance().Grant(Currency::Type::CHIPS, skin.GetPrice(Currency::Type::CHIPS) / DUPLICATE_DIVISOR);
+    UserData::Instance().Grant(Currency::Type::CHIPS, SkinRules::DuplicateValue(skin));
     onDrawn(&skin, false);
 }
 

@@ -65,6 +65,11 @@ bool SkinRules::IsHeld(const SkinData& skin) {
     return hero && hero->HasSkin(&skin);
 }
 
+int SkinRules::DuplicateValue(const SkinData& skin) {
+    constexpr int PRICE_DIVISOR = 3;
+    return skin.GetPrice(Currency::Type::CHIPS) / PRICE_DIVISOR;
+}
+
 int SkinRules::Order(const SkinData& skin) {
     const UserData& user = UserData::Instance();
     const int definedAt = IndexOf(skin.hero->skins, &skin);

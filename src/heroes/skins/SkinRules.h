@@ -17,6 +17,8 @@ std::vector<const SkinData*> LimitedSkins();
 Currency::Type OfferedFor(const SkinData& skin);
 /// Whether the hero's record holds the skin, even if the player does not have the hero yet.
 bool IsHeld(const SkinData& skin);
+/// The chips that the skin is worth to a player who wins it a second time.
+int DuplicateValue(const SkinData& skin);
 /// The skin's place in a list, smallest first: by hero, and held skins before the others.
 int Order(const SkinData& skin);
 /// The season's collections first, "basic" last, and otherwise by name.

@@ -3,23 +3,26 @@
 #include "core/GameData.h"
 #include "core/UserData.h"
 #include "engine/base/Record.h"
+#include "heroes/chests/Chest.h"
 #include "matchflow/events/Trials.h"
-#include "shell/UI.h"
 
 namespace {
 
 constexpr const char* CHEST_FOR_HERO = "Chest8";
 constexpr const char* CHEST_FOR_DIALOG = "Chest5";
 
-void OpenChest(const std::string& chestId) {
-    if (const ChestData* chest = GameData::Instance().FindChest(chestId)) UI::Instance().ShowChestOpen(*chest);
+std::optional<SpinReward::OpenedChest> OpenChest(const std::string& chestId) {
+    const ChestData* chest = GameData::Instance().FindChest(chestId);
+    if (!chest) return std::nullopt;
+    return SpinReward::OpenedChest{chest, Chest(*chest).Open()};
 }
 
-void GiveDialog(const SpinReward::Dialog& prize) {
+/// False when the hero has that dialog already.
+bool GiveDialog(const SpinReward::Dialog& prize) {
     Hero* hero = UserData::Instance().FindHero(prize.heroId);
-    if (!hero) return;
-    if (!hero->AddDialog(prize.dialogId)) return OpenChest(CHEST_FOR_DIALOG);
+    if (!hero || !hero->AddDialog(prize.dialogId)) return false;
     hero->Save({HeroRecord::DIALOGS});
+    return true;
 }
 
 void GiveGift(const SpinReward::Gift& prize) {
@@ -38,18 +41,19 @@ bool SpinReward::IsDone() const {
     return Trials::Instance().IsSpinDone(*this);
 }
 
-void SpinReward::GiveReward() const {
+std::optional<SpinReward::OpenedChest> SpinReward::GiveReward() const {
     if (dialog) {
-        GiveDialog(*dialog);
+        if (!GiveDialog(*dialog)) return OpenChest(CHEST_FOR_DIALOG);
     } else if (hero) {
         UserData::Instance().AddHero(GameData::Instance().FindHero(hero->heroId), hero->level, hero->count, true);
     } else if (gift) {
         GiveGift(*gift);
     } else if (chest) {
-        OpenChest(chest->chestId);
+        return OpenChest(chest->chestId);
     } else if (currency) {
         GiveCurrency(*currency);
     }
+    return std::nullopt;
 }
 
 void SpinReward::ReplaceIfOwned() {

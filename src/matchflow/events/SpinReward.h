@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/definitions/Currency.h"
+#include "heroes/chests/ChestData.h"
 
 class Record;
 
@@ -46,6 +47,11 @@ struct SpinReward {
         void Fields(Record& r);
     };
 
+    struct OpenedChest {
+        const ChestData* data = nullptr;
+        ChestReward contents;
+    };
+
     std::optional<Dialog> dialog;
     std::optional<Hero> hero;
     std::optional<Gift> gift;
@@ -61,8 +67,9 @@ struct SpinReward {
 
     /// Whether this very entry of the running event's wheel was won this season. A copy never was.
     bool IsDone() const;
-    /// Grants the prize; a chest opens on its screen. A dialog that the hero already has pays its stand-in chest.
-    void GiveReward() const;
+    /// Grants the prize at once. A dialog that the hero already has pays its stand-in chest.
+    /// Returns the chest that this opened, if any, for the caller to show.
+    std::optional<OpenedChest> GiveReward() const;
     /// Turns a hero or a dialog that the player already has into a chest.
     void ReplaceIfOwned();
     void ReplaceHero();

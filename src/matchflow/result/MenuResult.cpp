@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/UserData.h"
 #include "core/services/SfxPlayer.h"
+#include "heroes/chests/Chest.h"
 #include "heroes/personalization/Personalization.h"
 #include "match/GamePlay.h"
 #include "match/record/Logger.h"
@@ -69,6 +70,8 @@ void MenuResult::Show() {
 
 void MenuResult::Hide() {
     tasksContainer.Finish();
+    // The mission is already on record as paid, so a chest that OK has not opened must not go with the screen.
+    if (const ChestData* chest = std::exchange(reward.chest, nullptr)) Chest(*chest).Open();
     MenuBase::Hide();
 }
 

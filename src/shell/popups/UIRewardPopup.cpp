@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "heroes/chests/ChestData.h"
+#include "heroes/skins/SkinRules.h"
 #include "matchflow/events/SpinReward.h"
 #include "shell/UI.h"
 #include "shell/widgets/CurrencyLook.h"
@@ -15,9 +16,6 @@
 REGISTER_NODE(UIRewardPopup);
 
 namespace {
-
-/// A skin won twice pays back this part of its price.
-constexpr int SKIN_REFUND_DIVISOR = 3;
 
 std::string RewardName(const std::string& what) {
     return Tr("Popup.Reward") + ": " + what;
@@ -78,9 +76,8 @@ void UIRewardPopup::Init(const SkinData& skin, Action onDone) {
 }
 
 void UIRewardPopup::InitSkin(const SkinData& skin, bool isNew, Action onDone) {
-    std::string caption =
-        isNew ? Tr("Popup.SkinTitle", skin.hero->heroName, skin.ImprovePercent())
-              : Tr("Popup.ExistingSkinTitle", skin.GetPrice(Currency::Type::CHIPS) / SKIN_REFUND_DIVISOR);
+    std::string caption = isNew ? Tr("Popup.SkinTitle", skin.hero->heroName, skin.ImprovePercent())
+                                : Tr("Popup.ExistingSkinTitle", SkinRules::DuplicateValue(skin));
     Enqueue({.name = std::move(caption), .skin = &skin}, std::move(onDone));
 }
 

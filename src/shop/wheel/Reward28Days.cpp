@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Record.h"
 #include "heroes/chests/Chest.h"
+#include "heroes/skins/SkinRules.h"
 #include "shop/ShopData.h"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr int FIRST_VERSION_WITH_POOL = 3;
 constexpr int PERIOD_DAYS = 28;
 constexpr int DAILY_PRICE_RISE = 7;
 constexpr TimeSpan FREE_SPIN_PAUSE = TimeSpan::FromHours(24);
-/// A skin that the player already has pays this part of its price instead.
-constexpr int DUPLICATE_SKIN_DIVISOR = 3;
 
 /// Before there was a pool, each of these prizes came with one particular spin.
 struct FixedPrize {
@@ -65,7 +64,7 @@ void GrantPrize(Reward28Days::Outcome& outcome) {
         prize.isNewSkin = !owner || !owner->HasSkin(prize.skin);
         if (!prize.isNewSkin) {
             goods.skin = nullptr;
-            goods.chips += prize.skin->GetPrice(Currency::Type::CHIPS) / DUPLICATE_SKIN_DIVISOR;
+            goods.chips += SkinRules::DuplicateValue(*prize.skin);
         }
     }
     user.Apply28DaysReward(goods);

@@ -63,7 +63,9 @@ void FrameSquad::BindButtons() {
         BindButton(*button, [this, button] { OnBtnSetClick(button->SiblingIndex()); });
     }
     BindButton(btnMaxLevel, [this] { SetMaxLevel(!isMaxLevel); });
-    BindButton(Find<Button>("btnModifiers"), [this] { RefreshStrength(); });
+    BindButton(Find<Button>("btnModifiers"), [this] {
+        if (std::ranges::none_of(bonuses.Children<UIElementBonus>(), &UIElementBonus::IsUpdating)) RefreshStrength();
+    });
     BindButton(Find<Button>("btnPopup"), [this] { popupMenu.SetActive(true); });
     BindButton(Find<Button>("btnPractice"), [] { UI::Instance().ShowTraining(); });
     for (const auto& [id, title] : {std::pair{"btnFaqColorModifiers", "Squad Power"}, {"btnFaqSquad", "Squad"}}) {

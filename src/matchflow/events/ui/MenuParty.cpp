@@ -129,10 +129,16 @@ void MenuParty::OnBtnSpinClick() {
     user.SetTrialSpins(user.TrialSpins() - 1);
     Net::Instance().RequestConsumeItem(ItemIds::TRIAL_SPIN, 1);
     Find<Button>("btnSpin").SetInteractable(false);
-    if (const SpinReward* prize = Trials::Instance().StartSpin()) wheelRun = StartRoutine(RunWheel(prize));
+    const SpinReward* prize = Trials::Instance().StartSpin();
+    if (!prize) return;
+
+    // The prize is given before it is shown, so that quitting during the run cannot lose it.
+    wheelRun = StartRoutine(RunWheel(prize, [chest = prize->GiveReward()] {
+        if (chest) UI::Instance().ShowChestOpen(*chest->data, chest->contents);
+    }));
 }
 
-Routine MenuParty::RunWheel(const SpinReward* prize) {
+Routine MenuParty::RunWheel(const SpinReward* prize, Action onTaken) {
     const UIPartySpinReward* wonSlot = *std::ranges::find(spinRewards, prize, &UIPartySpinReward::Reward);
     std::vector<UIPartySpinReward*> candidates = spinRewards;
     std::erase_if(candidates, std::not_fn(&UIPartySpinReward::IsOpen));
@@ -142,11 +148,11 @@ Routine MenuParty::RunWheel(const SpinReward* prize) {
         co_await Seconds(SECONDS_PER_SLOT);
     }
 
-    // After a change of season the slot shows another event's prize, but the one drawn is still given.
+    // After a change of season the slot shows another event's prize, but the one drawn is still shown.
     Highlight(wonSlot->Reward() == prize ? wonSlot : nullptr);
     RefreshSpins();
     for (UIPartySpinReward* slot : spinRewards) slot->Refresh();
-    UI::Instance().ShowRewardPopup(*prize, [prize] { prize->GiveReward(); });
+    UI::Instance().ShowRewardPopup(*prize, std::move(onTaken));
 }
 
 void MenuParty::Highlight(const UIPartySpinReward* litSlot) {

@@ -32,7 +32,8 @@ private:
     void StartGame();
 
     void OnBtnSpinClick();
-    Routine RunWheel(const SpinReward* prize);
+    /// `onTaken` runs when the prize's popup closes.
+    Routine RunWheel(const SpinReward* prize, Action onTaken);
     void Highlight(const UIPartySpinReward* litSlot);
 
     Text& endTimer = Find<Text>("endTimer");
@@ -42,6 +43,6 @@ private:
     Node& btnPlay = Find("btnPlay");
     /// Slot i shows the event's prize i.
     const std::vector<UIPartySpinReward*> spinRewards;
-    /// A spin's prize is recorded before the run and given after it, so the screen must stay until this has ended.
+    /// The screen stays until this has ended, so that the player sees what they have won.
     RoutineHandle wheelRun;
 };

@@ -1,9 +1,9 @@
 #include "matchflow/events/ui/UIPartyDataPage.h"
 
-#include "core/GameData.h"
 #include "core/UserData.h"
 #include "core/services/TimeString.h"
 #include "engine/assets/TextTable.h"
+#include "heroes/skins/SkinRules.h"
 #include "heroes/skins/ui/UISquadSkinSlot.h"
 #include "matchflow/events/Trials.h"
 #include "progression/boards/PartyLeaderboard.h"
@@ -46,11 +46,7 @@ void UIPartyDataPage::Refresh() {
 }
 
 void UIPartyDataPage::RefreshSkins() {
-    std::vector<const SkinData*> skins;
-    for (const Trials::LimitedSkin& limited : Trials::Instance().LimitedSkins()) {
-        const SkinData* skin = GameData::Instance().FindSkin(limited.heroId + "_" + limited.skinId);
-        if (skin) skins.push_back(skin);
-    }
+    const std::vector<const SkinData*> skins = SkinRules::LimitedSkins();
     Find("skins").SetActive(!skins.empty());
     Find("skinsContainer").Populate<UISquadSkinSlot>(skins, [this](UISquadSkinSlot& slot, const SkinData* skin) {
         slot.Init(*skin, Currency::Type::MEDALS);

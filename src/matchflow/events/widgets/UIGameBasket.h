@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Skeleton.h"
-#include "matchflow/events/modes/TrialSpring.h"
+#include "matchflow/events/modes/pieces/TrialSpring.h"
 #include "matchflow/events/widgets/TrialWidget.h"
 
 /// The local basket, full of flowers or refilling. Taps go through it, to the basket's tiles.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Skeleton.h"
-#include "matchflow/events/modes/TrialMagic.h"
+#include "matchflow/events/modes/tasks/TrialMagic.h"
 #include "matchflow/events/widgets/TrialWidget.h"
 #include "shell/widgets/ProgressBar.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Text.h"
-#include "matchflow/events/modes/TrialSandCastle.h"
+#include "matchflow/events/modes/tasks/TrialSandCastle.h"
 #include "matchflow/events/widgets/TrialWidget.h"
 
 /// The local player's orders and the wave's countdown, over a castle that grows as they are filled.

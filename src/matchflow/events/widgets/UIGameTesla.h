@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Skeleton.h"
-#include "matchflow/events/modes/TrialRawPower.h"
+#include "matchflow/events/modes/pieces/TrialRawPower.h"
 #include "matchflow/events/widgets/TrialWidget.h"
 
 /// The sparks and the hum of the local coil, which rise with its charge, and its discharge into a hero's energy bar.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "matchflow/events/modes/TrialTrickery.h"
+#include "matchflow/events/modes/tasks/TrialTrickery.h"
 #include "matchflow/events/widgets/TrialWidget.h"
 #include "matchflow/events/widgets/UITileOrder.h"
 

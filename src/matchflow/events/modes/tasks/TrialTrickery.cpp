@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialTrickery.h"
+#include "matchflow/events/modes/tasks/TrialTrickery.h"
 
 #include <numeric>
 

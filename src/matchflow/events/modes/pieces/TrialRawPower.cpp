@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialRawPower.h"
+#include "matchflow/events/modes/pieces/TrialRawPower.h"
 
 #include "core/player/Hero.h"
 #include "engine/base/Random.h"

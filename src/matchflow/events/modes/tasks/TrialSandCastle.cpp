@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialSandCastle.h"
+#include "matchflow/events/modes/tasks/TrialSandCastle.h"
 
 #include "core/services/SfxPlayer.h"
 #include "engine/base/Clock.h"

@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialHalloween.h"
+#include "matchflow/events/modes/pieces/TrialHalloween.h"
 
 #include "core/services/SfxPlayer.h"
 #include "match/skills/SkillReader.h"

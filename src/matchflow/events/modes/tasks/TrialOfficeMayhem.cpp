@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialOfficeMayhem.h"
+#include "matchflow/events/modes/tasks/TrialOfficeMayhem.h"
 
 #include "match/skills/SkillReader.h"
 

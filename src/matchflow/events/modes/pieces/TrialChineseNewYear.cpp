@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialChineseNewYear.h"
+#include "matchflow/events/modes/pieces/TrialChineseNewYear.h"
 
 #include "match/skills/SkillData.h"
 #include "match/skills/SkillReader.h"

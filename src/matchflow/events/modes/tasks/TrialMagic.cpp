@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialMagic.h"
+#include "matchflow/events/modes/tasks/TrialMagic.h"
 
 #include "core/GameData.h"
 #include "core/services/SfxPlayer.h"

@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialSpring.h"
+#include "matchflow/events/modes/pieces/TrialSpring.h"
 
 #include "engine/base/Random.h"
 #include "match/skills/SkillReader.h"

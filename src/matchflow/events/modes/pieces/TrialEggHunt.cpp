@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialEggHunt.h"
+#include "matchflow/events/modes/pieces/TrialEggHunt.h"
 
 #include "engine/base/Random.h"
 #include "match/skills/SkillReader.h"

@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialTanabattle.h"
+#include "matchflow/events/modes/pieces/TrialTanabattle.h"
 
 #include "match/skills/SkillReader.h"
 

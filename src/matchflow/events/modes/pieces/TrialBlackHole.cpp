@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialBlackHole.h"
+#include "matchflow/events/modes/pieces/TrialBlackHole.h"
 
 #include "core/definitions/TierData.h"
 #include "core/player/Hero.h"

@@ -1,4 +1,4 @@
-#include "matchflow/events/modes/TrialChristmas.h"
+#include "matchflow/events/modes/pieces/TrialChristmas.h"
 
 #include "core/player/GameReward.h"
 #include "match/skills/SkillReader.h"
