@@ -174,7 +174,7 @@ TEST_F(MedalsBoard, IsEmptyWithoutAPlaceAndOtherwiseOpensOnThePlayersRow) {
     const auto rows = list.FindAll<PartyLeaderboardBlock>();
     EXPECT_TRUE(list.ContainsCanvasPoint(rows.at(place)->CanvasRect().Center()));
     EXPECT_FALSE(rows[place]->Find("reward").ActiveSelf());
-    EXPECT_EQ(rows[0]->Find<Text>("rewardSpins").GetText(), Format("x{}", PartyLeaderboard::Instance().Prizes()[0]));
+    EXPECT_EQ(rows[0]->Find<Text>("rewardMedals").GetText(), Format("x{}", PartyLeaderboard::Instance().Prizes()[0]));
 }
 
 TEST_F(MedalsBoard, HandsOverYesterdaysPrizeOnce) {

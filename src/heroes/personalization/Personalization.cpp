@@ -60,10 +60,10 @@ bool HasRankedUpTo(Rarity rank) {
     });
 }
 
-int CountSpecLevels(std::string_view elementId) {
+int CountSpecLevels(std::string_view specId) {
     int levels = 0;
     for (const Hero* hero : UserData::Instance().Heroes()) {
-        if (hero->Element()->Id() == elementId) levels += hero->Level();
+        if (hero->Element()->Id() == specId) levels += hero->Level();
     }
     return levels;
 }

@@ -48,14 +48,14 @@ void MenuNewHero::ShowPrompt() {
     prompt.SetActive(true);
     swipe.SetActive(true);
     swipeAnim.Play("close", true);
-    swipeCaption.SampleClip("End");
+    swipeCaptionAnim.SampleClip("End");
 }
 
 void MenuNewHero::OnSwipe(SwipeListener::Direction direction) {
     if (direction != SwipeListener::Direction::RIGHT || !IsOnTop()) return;
     swipe.SetActive(false);
     swipeAnim.Play("open", false, [this] { OpenFolder(); });
-    swipeCaption.PlayClip("End");
+    swipeCaptionAnim.PlayClip("End");
     SfxPlayer::Instance().PlaySound("sfx/newHero");
 }
 

@@ -27,7 +27,7 @@ private:
     Node& prompt = Find("prompt");
     Skeleton& swipeAnim = Find<Skeleton>("swipeAnim");
     SwipeListener& swipe = Find<SwipeListener>("swipe");
-    Node& swipeCaption = Find("swipeCaption");
+    Node& swipeCaptionAnim = Find("swipeCaptionAnim");
     Node& stage = Find("stage");
     Image& elementBack = Find<Image>("elementBack");
     Node& light = Find("light");

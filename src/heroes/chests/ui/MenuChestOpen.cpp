@@ -128,7 +128,7 @@ void MenuChestOpen::StartReveals() {
 }
 
 void MenuChestOpen::NextReward() {
-    autoAdvance.Stop();
+    waitNextRewardCoroutine.Stop();
     card.SetActive(false);
     currency.SetActive(false);
     if (revealedCount == Count(prizes)) return ShowOverview();
@@ -138,7 +138,7 @@ void MenuChestOpen::NextReward() {
     remaining.SetText(Count(prizes) - revealedCount);
     chestAnim.PlayClip("kick");
     SfxPlayer::Instance().PlaySound("sfx/cardReveal");
-    autoAdvance = StartRoutine(WaitNextReward());
+    waitNextRewardCoroutine = StartRoutine(WaitNextReward());
 }
 
 Routine MenuChestOpen::WaitNextReward() {

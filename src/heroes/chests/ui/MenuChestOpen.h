@@ -59,5 +59,5 @@ private:
     Phase phase = Phase::OPENING;
     std::vector<Prize> prizes;
     int revealedCount = 0;
-    RoutineHandle autoAdvance;
+    RoutineHandle waitNextRewardCoroutine;
 };

@@ -51,7 +51,7 @@ void UIBtnProfileUpgrade::Refresh(Hero& shownHero) {
 
 void UIBtnProfileUpgrade::RefreshButton() {
     button.SetBackground(Background(*hero));
-    caption.SetKey(hero->Rank().rarity == TierData::Rarity::S_PLUS ? "FrameProfile.Max" : CaptionKey(*hero));
+    blockedCaption.SetKey(hero->Rank().rarity == TierData::Rarity::S_PLUS ? "FrameProfile.Max" : CaptionKey(*hero));
     price.SetActive(!hero->IsMaxLevel());
     if (!hero->WillEvolve()) {
         priceIcon.SetSprite(CurrencyIcon(Currency::Type::GOLD));

@@ -28,7 +28,7 @@ private:
     Routine RepeatLevelUps();
 
     Button& button = Find<Button>("btnStep");
-    Text& caption = Find<Text>("caption");
+    Text& blockedCaption = Find<Text>("caption");
     Node& price = Find("price");
     Image& priceIcon = Find<Image>("priceIcon");
     Text& priceValue = Find<Text>("priceValue");

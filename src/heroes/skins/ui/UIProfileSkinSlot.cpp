@@ -48,8 +48,8 @@ void UIProfileSkinSlot::Refresh() {
     noHero.SetActive(!hero);
     party.SetActive(SkinRules::IsOfSeason(*skinData->collection));
     price.SetActive(!isOwned && currency != Currency::Type::NONE);
-    status.SetActive(!price.ActiveSelf());
-    status.SetKey(StatusKey(*skinData, isOwned, isWorn));
+    notAvailableCaption.SetActive(!price.ActiveSelf());
+    notAvailableCaption.SetKey(StatusKey(*skinData, isOwned, isWorn));
     // The skin of an event or a pass is named after its collection, which need not be said twice.
     collection.SetActive(collection.GetText() != skinData->SkinName());
 }

@@ -34,7 +34,7 @@ private:
     Node& price = Find("price");
     Image& priceIcon = Find<Image>("priceIcon");
     Text& priceValue = Find<Text>("priceValue");
-    Text& status = Find<Text>("status");
+    Text& notAvailableCaption = Find<Text>("status");
     Node& noHero = Find("noHero");
     Node& party = Find("party");
 

@@ -59,7 +59,7 @@ void FrameSquad::Awake() {
 }
 
 void FrameSquad::BindButtons() {
-    for (UIButton* button : sets.Children<UIButton>()) {
+    for (UIButton* button : setButtons.Children<UIButton>()) {
         BindButton(*button, [this, button] { OnBtnSetClick(button->SiblingIndex()); });
     }
     BindButton(btnMaxLevel, [this] { SetMaxLevel(!isMaxLevel); });
@@ -89,7 +89,7 @@ void FrameSquad::OnDisable() {
 }
 
 void FrameSquad::Refresh() {
-    for (UIButton* button : sets.Children<UIButton>()) {
+    for (UIButton* button : setButtons.Children<UIButton>()) {
         button->SetActiveLook(button->SiblingIndex() == UserData::Instance().HandIdx());
     }
     RefreshBonuses();

@@ -35,7 +35,7 @@ private:
     bool CanSwapWith(const Hero* hero) const;
 
     UITabs& tabs = Find<UITabs>("squadTabs");
-    Node& sets = Find("sets");
+    Node& setButtons = Find("sets");
     Node& hand = Find("hand");
     Node& bonuses = Find("bonuses");
     TextCounter& strengthValue = Find<TextCounter>("strengthValue");

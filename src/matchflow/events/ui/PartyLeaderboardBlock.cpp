@@ -37,5 +37,5 @@ void PartyLeaderboardBlock::ShowPrize(int place) {
     const std::vector<int>& prizes = PartyLeaderboard::Instance().Prizes();
     const bool hasPrize = place < Count(prizes);
     Find("reward").SetActive(hasPrize);
-    if (hasPrize) Find<Text>("rewardSpins").SetText(Format("x{}", prizes[place]));
+    if (hasPrize) Find<Text>("rewardMedals").SetText(Format("x{}", prizes[place]));
 }
