@@ -17,6 +17,7 @@ public:
     /// Takes the input, steps and draws the game, and waits out the rest of the frame.
     void RunFrame();
     bool IsOver() const;
+    void Quit() { game.Quit(); }
 
 private:
     using SteadyClock = std::chrono::steady_clock;

@@ -18,6 +18,7 @@
 #include "match/record/Statistics.h"
 #include "matchflow/events/modes/LoadTrialModes.h"
 #include "matchflow/tutorial/Tutorial.h"
+#include "platform/Transport.h"
 #include "progression/afk/Afk.h"
 #include "progression/boards/Leaderboard.h"
 #include "progression/boards/PartyLeaderboard.h"
@@ -31,6 +32,16 @@
 #include "shop/Shop.h"
 #include "shop/wheel/Reward28Days.h"
 #include "story/campaign/PvE.h"
+
+namespace {
+
+constexpr int MAX_QUIT_FRAMES = 1000;
+constexpr auto QUIT_ANSWER_WAIT = std::chrono::milliseconds(5);
+/// Together long enough for a popup to fade, after which it may open the next prize.
+constexpr int QUIT_CALM_FRAMES = 5;
+constexpr double QUIT_FRAME_SECONDS = 0.1;
+
+}  // namespace
 
 /// In the order of their creation, which is also the order in which they are updated.
 struct Game::Services {
@@ -72,7 +83,8 @@ struct Game::Services {
 };
 
 Game::Game(Environment environment)
-    : clock(environment.clock),
+    : transport(environment.transport),
+      clock(environment.clock),
       engine(std::move(environment.engine)),
       platform(environment.transport, std::move(environment.account), std::move(environment.settings),
                std::move(environment.presentNotification)),
@@ -91,4 +103,17 @@ Game::~Game() {
 
 void Game::Step(double realSeconds) {
     engine.Step(realSeconds, [this] { platform.Pump(clock.Now()); });
+}
+
+void Game::Quit() {
+    if (!services->net.IsLoggedIn()) return;
+    int calmFrames = 0;
+    for (int frame = 0; frame < MAX_QUIT_FRAMES && calmFrames < QUIT_CALM_FRAMES; ++frame) {
+        services->ui.HideAll();
+        services->gamePlay.Exit();
+        const bool isWaiting = !platform.backend.IsIdle();
+        if (isWaiting) transport.Wait(QUIT_ANSWER_WAIT);
+        Step(isWaiting ? 0 : QUIT_FRAME_SECONDS);
+        calmFrames = platform.backend.IsIdle() && !services->ui.TopMenu() ? calmFrames + 1 : 0;
+    }
 }

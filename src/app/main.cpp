@@ -23,6 +23,7 @@ void Play(const std::string& backendUrl, const fs::path& dataFolder) {
     const auto audio = AudioDevice::Open();
     Desktop desktop(window, backendUrl, dataFolder);
     while (!desktop.IsOver()) desktop.RunFrame();
+    desktop.Quit();
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ void FaultyTransport::DropAnswers(std::string operation, int times) {
     rules.push_back({std::move(operation), Fault::DROP_ANSWER, times});
 }
 
+void FaultyTransport::AlterAnswers(std::string operation, Alteration alter) {
+    rules.push_back({std::move(operation), Fault::ALTER_ANSWER, ALWAYS, 0, std::move(alter)});
+}
+
 void FaultyTransport::DropAtRandom(double share, std::uint32_t seed) {
     lossShare = share;
     random = RandomStream(seed);
@@ -68,8 +72,10 @@ void FaultyTransport::Send(backend::Request request, OnAnswer onAnswer) {
         held.push_back({requestDelay + answerDelay, [onAnswer, answer] { onAnswer(answer); }});
         return;
     }
-    const OnAnswer relay = [this, onAnswer, isLost = rule.fault == Fault::DROP_ANSWER](const backend::Answer& answer) {
-        After(answerDelay, [onAnswer, arrived = isLost ? backend::Answer{} : answer] { onAnswer(arrived); });
+    const OnAnswer relay = [this, onAnswer, rule](backend::Answer answer) {
+        if (rule.fault == Fault::DROP_ANSWER) answer = {};
+        if (rule.fault == Fault::ALTER_ANSWER && answer.status == 200) answer.body = rule.alter(answer.body);
+        After(answerDelay, [onAnswer, answer] { onAnswer(answer); });
     };
     After(requestDelay, [this, request, relay] { inner.Send(request, relay); });
 }

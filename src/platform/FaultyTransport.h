@@ -8,13 +8,14 @@
 #include "engine/base/Random.h"
 #include "platform/Transport.h"
 
-/// Wraps a transport to delay, lose or refuse its traffic. Without rules it changes nothing.
+/// Wraps a transport to delay, lose, refuse or alter its traffic. Without rules it changes nothing.
 ///
 /// An operation is named as on the wire ("PurchaseItem") or by its cloud function ("AddItem"); an empty name matches
 /// every one. The client sends a lost call again, so one loss only delays it: use `Refuse` to make a call fail.
 class FaultyTransport : public Transport {
 public:
     static constexpr int ALWAYS = std::numeric_limits<int>::max();
+    using Alteration = std::function<std::string(const std::string& body)>;
 
     explicit FaultyTransport(Transport& inner) : inner(inner) {}
 
@@ -24,6 +25,8 @@ public:
     void DropRequests(std::string operation, int times = ALWAYS);
     /// The service applies the request, but the client never hears of it.
     void DropAnswers(std::string operation, int times = ALWAYS);
+    /// Passes the body of each successful answer through `alter`.
+    void AlterAnswers(std::string operation, Alteration alter);
     /// Loses that share of all requests, and of all answers.
     void DropAtRandom(double share, std::uint32_t seed);
     /// Holds every request, or every answer, back for that many pumps.
@@ -40,13 +43,14 @@ public:
     void Wait(std::chrono::milliseconds limit) override;
 
 private:
-    enum class Fault { NONE, REFUSE, DROP_REQUEST, DROP_ANSWER };
+    enum class Fault { NONE, REFUSE, DROP_REQUEST, DROP_ANSWER, ALTER_ANSWER };
 
     struct Rule {
         std::string operation;
         Fault fault = Fault::NONE;
         int times = 0;
         int status = 0;
+        Alteration alter;
     };
 
     struct Held {

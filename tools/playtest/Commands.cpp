@@ -8,6 +8,9 @@
 #include "playtest/Popups.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/TutorialRun.h"
+#include "playtest/soak/Damage.h"
+#include "playtest/soak/Soak.h"
+#include "playtest/soak/WayOut.h"
 
 namespace {
 
@@ -75,6 +78,11 @@ constexpr Command COMMANDS[] = {
     {"prizes", "take the prizes on show", [](Call& c) { TakePrizes(c.test); }},
     {"home", "tap back to the start screen, taking any prizes", [](Call& c) { GoHome(c.test); }},
     {"monkey N", "random touches and back keys", [](Call& c) { Monkey(c.test, c.Int(0)); }},
+    {"soak N", "the same, with clock jumps and relaunches that must lose nothing", [](Call& c) { Soak(c.test, c.Int(0)); }},
+    {"home", "find the way back to the main menu", [](Call& c) { FindWayOut(c.test); }},
+    {"link STATE", "make the backend slow, lossy, gone or sound", [](Call& c) { SetLink(c.test, c.Word(0)); }},
+    {"damage KIND N", "relaunch on damaged records, heroes, title, catalog or matches, for N touches",
+     [](Call& c) { PlayOnDamagedData(c.test, c.Word(0), c.Int(1)); }},
     {"relaunch", "quit, and boot again on the same account", [](Call& c) { c.test.Relaunch(); }},
     {"stack", "print the open screens", [](Call& c) { c.output = StackJson(c.test); }},
     {"tree", "print the nodes on show", [](Call& c) { c.output = TreeJson(); }},

@@ -8,33 +8,40 @@
 #include "match/board/Tile.h"
 #include "playtest/FairPlayer.h"
 #include "playtest/Playtest.h"
+#include "shell/MenuBase.h"
 #include "shell/UI.h"
 
 namespace {
 
 constexpr const char* QUIT_QUESTION_KEY = "Popup.Quit";
+constexpr int MAX_AIMS = 8;
 
-void CollectButtons(const Node& node, std::vector<Vec2>& centers) {
+void CollectButtons(const Node& node, std::vector<const Node*>& buttons) {
     for (const Node* child : node.Children()) {
         if (!child->ActiveSelf()) continue;
-        if (dynamic_cast<const Button*>(child)) centers.push_back(child->CanvasRect().Center());
-        CollectButtons(*child, centers);
+        if (dynamic_cast<const Button*>(child)) buttons.push_back(child);
+        CollectButtons(*child, buttons);
     }
 }
 
-/// The buttons of the top screen that lie on the canvas. Aiming at them gets further than blind touches do.
-std::vector<Vec2> ButtonsOnTop(const Playtest& test) {
-    std::vector<Vec2> centers;
-    if (const Node* top = test.TopScreen().empty() ? nullptr : test.TryFind(test.TopScreen()))
-        CollectButtons(*top, centers);
-    const Rect canvas{{}, Scene::Instance().CanvasSize()};
-    std::erase_if(centers, [&](Vec2 center) { return !canvas.Contains(center); });
-    return centers;
+/// A button of the top screen that a tap would reach. Aiming at them gets further than blind touches do.
+std::optional<Vec2> AimAtAButton(RandomStream& random) {
+    std::vector<const Node*> buttons;
+    if (const Node* top = UI::Instance().TopMenu()) CollectButtons(*top, buttons);
+    Scene& scene = Scene::Instance();
+    for (int tries = std::min(Count(buttons), MAX_AIMS); tries > 0; --tries) {
+        const Node& button = *buttons[random.Range(0, Count(buttons))];
+        const Vec2 center = button.CanvasRect().Center();
+        const Node* hit = Rect{{}, scene.CanvasSize()}.Contains(center) ? scene.HitTest(center) : nullptr;
+        if (hit && hit->IsWithin(button)) return center;
+    }
+    return std::nullopt;
 }
 
 bool IsAskingToQuit(const Playtest& test) {
+    if (test.TopScreen() != "FramePopup") return false;
     const auto* caption = dynamic_cast<const Text*>(test.TryFind("FramePopup/caption"));
-    return test.TopScreen() == "FramePopup" && caption && caption->GetText() == Tr(QUIT_QUESTION_KEY);
+    return caption && caption->GetText() == Tr(QUIT_QUESTION_KEY);
 }
 
 }  // namespace
@@ -88,16 +95,16 @@ void Monkey(Playtest& test, int touches) {
     const auto anywhere = [&] { return Scene::Instance().CanvasSize() * Vec2{random.Value(), random.Value()}; };
     for (int i = 0; i < touches && !Application::IsQuitting(); ++i) {
         const int roll = random.Range(0, 100);
-        const std::vector<Vec2> buttons = ButtonsOnTop(test);
         if (roll < 6 || IsAskingToQuit(test)) {
             test.Back();
         } else if (roll < 14) {
             const Vec2 from = anywhere();
             test.Drag(from, anywhere());
-        } else if (roll < 35 || buttons.empty()) {
+        } else if (roll < 35) {
             test.TapAt(anywhere());
         } else {
-            test.TapAt(buttons[random.Range(0, Count(buttons))]);
+            const std::optional<Vec2> button = AimAtAButton(random);
+            test.TapAt(button ? *button : anywhere());
         }
         // Mostly at once, which finds the races; now and then long enough for something to finish.
         test.Wait(random.Range(0, 4) == 0 ? random.Range(0.0f, 0.8f) : 0);

@@ -84,6 +84,7 @@ void Playtest::Boot() {
 }
 
 void Playtest::Relaunch(const std::string& player) {
+    game->Quit();
     window.reset();
     game.reset();
     if (!player.empty()) options.player = player;

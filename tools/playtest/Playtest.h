@@ -99,6 +99,7 @@ public:
     /// Lies between the game and its backend, to refuse, lose or delay calls and to see what was sent.
     FaultyTransport& Network() { return network; }
     Log::Capture& Messages() { return messages; }
+    void TolerateLoggedErrors() { options.failsOnLoggedErrors = false; }
     DateTime Now() const { return clock.Now(); }
     /// For the player's own choices, so that they leave the game's draws alone.
     std::uint64_t NextSeed() { return options.seed + ++seedsTaken; }

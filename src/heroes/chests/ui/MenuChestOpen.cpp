@@ -29,11 +29,12 @@ void MenuChestOpen::Init(const Chest& chest, Action onClosed) {
 
 void MenuChestOpen::Init(const ChestData& chestData, const OrderedMap<const HeroData*, int>& addHeroes,
                          Action onClosed) {
-    PlayChest(chestData, std::move(onClosed), [this, &chestData, addHeroes] {
-        ChestReward reward = Chest(chestData).Open();
+    PlayChest(chestData, std::move(onClosed), [this, addHeroes] {
+        ChestReward reward = Chest(*std::exchange(unrolled, nullptr)).Open();
         Extensions::Append(reward.heroes, addHeroes);
         InitRewards(reward);
     });
+    unrolled = &chestData;
 }
 
 void MenuChestOpen::Init(const ChestData& chestData, const ChestReward& reward, Action onClosed) {
@@ -45,7 +46,13 @@ void MenuChestOpen::Init(const std::vector<const GiftData*>& gifts, bool isParty
     PlayOpening("chests/gift", isParty ? "party" : "box", "sfx/giftOpen", [this, gifts] { InitRewards(gifts); });
 }
 
+void MenuChestOpen::GrantUnseenChest() {
+    chestAnim.ClearTrack();
+    if (unrolled) Chest(*std::exchange(unrolled, nullptr)).Open();
+}
+
 void MenuChestOpen::Prepare(const std::string& name, Action onClosed) {
+    GrantUnseenChest();
     onClose = std::move(onClosed);
     phase = Phase::OPENING;
     prizes.clear();
@@ -63,7 +70,6 @@ void MenuChestOpen::PlayChest(const ChestData& chestData, Action onClosed, Actio
 
 void MenuChestOpen::PlayOpening(const std::string& rig, const std::string& kind, const std::string& sound,
                                 Action onOpen) {
-    chestAnim.ClearTrack();
     chestAnim.SetData(rig);
     chestAnim.Play(kind + "_start");
     chestAnim.Queue(kind + "_end", true, std::move(onOpen));
@@ -76,6 +82,7 @@ Routine MenuChestOpen::CloseWhenOnTop() {
 }
 
 void MenuChestOpen::Hide() {
+    GrantUnseenChest();
     SfxPlayer::Instance().PlayClosePopup();
     MenuBase::Hide();
 }

@@ -8,7 +8,7 @@
 
 /// Opens a chest or a gift box: the animation, each prize in turn, and then all of them together.
 ///
-/// A chest that is not granted yet is rolled when its lid has come off.
+/// A chest that is not granted yet is rolled when its lid has come off, or when the screen is taken away before that.
 class MenuChestOpen : public MenuBase {
 public:
     /// A chest of the inventory, which the backend must unlock first.
@@ -34,6 +34,7 @@ private:
         std::function<void(UIChestOverviewCard&)> fill;
     };
 
+    void GrantUnseenChest();
     void Prepare(const std::string& name, Action onClosed);
     void PlayChest(const ChestData& chestData, Action onClosed, Action onOpen);
     void PlayOpening(const std::string& rig, const std::string& kind, const std::string& sound, Action onOpen);
@@ -57,6 +58,8 @@ private:
     Node& overview = Find("overview");
 
     Phase phase = Phase::OPENING;
+    /// The fresh chest on show, until it is rolled.
+    const ChestData* unrolled = nullptr;
     std::vector<Prize> prizes;
     int revealedCount = 0;
     RoutineHandle waitNextRewardCoroutine;

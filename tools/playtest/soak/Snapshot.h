@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+/// All that a player would expect to find again: holdings, heroes and every feature's record, as they are in memory.
+class Snapshot {
+public:
+    /// Takes it now, of a game that has logged in.
+    Snapshot();
+
+    /// What the next login has read differently, one line each, apart from what a login converts or accrues.
+    /// `hasTimePassed` also excuses what the calendar renews.
+    std::vector<std::string> LossesIn(const Snapshot& reloaded, bool hasTimePassed) const;
+
+private:
+    void Add(const std::string& name, const std::string& json);
+
+    /// By path, such as "tower/floor".
+    std::map<std::string, std::string> values;
+};

@@ -1,0 +1,83 @@
+#include "playtest/soak/Soak.h"
+
+#include "app/Game.h"
+#include "core/Net.h"
+#include "matchflow/tutorial/Tutorial.h"
+#include "playtest/Players.h"
+#include "playtest/Playtest.h"
+#include "playtest/TutorialRun.h"
+#include "playtest/soak/Snapshot.h"
+#include "playtest/soak/WayOut.h"
+
+namespace {
+
+constexpr int MIN_BURST = 20;
+constexpr int MAX_BURST = 400;
+constexpr std::array JUMP_HOURS{1, 5, 13, 25, 73, 24 * 8, 24 * 31};
+constexpr int SLOW_REQUEST_FRAMES = 5;
+constexpr int SLOW_ANSWER_FRAMES = 15;
+constexpr double LOST_SHARE = 0.05;
+
+void AwaitLogin(Playtest& test) {
+    test.Until([] { return Net::Instance().IsLoggedIn(); }, "the login");
+}
+
+/// Random touches alone would seldom get past the first lessons.
+void LearnALesson(Playtest& test) {
+    const Tutorial& tutorial = Tutorial::Instance();
+    const std::string learnt = TutorialSaveData::Serialize();
+    FollowTutorial(test, [&] { return tutorial.IsDone() || TutorialSaveData::Serialize() != learnt; });
+}
+
+}  // namespace
+
+void Soak(Playtest& test, int touches) {
+    RandomStream random(test.NextSeed());
+    bool hasTimePassed = false;
+    AwaitLogin(test);
+    while (touches > 0) {
+        const int burst = std::min(touches, random.Range(MIN_BURST, MAX_BURST));
+        Monkey(test, burst);
+        touches -= burst;
+
+        const int roll = random.Range(0, 100);
+        if (roll < 25 || touches == 0) {
+            RelaunchAndCompare(test, std::exchange(hasTimePassed, false));
+        } else if (roll < 45) {
+            test.Skip(TimeSpan::FromHours(JUMP_HOURS[random.Range(0, Count(JUMP_HOURS))]));
+            hasTimePassed = true;
+        } else if (roll < 75) {
+            FindWayOut(test);
+            if (!Tutorial::Instance().IsDone()) LearnALesson(test);
+        }
+    }
+}
+
+void RelaunchAndCompare(Playtest& test, bool hasTimePassed) {
+    const std::string screen = test.TopScreen();
+    test.GetGame().Quit();
+    const Snapshot had;
+    test.Relaunch();
+    AwaitLogin(test);
+
+    std::string report;
+    for (const std::string& loss : had.LossesIn(Snapshot(), hasTimePassed)) report += "\n  " + loss;
+    if (report.empty()) return;
+    if (getenv("SOAK_LOOSE")) { fprintf(stderr, "LOSS %s %d%s\n", screen.c_str(), hasTimePassed, report.c_str()); return; }
+    throw PlaytestError(Format("after quitting on {}:{}", screen, report));
+}
+
+void SetLink(Playtest& test, const std::string& state) {
+    FaultyTransport& network = test.Network();
+    network.Heal();
+    if (state == "slow") {
+        network.DelayRequests(SLOW_REQUEST_FRAMES);
+        network.DelayAnswers(SLOW_ANSWER_FRAMES);
+    } else if (state == "lossy") {
+        network.DropAtRandom(LOST_SHARE, static_cast<std::uint32_t>(test.NextSeed()));
+    } else if (state == "gone") {
+        network.DropRequests({});
+    } else if (state != "sound") {
+        throw PlaytestError(Format("a link cannot be \"{}\"", state));
+    }
+}

@@ -1,0 +1,55 @@
+#include "playtest/soak/WayOut.h"
+
+#include "engine/scene/Scene.h"
+#include "match/GamePlay.h"
+#include "matchflow/tutorial/Tutorial.h"
+#include "playtest/Inspect.h"
+#include "playtest/Playtest.h"
+#include "playtest/TutorialRun.h"
+
+namespace {
+
+constexpr int MAX_TRIES = 300;
+constexpr float LOOK_SECONDS = 0.3f;
+constexpr const char* EXIT_BUTTONS[] = {"btnOk", "confirmBtn", "btnClose", "btnSkip"};
+
+bool IsHome(const Playtest& test) {
+    return test.Stack() == std::vector<std::string>{"MenuMain"} && test.CanTap("btnMain");
+}
+
+void TapExitButton(Playtest& test) {
+    const std::string screen = test.TopScreen();
+    for (const char* button : EXIT_BUTTONS) {
+        const std::string path = Format("{}/{}", screen, button);
+        if (test.CanTap(path)) return test.TapAt(test.Find(path).CanvasRect().Center());
+    }
+    test.TapAt(Scene::Instance().CanvasSize() / 2);
+}
+
+void SwipeRight(Playtest& test) {
+    const Vec2 canvas = Scene::Instance().CanvasSize();
+    test.Drag(canvas * Vec2{0.2f, 0.2f}, canvas * Vec2{0.8f, 0.2f});
+}
+
+void TryToLeave(Playtest& test, int tries) {
+    if (Tutorial::Instance().CurrentStep()) return PressTutorialStep(test);
+    const std::string screen = test.TopScreen();
+    // The back key would only ask a question on these two, and a match ends by itself.
+    if (screen == "MenuMain") return;
+    if (screen == "MenuGame" && GamePlay::Instance().IsRunning()) return test.Wait(1);
+    switch (tries % 3) {
+        case 0: return test.Back();
+        case 1: return TapExitButton(test);
+        default: return SwipeRight(test);
+    }
+}
+
+}  // namespace
+
+void FindWayOut(Playtest& test) {
+    for (int tries = 0; !IsHome(test); ++tries) {
+        if (tries == MAX_TRIES) throw PlaytestError(Format("there is no way out of {}", StackJson(test)));
+        TryToLeave(test, tries);
+        test.Wait(LOOK_SECONDS);
+    }
+}
