@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Format.h"
+#include "engine/base/Record.h"
 #include "core/UserData.h"
 #include "engine/base/Format.h"
 #include "shop/ChipsDiscount.h"
@@ -19,6 +21,13 @@ const ShopData::Chest* FindInArena(const std::vector<ShopData::Chest>& offers, s
     return offer != offers.end() ? &*offer : nullptr;
 }
 
+/// The shop's screens count on every offer naming a chest.
+void RequireKnownChests(const std::vector<ShopData::Chest>& offers) {
+    for (const ShopData::Chest& offer : offers) {
+        if (!offer.GetChestData()) throw RecordError(Format("the offer \"{}\" names no known chest", offer.item.itemId));
+    }
+}
+
 }  // namespace
 
 void ShopCatalog::InitItems(const std::vector<CatalogItem>& items) {
@@ -33,6 +42,7 @@ void ShopCatalog::InitItems(const std::vector<CatalogItem>& items) {
     SortById(chips);
     SortById(medals);
     SortById(chests);
+    for (const auto* offers : {&chests, &boostChests, &topChests}) RequireKnownChests(*offers);
 }
 
 void ShopCatalog::AddOffer(const CatalogItem& item) {

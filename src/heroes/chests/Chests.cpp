@@ -1,7 +1,5 @@
 #include "heroes/chests/Chests.h"
 
-#include <algorithm>
-
 #include "core/UserData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Record.h"
@@ -14,10 +12,14 @@ void Chests::OpenData::Fields(Record& r) {
     r("uniqueRareCardsMin", uniqueRareCardsMin)("uniqueRareCardsMax", uniqueRareCardsMax);
 }
 
+void Chests::Init(const std::vector<CatalogItem>& chestItems) {
+    tables.clear();
+    for (const CatalogItem& item : chestItems) tables[item.itemId] = FromJson<OpenData>(item.customData);
+}
+
 Chests::OpenData Chests::GetData(const ChestData& chestData) const {
     const std::string itemId = Format("{}_{}", chestData.ItemStem(), UserData::Instance().ArenaId());
-    const auto item = std::ranges::find(items, itemId, &CatalogItem::itemId);
-    if (item != items.end()) return FromJson<OpenData>(item->customData);
+    if (const auto table = tables.find(itemId); table != tables.end()) return table->second;
 
     Log::Error("The catalog has no chest table {}", itemId);
     return {};

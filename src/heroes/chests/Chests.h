@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/base/Service.h"
@@ -28,11 +30,11 @@ public:
         void Fields(Record& r);
     };
 
-    /// Takes the catalog items that are tagged "chest".
-    void Init(std::vector<CatalogItem> chestItems) { items = std::move(chestItems); }
+    /// Takes the catalog items that are tagged "chest". Throws RecordError on a table that cannot be read.
+    void Init(const std::vector<CatalogItem>& chestItems);
     /// The table for the player's arena. A missing one is logged as an error and reads as an empty chest.
     OpenData GetData(const ChestData& chestData) const;
 
 private:
-    std::vector<CatalogItem> items;
+    std::map<std::string, OpenData> tables;
 };

@@ -1,5 +1,6 @@
 #include "match/ui/HeroAvatar.h"
 
+#include "engine/anim/SkeletonData.h"
 #include "core/definitions/HeroData.h"
 #include "core/definitions/SkinData.h"
 #include "core/services/SfxPlayer.h"
@@ -45,7 +46,8 @@ void HeroAvatar::Perform(const char* animation, const std::vector<std::string>& 
 void HeroAvatar::LoadEnemyEffect(const std::string& data, const std::string& skinId) {
     assets.Add<SkeletonData>(data, [this, skinId](const Asset<SkeletonData>& effect) {
         enemyEffect.SetData(effect);
-        enemyEffect.SetSkin(skinId);
+        // An effect need not be drawn anew for every skin of its hero.
+        enemyEffect.SetSkin(effect && effect->skins.contains(skinId) ? skinId : "base");
     });
 }
 

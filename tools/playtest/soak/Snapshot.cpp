@@ -33,7 +33,6 @@ constexpr int MEDALS_PER_CHIP = 10;
 constexpr std::pair<const char*, std::string (*)()> RECORDS[] = {
     {"common", CommonSaveData::Serialize},
     {"tutorial", TutorialSaveData::Serialize},
-    {"statistics", StatisticsSaveData::Serialize},
     {"trials", TrialsSaveData::Serialize},
     {"rankStreak", RankStreakSaveData::Serialize},
     {"shop", ShopSaveData::Serialize},
@@ -49,15 +48,24 @@ constexpr std::pair<const char*, std::string (*)()> RECORDS[] = {
     {"league", LeagueSaveData::Serialize},
 };
 
-/// Paths that any login may change.
-constexpr std::string_view SET_BY_LOGIN[] = {"common/exitTime"};
-/// Paths that a login may change on a later day.
-constexpr std::string_view RENEWED_BY_TIME[] = {"nothing"};
+/// Parts of the paths that a login sets.
+constexpr std::string_view SET_BY_LOGIN[] = {"common/exitTime", "common/chipsDicount", "afk/checkTime"};
+/// Bookkeeping that is worth no request of its own, and is stored with the next change of its record.
+constexpr std::string_view SAVED_LAZILY[] = {"common/gameMode", "common/elevatedCounter", "prevAvgActionDelay", "/views",
+                                             "/viewTime"};
 /// Counts that grow by themselves.
-constexpr std::string_view ACCRUING[] = {"owns/balances/replies", "energy"};
+constexpr std::string_view ACCRUING[] = {"owns/balances/replies", "energy/"};
 
-bool IsUnder(std::span<const std::string_view> prefixes, const std::string& path) {
-    return std::ranges::any_of(prefixes, [&](std::string_view prefix) { return path.starts_with(prefix); });
+bool IsListed(std::span<const std::string_view> parts, const std::string& path) {
+    return std::ranges::any_of(parts, [&](std::string_view part) { return path.find(part) != std::string::npos; });
+}
+
+/// Without the blank entries that merely looking a hero up leaves behind.
+std::string PlayedStatistics() {
+    auto record = FromJson<StatisticsSaveData>(StatisticsSaveData::Serialize());
+    std::erase_if(record.heroes, [](const auto& hero) { return hero.gamesPlayed == 0; });
+    std::ranges::sort(record.heroes, {}, &StatisticsSaveData::Hero::id);
+    return ToJson(record);
 }
 
 /// What the player owns, with the medals turned into chips as a login turns them.
@@ -73,6 +81,7 @@ std::string Holdings() {
 
 Snapshot::Snapshot() {
     Add("owns", Holdings());
+    Add("statistics", PlayedStatistics());
     Add("roadPoints", ToJson(Progress::Instance().Value()));
     Add("energy/events", ToJson(Trials::Instance().Energy()));
     Add("energy/campaign", ToJson(PvE::Instance().Energy()));
@@ -90,16 +99,19 @@ void Snapshot::Add(const std::string& name, const std::string& json) {
     }
 }
 
-std::vector<std::string> Snapshot::LossesIn(const Snapshot& reloaded, bool hasTimePassed) const {
+std::vector<std::string> Snapshot::LossesIn(const Snapshot& reloaded) const {
     std::map<std::string, std::pair<std::string, std::string>> compared;
     for (const auto& [path, value] : values) compared[path].first = value;
     for (const auto& [path, value] : reloaded.values) compared[path].second = value;
 
+    // Every login draws the notebook anew until its lesson is over.
+    const bool isNotebookRedrawn = compared["notebook/Tasks/0/isTutorial"].first == "true";
     std::vector<std::string> losses;
     for (const auto& [path, both] : compared) {
         const auto& [had, has] = both;
-        if (had == has || IsUnder(SET_BY_LOGIN, path) || (hasTimePassed && IsUnder(RENEWED_BY_TIME, path))) continue;
-        if (IsUnder(ACCRUING, path) && std::stoi(has) > std::stoi(had)) continue;
+        if (had == has || IsListed(SET_BY_LOGIN, path) || IsListed(SAVED_LAZILY, path)) continue;
+        if (isNotebookRedrawn && path.starts_with("notebook/")) continue;
+        if (IsListed(ACCRUING, path) && std::stoi(has) > std::stoi(had)) continue;
         losses.push_back(Format("{} was {} and is {}", path, had.empty() ? "absent" : had, has.empty() ? "absent" : has));
     }
     return losses;

@@ -11,8 +11,7 @@ public:
     Snapshot();
 
     /// What the next login has read differently, one line each, apart from what a login converts or accrues.
-    /// `hasTimePassed` also excuses what the calendar renews.
-    std::vector<std::string> LossesIn(const Snapshot& reloaded, bool hasTimePassed) const;
+    std::vector<std::string> LossesIn(const Snapshot& reloaded) const;
 
 private:
     void Add(const std::string& name, const std::string& json);

@@ -33,7 +33,6 @@ void LearnALesson(Playtest& test) {
 
 void Soak(Playtest& test, int touches) {
     RandomStream random(test.NextSeed());
-    bool hasTimePassed = false;
     AwaitLogin(test);
     while (touches > 0) {
         const int burst = std::min(touches, random.Range(MIN_BURST, MAX_BURST));
@@ -42,10 +41,9 @@ void Soak(Playtest& test, int touches) {
 
         const int roll = random.Range(0, 100);
         if (roll < 25 || touches == 0) {
-            RelaunchAndCompare(test, std::exchange(hasTimePassed, false));
+            RelaunchAndCompare(test);
         } else if (roll < 45) {
             test.Skip(TimeSpan::FromHours(JUMP_HOURS[random.Range(0, Count(JUMP_HOURS))]));
-            hasTimePassed = true;
         } else if (roll < 75) {
             FindWayOut(test);
             if (!Tutorial::Instance().IsDone()) LearnALesson(test);
@@ -53,7 +51,7 @@ void Soak(Playtest& test, int touches) {
     }
 }
 
-void RelaunchAndCompare(Playtest& test, bool hasTimePassed) {
+void RelaunchAndCompare(Playtest& test) {
     const std::string screen = test.TopScreen();
     test.GetGame().Quit();
     const Snapshot had;
@@ -61,10 +59,8 @@ void RelaunchAndCompare(Playtest& test, bool hasTimePassed) {
     AwaitLogin(test);
 
     std::string report;
-    for (const std::string& loss : had.LossesIn(Snapshot(), hasTimePassed)) report += "\n  " + loss;
-    if (report.empty()) return;
-    if (getenv("SOAK_LOOSE")) { fprintf(stderr, "LOSS %s %d%s\n", screen.c_str(), hasTimePassed, report.c_str()); return; }
-    throw PlaytestError(Format("after quitting on {}:{}", screen, report));
+    for (const std::string& loss : had.LossesIn(Snapshot())) report += "\n  " + loss;
+    if (!report.empty()) throw PlaytestError(Format("after quitting on {}:{}", screen, report));
 }
 
 void SetLink(Playtest& test, const std::string& state) {

@@ -9,7 +9,7 @@ class Playtest;
 void Soak(Playtest& test, int touches);
 
 /// Quits and boots again. Throws PlaytestError unless the login brings back all that the player had.
-void RelaunchAndCompare(Playtest& test, bool hasTimePassed = false);
+void RelaunchAndCompare(Playtest& test);
 
 /// Makes the link to the backend "slow", "lossy", "gone" or "sound".
 void SetLink(Playtest& test, const std::string& state);
