@@ -150,6 +150,8 @@ void GamePlay::Exit() {
         Player1().DeInit();
         Player2().DeInit();
         StopAllRoutines();
+        // A stored training has only now gained its last snapshot, which holds the final score.
+        if (IsTraining()) Statistics::Instance().Save();
     }
     isInitialized = false;
     trial = nullptr;

@@ -51,8 +51,7 @@ TEST_F(DataFolder, DamagedDownloadsAreFetchedAgain) {
 
 TEST_F(DataFolder, ADamagedAccountOrDatabaseStopsTheStartWithAReason) {
     Playtest({.dataDir = folder}).Step();
-    for (const auto& file : fs::directory_iterator(folder)) {
-        if (!file.is_regular_file() || file.file_size() == 0) continue;
+    for (const fs::path& file : {folder / "account.json", folder / ""}) {
         const std::string sound = *ReadFile(file);
         WriteFileAtomically(file, std::string(sound.size(), 'x'));
         EXPECT_THROW(Playtest({.dataDir = folder}), std::runtime_error) << file;

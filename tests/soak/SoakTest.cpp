@@ -17,6 +17,10 @@ INSTANTIATE_TEST_SUITE_P(Touches, Soak,
                          testing::Values("soak 1500", "veteran; soak 2000; home", "veteran; link slow; soak 1000",
                                          "veteran; link lossy; soak 1000"));
 
+TEST(EventWidgets, OutliveAMatchOfAnotherKind) {
+    Playtest().Run("veteran; event sandcastle; until MenuGame; event lantern; until MenuGame; event sandcastle; until MenuGame");
+}
+
 class Damage : public testing::TestWithParam<const char*> {};
 
 TEST_P(Damage, GivesANoticeOrAFallback) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int MAX_TRIES = 300;
 constexpr float LOOK_SECONDS = 0.3f;
-constexpr const char* EXIT_BUTTONS[] = {"btnOk", "confirmBtn", "btnClose", "btnSkip"};
+constexpr const char* EXIT_BUTTONS[] = {"btnOk", "btnYes", "confirmBtn", "btnClose"};
 
 bool IsHome(const Playtest& test) {
     return test.Stack() == std::vector<std::string>{"MenuMain"} && test.CanTap("btnMain");
@@ -19,6 +19,8 @@ bool IsHome(const Playtest& test) {
 
 void TapExitButton(Playtest& test) {
     const std::string screen = test.TopScreen();
+    // Yes would quit the game.
+    if (screen == "FramePopup" && test.Stack().front() == "MenuMain") return test.Back();
     for (const char* button : EXIT_BUTTONS) {
         const std::string path = Format("{}/{}", screen, button);
         if (test.CanTap(path)) return test.TapAt(test.Find(path).CanvasRect().Center());

@@ -16,15 +16,16 @@ template <class Mode>
 class ModeWidget : public TrialWidget {
 public:
     void Show(TrialData* trial) final {
-        mode = dynamic_cast<Mode*>(trial);
-        SetActive(mode != nullptr);
-        if (mode) Init();
+        Mode* served = dynamic_cast<Mode*>(trial);
+        if (served) mode = served;
+        SetActive(served != nullptr);
+        if (served) Init();
     }
 
 protected:
     /// Shows the start of a match, and listens to the mode.
     virtual void Init() = 0;
 
-    /// Set whenever the widget is active.
+    /// The mode served last. It outlasts its match, because the widget goes on hearing its events.
     Mode* mode = nullptr;
 };
