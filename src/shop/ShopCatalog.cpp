@@ -21,13 +21,6 @@ const ShopData::Chest* FindInArena(const std::vector<ShopData::Chest>& offers, s
     return offer != offers.end() ? &*offer : nullptr;
 }
 
-/// The shop's screens count on every offer naming a chest.
-void RequireKnownChests(const std::vector<ShopData::Chest>& offers) {
-    for (const ShopData::Chest& offer : offers) {
-        if (!offer.GetChestData()) throw RecordError(Format("the offer \"{}\" names no known chest", offer.item.itemId));
-    }
-}
-
 }  // namespace
 
 void ShopCatalog::InitItems(const std::vector<CatalogItem>& items) {
@@ -42,7 +35,14 @@ void ShopCatalog::InitItems(const std::vector<CatalogItem>& items) {
     SortById(chips);
     SortById(medals);
     SortById(chests);
-    for (const auto* offers : {&chests, &boostChests, &topChests}) RequireKnownChests(*offers);
+}
+
+void ShopCatalog::RequireKnownChests() const {
+    for (const auto* offers : {&chests, &boostChests, &topChests}) {
+        for (const ShopData::Chest& offer : *offers) {
+            if (!offer.GetChestData()) throw RecordError(Format("the offer {} names no known chest", offer.item.itemId));
+        }
+    }
 }
 
 void ShopCatalog::AddOffer(const CatalogItem& item) {

@@ -9,6 +9,8 @@
 class ShopCatalog {
 public:
     void InitItems(const std::vector<CatalogItem>& items);
+    /// Throws RecordError unless every chest on offer names a known chest, as the screens count on.
+    void RequireKnownChests() const;
 
     // In the order of their ids.
     const std::vector<ShopData::Gold>& Gold() const { return gold; }

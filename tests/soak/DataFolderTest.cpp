@@ -51,7 +51,7 @@ TEST_F(DataFolder, DamagedDownloadsAreFetchedAgain) {
 
 TEST_F(DataFolder, ADamagedAccountOrDatabaseStopsTheStartWithAReason) {
     Playtest({.dataDir = folder}).Step();
-    for (const fs::path& file : {folder / "account.json", folder / ""}) {
+    for (const fs::path& file : {folder / "account.json", folder / "backend.sqlite"}) {
         const std::string sound = *ReadFile(file);
         WriteFileAtomically(file, std::string(sound.size(), 'x'));
         EXPECT_THROW(Playtest({.dataDir = folder}), std::runtime_error) << file;

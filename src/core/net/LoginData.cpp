@@ -143,6 +143,7 @@ void LoginData::OnTitleData(const BackendData& titleData) {
 
 void LoginData::OnCatalogItems(const std::vector<CatalogItem>& items) {
     Shop::Instance().InitItems(items);
+    Shop::Instance().RequireKnownChests();
     Chests::Instance().Init(Tagged(items, "chest"));
     Reward28Days::Instance().InitItems(Tagged(items, "kenshi"));
 }
