@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/Format.h"
-#include "engine/base/Record.h"
 #include "core/UserData.h"
 #include "engine/base/Format.h"
+#include "engine/base/Record.h"
 #include "shop/ChipsDiscount.h"
 
 namespace {
@@ -40,7 +39,8 @@ void ShopCatalog::InitItems(const std::vector<CatalogItem>& items) {
 void ShopCatalog::RequireKnownChests() const {
     for (const auto* offers : {&chests, &boostChests, &topChests}) {
         for (const ShopData::Chest& offer : *offers) {
-            if (!offer.GetChestData()) throw RecordError(Format("the offer {} names no known chest", offer.item.itemId));
+            if (!offer.GetChestData())
+                throw RecordError(Format("the offer {} names no known chest", offer.item.itemId));
         }
     }
 }

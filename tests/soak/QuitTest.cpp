@@ -2,10 +2,10 @@
 
 #include "core/GameData.h"
 #include "core/UserData.h"
+#include "heroes/chests/Chests.h"
 #include "playtest/Inspect.h"
 #include "playtest/Playtest.h"
 #include "playtest/soak/Soak.h"
-#include "heroes/chests/Chests.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST_F(Quit, RightAfterPayingForADoubleChestGrantsBoth) {
         for (const Hero* hero : UserData::Instance().Heroes()) cards += hero->CardsCount();
         return cards;
     };
-    const int expected = countCards() + 2 * Chests::Instance().GetData(*GameData::Instance().FindChest("Chest1")).cardsCount;
+    const int expected =
+        countCards() + 2 * Chests::Instance().GetData(*GameData::Instance().FindChest("Chest1")).cardsCount;
     game.Run("tap btnShop; tap tabResources; tap chest0; link slow; tap UIShopChestInfo/btnBuy; relaunch; menu");
     EXPECT_EQ(countCards(), expected);
 }

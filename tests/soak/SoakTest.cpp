@@ -18,7 +18,8 @@ INSTANTIATE_TEST_SUITE_P(Touches, Soak,
                                          "veteran; link lossy; soak 1000"));
 
 TEST(EventWidgets, OutliveAMatchOfAnotherKind) {
-    Playtest().Run("veteran; event sandcastle; until MenuGame; event lantern; until MenuGame; event sandcastle; until MenuGame");
+    Playtest().Run(
+        "veteran; event sandcastle; until MenuGame; event lantern; until MenuGame; event sandcastle; until MenuGame");
 }
 
 class Damage : public testing::TestWithParam<const char*> {};

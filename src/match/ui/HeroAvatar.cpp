@@ -1,9 +1,9 @@
 #include "match/ui/HeroAvatar.h"
 
-#include "engine/anim/SkeletonData.h"
 #include "core/definitions/HeroData.h"
 #include "core/definitions/SkinData.h"
 #include "core/services/SfxPlayer.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/base/Random.h"
 
 REGISTER_NODE(HeroAvatar);

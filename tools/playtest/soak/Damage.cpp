@@ -40,7 +40,8 @@ public:
     const std::string& Report() const { return report; }
 
 private:
-    static void CollectDocuments(Json& json, const std::string& path, std::vector<std::pair<std::string, Json*>>& found) {
+    static void CollectDocuments(Json& json, const std::string& path,
+                                 std::vector<std::pair<std::string, Json*>>& found) {
         if (json.is_structured()) {
             for (const auto& [key, member] : json.items()) CollectDocuments(member, path + "/" + key, found);
         } else if (json.is_string() && Json::parse(json.get<std::string>(), nullptr, false).is_structured()) {

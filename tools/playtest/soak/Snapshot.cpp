@@ -51,8 +51,8 @@ constexpr std::pair<const char*, std::string (*)()> RECORDS[] = {
 /// Parts of the paths that a login sets.
 constexpr std::string_view SET_BY_LOGIN[] = {"common/exitTime", "common/chipsDicount", "afk/checkTime"};
 /// Bookkeeping that is worth no request of its own, and is stored with the next change of its record.
-constexpr std::string_view SAVED_LAZILY[] = {"common/gameMode", "common/elevatedCounter", "prevAvgActionDelay", "/views",
-                                             "/viewTime"};
+constexpr std::string_view SAVED_LAZILY[] = {"common/gameMode", "common/elevatedCounter", "prevAvgActionDelay",
+                                             "/views", "/viewTime"};
 /// Counts that grow by themselves.
 constexpr std::string_view ACCRUING[] = {"owns/balances/replies", "energy/"};
 
@@ -112,7 +112,8 @@ std::vector<std::string> Snapshot::LossesIn(const Snapshot& reloaded) const {
         if (had == has || IsListed(SET_BY_LOGIN, path) || IsListed(SAVED_LAZILY, path)) continue;
         if (isNotebookRedrawn && path.starts_with("notebook/")) continue;
         if (IsListed(ACCRUING, path) && std::stoi(has) > std::stoi(had)) continue;
-        losses.push_back(Format("{} was {} and is {}", path, had.empty() ? "absent" : had, has.empty() ? "absent" : has));
+        losses.push_back(
+            Format("{} was {} and is {}", path, had.empty() ? "absent" : had, has.empty() ? "absent" : has));
     }
     return losses;
 }
