@@ -11,10 +11,14 @@
 class ContentCheck : public testing::Test {
 protected:
     ContentCheck() { game.Run("menu"); }
+    /// A logged error does not stop a check, which can then name its cause.
+    ~ContentCheck() override {
+        for (const std::string& error : game.Messages().TakeErrors()) ADD_FAILURE() << "the game logged: " << error;
+    }
 
     static const GameData& Data() { return GameData::Instance(); }
 
-    Playtest game;
+    Playtest game{{.failsOnLoggedErrors = false}};
 };
 
 /// Whether `value` is in `list`, or is what `projection` makes of one of its entries.

@@ -124,14 +124,16 @@ TEST_F(Definitions, TheArtAndTextsThatFollowFromIdsExist) {
         ExpectArt("heroes.json", *hero);
         ExpectTexts("definitions/heroes.json",
                     {Format("HeroData.{}_Skill", hero->Id()), Format("HeroData.{}_SkillDescription", hero->Id())});
-        for (const SkinData* skin : hero->skins) skin->SkinName();
+        for (const SkinData* skin : hero->skins) EXPECT_NE(skin->SkinName(), "") << skin->ItemId();
     }
     for (const HeroData* npc : Data().npc) ExpectArt("npcs.json", *npc);
     for (const HeroData* bot : Data().bots) ExpectArt("bots.json", *bot);
+    for (const AvatarData* avatar : Data().avatars) {
+        ExpectTexts("definitions/looks.json", {Format("Avatar.{}_description", avatar->id)});
+    }
     for (const ChestData* chest : Data().chests) ExpectTexts("definitions/chests.json", {"ChestData." + chest->id});
     for (const GiftData* gift : Data().gifts) ExpectTexts("definitions/gifts.json", {"GiftData." + gift->id});
-    for (const CollectionData* collection : Data().collections) collection->Name();
-    for (const std::string& error : game.Messages().TakeErrors()) ADD_FAILURE() << "the name of a skin: " << error;
+    for (const CollectionData* collection : Data().collections) EXPECT_NE(collection->Name(), "") << collection->id;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "core/GameData.h"
 #include "core/definitions/HeroData.h"
+#include "core/services/Localization.h"
 #include "engine/assets/TextTable.h"
+#include "engine/base/Strings.h"
 #include "playtest/Playtest.h"
 #include "story/campaign/NovelScript.h"
 #include "story/campaign/PvE.h"
@@ -62,6 +64,18 @@ TEST_F(Writing, EveryMissionHasABriefingAndAScriptWithNamedSpeakers) {
         ExpectText(script);
         for (const NovelLine& line : ParseNovelScript(Tr(script))) {
             if (!line.characterName.empty()) ExpectText("HeroData." + line.characterName);
+        }
+    }
+}
+
+TEST_F(Writing, NoLineOfAScriptLosesItsEndToASecondColon) {
+    for (const LocalizationData& language : Localization::Instance().data) {
+        Localization::Instance().SetLocalization(language.langId);
+        for (const PveData& mission : PvE::Instance().Missions()) {
+            const std::string script = Tr(Format("VN.{}", mission.id));
+            for (const std::string_view line : Split(script, "\n")) {
+                EXPECT_LE(std::ranges::count(line, ':'), 1) << language.text << ", VN." << mission.id << ": " << line;
+            }
         }
     }
 }

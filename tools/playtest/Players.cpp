@@ -65,6 +65,8 @@ std::vector<std::string> TakePrizes(Playtest& test) {
         const std::string screen = screens.emplace_back(test.TopScreen());
         if (screen == "UIRewardPopup") {
             test.Tap("confirmBtn");
+        } else if (test.TryFind(screen + "/btnOk")) {
+            test.Tap(screen + "/btnOk");
         } else if (screen == "MenuNewHero") {
             test.Run("see MenuNewHero/swipe");
             const Vec2 slider = test.Find("MenuNewHero/swipe").CanvasRect().Center();
