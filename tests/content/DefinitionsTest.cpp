@@ -136,4 +136,18 @@ TEST_F(Definitions, TheArtAndTextsThatFollowFromIdsExist) {
     for (const CollectionData* collection : Data().collections) EXPECT_NE(collection->Name(), "") << collection->id;
 }
 
+TEST_F(Definitions, EverySceneAndComicIsDrawn) {
+    for (const HeroData* hero : Data().heroes) {
+        for (const auto& scenes : {hero->scenes, hero->limitedScenes}) {
+            for (const SceneData& scene : scenes) {
+                ExpectAssets("definitions/heroes.json: " + hero->Id(), {scene.anim, scene.preview, scene.sfx});
+            }
+        }
+    }
+    for (const ComicsData* comics : Data().comics) {
+        ExpectAssets("definitions/comics.json: " + comics->title, {comics->cover});
+        ExpectAssets("definitions/comics.json: " + comics->title, comics->pages);
+    }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <iostream>
 #include <map>
-#include <ranges>
 
 #include "career/Career.h"
 #include "career/HeroTrial.h"
@@ -99,6 +98,14 @@ Bouts DuelsIn(const Careers& careers, int arena) {
     return duels;
 }
 
+bool IsEveryArenaFair(const Careers& careers) {
+    for (int arena = 0; arena < careers.front().arenasCount; ++arena) {
+        const int won = WinPercent(DuelsIn(careers, arena));
+        if (won < MIN_WIN_PERCENT || won > MAX_WIN_PERCENT) return false;
+    }
+    return true;
+}
+
 /// Counted from 1; one past the career's end when it never got there.
 int DayOfArena(const Career& career, int arena) {
     const auto day = std::ranges::find_if(career.days, [&](const Day& each) { return each.arena >= arena; });
@@ -189,13 +196,9 @@ bool ReportCareers(const Careers& careers, std::ostream& out) {
     PrintDays(careers, out);
     PrintMissions(careers, out);
 
-    const auto isFair = [&](int arena) {
-        const int won = WinPercent(DuelsIn(careers, arena));
-        return won >= MIN_WIN_PERCENT && won <= MAX_WIN_PERCENT;
-    };
     const auto always = [&](auto holds) { return std::ranges::all_of(careers, holds); };
     Verdicts verdicts(out);
-    verdicts.Add(std::ranges::all_of(std::views::iota(0, arenasCount), isFair),
+    verdicts.Add(IsEveryArenaFair(careers),
                  Format("{} to {}% of the duels are won in every arena", MIN_WIN_PERCENT, MAX_WIN_PERCENT));
     verdicts.Add(always([](const Career& career) { return career.hasTutorialUpgrade; }),
                  "the first upgrade is bought during the tutorial");
