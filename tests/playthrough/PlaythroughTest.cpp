@@ -55,7 +55,7 @@ TEST_F(Playthrough, FromTheFirstLaunchThroughEveryFeature) {
     Visit("tap playerIcon; tap tabLook; tap tabWallet; tap tabHelp; tap FrameFAQ/UIFAQItem; until MenuReaderFAQ");
 
     // The other ways to play.
-    Trade("tap btnStory; tap MenuStory/btnPlay; until FrameVisualNovel; tap btnSkip; play; until MenuResult; wait 3");
+    Trade("tap btnStory; tap MenuStory/btnPlay; until FrameVisualNovel; tap skipBtn; play; until MenuResult; wait 3");
     Trade("tap btnParty; tap MenuParty/btnPlay; play; until MenuResult; wait 3");
     Visit("tap btnParty; tap btnLeaderboard; until FramePartyLeaderboard");
 
