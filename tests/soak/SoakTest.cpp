@@ -14,7 +14,7 @@ TEST_P(Soak, BreaksNothingAndLosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, Soak,
-                         testing::Values("soak 1500", "veteran; soak 2000; home", "veteran; link slow; soak 1000",
+                         testing::Values("soak 1500", "veteran; soak 2000; escape", "veteran; link slow; soak 1000",
                                          "veteran; link lossy; soak 1000"));
 
 TEST(EventWidgets, OutliveAMatchOfAnotherKind) {
@@ -36,7 +36,7 @@ TEST(Outage, TheLoginOffersToRetryAndPlayGoesOnWhenTheServerIsBack) {
     Playtest game;
     game.Run("veteran; link gone; relaunch; until FramePopup; tap btnOk; wait 0.5; until FramePopup");
     EXPECT_FALSE(Net::Instance().IsLoggedIn());
-    game.Run("link sound; tap btnOk; menu; link gone; monkey 300; link sound; home; relaunch; soak 100");
+    game.Run("link sound; tap btnOk; menu; link gone; monkey 300; link sound; escape; relaunch; soak 100");
 }
 
 }  // namespace

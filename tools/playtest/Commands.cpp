@@ -80,7 +80,7 @@ constexpr Command COMMANDS[] = {
     {"monkey N", "random touches and back keys", [](Call& c) { Monkey(c.test, c.Int(0)); }},
     {"soak N", "the same, with clock jumps and relaunches that must lose nothing",
      [](Call& c) { Soak(c.test, c.Int(0)); }},
-    {"home", "find the way back to the main menu", [](Call& c) { FindWayOut(c.test); }},
+    {"escape", "find a way out of any screen, to the main menu", [](Call& c) { FindWayOut(c.test); }},
     {"link STATE", "make the backend slow, lossy, gone or sound", [](Call& c) { SetLink(c.test, c.Word(0)); }},
     {"damage KIND N", "relaunch on damaged records, heroes, title, catalog or matches, for N touches",
      [](Call& c) { PlayOnDamagedData(c.test, c.Word(0), c.Int(1)); }},
