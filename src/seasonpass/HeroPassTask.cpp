@@ -16,7 +16,7 @@
 namespace {
 
 using Type = HeroPassTask::Type;
-using enum Type;
+using enum HeroPassTask::Type;
 
 /// In the order of the types, as text keys and definitions spell them.
 constexpr std::array<std::string_view, static_cast<size_t>(WIN_TOTAL_GAMES) + 1> TYPE_NAMES = {

@@ -44,7 +44,7 @@ class UI : public Service<UI> {
 public:
     /// Builds every screen, hidden, under `canvas`.
     explicit UI(Node& canvas);
-    ~UI();
+    ~UI() override;
 
     /// The node that holds the screens and covers the canvas.
     Node& Rect() const { return root; }

@@ -1,4 +1,4 @@
-#include <ranges>
+#include <span>
 
 #include "match/GamePlay.h"
 #include "story/StoryTest.h"
@@ -148,7 +148,7 @@ TEST_F(Campaign, ATapFinishesTheLineAndTapsDuringAFadeAreIgnored) {
     EXPECT_EQ(TextOf("FrameVisualNovel/dialog"), script[0].text);
 
     // Each line has another speaker than the one before, and one of them is the narrator.
-    for (const NovelLine& line : script | std::views::drop(1)) {
+    for (const NovelLine& line : std::span(script).subspan(1)) {
         Run("tap 540 1200; tap 540 1200; tap 540 1200; see nextMark");
         EXPECT_EQ(TextOf("FrameVisualNovel/dialog"), line.text);
         const std::string shownName = IsShown("charName") ? TextOf("charName") : "";

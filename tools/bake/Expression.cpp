@@ -290,7 +290,7 @@ Scope::Scope(FileReader reader) : readFile(std::make_shared<FileReader>(std::mov
 
 Scope Scope::With(std::string name, Json value) const {
     Scope inner = *this;
-    inner.innermost = std::make_shared<Binding>(std::move(name), std::move(value), innermost);
+    inner.innermost = std::make_shared<Binding>(Binding{std::move(name), std::move(value), innermost});
     return inner;
 }
 
@@ -337,7 +337,7 @@ std::string Splice(std::string_view text, std::string_view opener, const Scope& 
 
 bool IsTrue(const Json& value) {
     if (value.is_boolean()) return value.get<bool>();
-    return !value.empty() && value != 0 && value != "";
+    return value.is_string() ? !value.get_ref<const std::string&>().empty() : !value.empty() && value != 0;
 }
 
 std::string ToText(const Json& value) {

@@ -145,7 +145,7 @@ template <class Pointer>
 void Record::Nullable(Pointer& value) {
     if (Null(!value)) return value.reset();
     if constexpr (requires { value.has_value(); }) {
-        if (!value) value.emplace();
+        if (!value) value = typename Pointer::value_type();
     } else {
         if (!value) value = std::make_unique<typename Pointer::element_type>();
     }

@@ -20,8 +20,7 @@ Pixels::Rgba Mean(const SDL_Surface& picture, Vec2i min, Vec2i max) {
         }
     }
     if (alpha == 0) return {};
-    const float share = 1.0f / static_cast<float>(alpha);
-    const auto channel = [share](int sum) { return static_cast<Uint8>(static_cast<float>(sum) * share + 0.5f); };
+    const auto channel = [alpha](int sum) { return static_cast<Uint8>((sum + alpha / 2) / alpha); };
     return {channel(r), channel(g), channel(b), static_cast<Uint8>(alpha / ((max.x - min.x) * (max.y - min.y)))};
 }
 

@@ -15,7 +15,7 @@ constexpr SDL_Color CLEAR_COLOR{0x05, 0x02, 0x0f, 0xff};
 constexpr std::chrono::milliseconds ART_PATIENCE{8};
 
 Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255));
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window& window) {

@@ -1,6 +1,5 @@
 #include "story/dialogs/DialogData.h"
 
-#include <ranges>
 
 #include "core/GameData.h"
 #include "core/TitleData.h"
@@ -33,9 +32,14 @@ const DialogData* DialogData::FindByScene(const std::string& heroId, int sceneId
 
 std::vector<std::string> DialogData::GetText(const std::string& heroId, int dialogId, int messageId) {
     const std::string text = Tr(Format("Dialogue{}{}_{}", heroId, dialogId, messageId));
-    std::vector<std::string> lines;
-    for (const auto line : std::views::split(text, '\n')) lines.emplace_back(line.begin(), line.end());
-    if (lines.empty()) lines.emplace_back();
+    std::vector<std::string> lines(1);
+    for (const char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
     return lines;
 }
 

@@ -1,6 +1,5 @@
 #include "bake/art/Expander.h"
 
-#include <ranges>
 
 #include "bake/art/Rig.h"
 #include "bake/art/Shorthand.h"
@@ -123,8 +122,8 @@ const Drawing& Expander::FindDrawing(const std::string& address) const {
 }
 
 pugi::xml_node Expander::FindPart(const std::string& id, const Context& context) const {
-    for (const auto& parts : std::views::reverse(context.parts)) {
-        if (const auto part = parts->find(id); part != parts->end()) return part->second;
+    for (auto parts = context.parts.rbegin(); parts != context.parts.rend(); ++parts) {
+        if (const auto part = (*parts)->find(id); part != (*parts)->end()) return part->second;
     }
     const auto shared = library.SharedParts().find(id);
     if (shared == library.SharedParts().end()) throw std::runtime_error("unknown id '" + id + "'");

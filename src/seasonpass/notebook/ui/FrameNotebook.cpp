@@ -15,7 +15,8 @@ constexpr std::string_view MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 void OnHeropassTaskClick(UIHeroPassTask& row) {
-    const std::shared_ptr<HeroPassTask> task = row.Task();
+    // Held, because taking the task gives the row another.
+    const std::shared_ptr<HeroPassTask> task = row.Task();  // NOLINT(performance-unnecessary-copy-initialization)
     const int points = HeroPass::Instance().TakeTask(*task);
     if (points > 0) UI::Instance().ShowRewardPopup(Currency::Type::HERO_POINTS, points);
 }
