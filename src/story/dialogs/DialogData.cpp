@@ -1,6 +1,5 @@
 #include "story/dialogs/DialogData.h"
 
-
 #include "core/GameData.h"
 #include "core/TitleData.h"
 #include "core/UserData.h"

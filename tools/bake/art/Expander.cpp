@@ -1,6 +1,5 @@
 #include "bake/art/Expander.h"
 
-
 #include "bake/art/Rig.h"
 #include "bake/art/Shorthand.h"
 
