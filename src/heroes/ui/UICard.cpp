@@ -3,6 +3,7 @@
 #include "core/UserData.h"
 #include "core/player/UpgradePlan.h"
 #include "core/services/SfxPlayer.h"
+#include "engine/assets/TextTable.h"
 #include "engine/scene/Theme.h"
 #include "shell/MenuBase.h"
 
@@ -45,7 +46,7 @@ void UICard::Init(const HeroData& data) {
 
     face.ShowHero(data, hero ? hero->Rank() : *data.tier);
     face.SetLocked(!hero);
-    level.SetText(hero ? Format("LV. {}", hero->Level()) : "---");
+    level.SetText(hero ? Tr("HeroLevel.Spaced", hero->Level()) : "---");
     bar.SetActive(hero);
     locked.SetActive(!hero);
     newHero.SetActive(hero && hero->RealLevel() == 0);
@@ -83,7 +84,7 @@ void UICard::RefreshUpgradeHint() {
 void UICard::RefreshMaxLevel() {
     const UpgradePlan plan = UpgradePlan::Affordable(*hero);
     maxLevel.SetActive(isMaxLevel && plan.levels > 0);
-    maxLevelValue.SetText(Format("+{}LV.", plan.levels));
+    maxLevelValue.SetText(Tr("HeroLevel.Gain", plan.levels));
     btnMaxLevel.SetPrice(Currency::Type::GOLD, plan.costs.gold);
 }
 

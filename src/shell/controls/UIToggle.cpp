@@ -33,7 +33,7 @@ void UISwitchToggle::OnEnable() {
 
 void UISwitchToggle::ShowValue() {
     Toggle::ShowValue();
-    caption.SetText(IsOn() ? "On" : "Off");
+    caption.SetKey(IsOn() ? "UIToggle.On" : "UIToggle.Off");
     handle.StopTweens();
     handle.Tween()
         .RealTime()

@@ -1,6 +1,7 @@
 #include "shell/identity/UICardIcon.h"
 
 #include "core/GameData.h"
+#include "engine/assets/TextTable.h"
 
 REGISTER_NODE(UICardIcon);
 
@@ -10,5 +11,5 @@ void UICardIcon::Init(const HeroData& data, int rankOffset, int lvl) {
     if (tierIdx >= 0 && tierIdx < Count(tiers)) rank.SetSprite(tiers[tierIdx]->icon);
     ground.SetColor(data.element->statColor);
     icon.SetSprite(data.cardIcon);
-    level.SetText(Format("LV.{}", lvl));
+    level.SetText(Tr("HeroLevel.Short", lvl));
 }

@@ -3,6 +3,7 @@
 #include "core/UserData.h"
 #include "core/definitions/ElementData.h"
 #include "core/services/SfxPlayer.h"
+#include "engine/assets/TextTable.h"
 #include "engine/scene/Theme.h"
 #include "heroes/profile/ui/UIProfileDossierPage.h"
 #include "heroes/profile/ui/UIProfileSkillPage.h"
@@ -104,7 +105,7 @@ void FrameProfile::Refresh() {
 
 void FrameProfile::RefreshHeader() {
     Find("levels").SetActive(hero->IsAvailable());
-    level.SetText(Format("LV. {}", hero->Level()));
+    level.SetText(Tr("HeroLevel.Spaced", hero->Level()));
     Find<Text>("skinLevel").SetKey("FrameProfile.SkinsLevel", hero->SkinsLevel());
     Find<Image>("rankIcon").SetSprite(hero->Rank().icon);
     Find("maxLevel").SetActive(hero->Rank().rarity == TierData::Rarity::S_PLUS);

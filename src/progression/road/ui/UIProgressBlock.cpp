@@ -1,6 +1,7 @@
 #include "progression/road/ui/UIProgressBlock.h"
 
 #include "core/GameData.h"
+#include "engine/assets/TextTable.h"
 #include "engine/scene/Theme.h"
 #include "heroes/chests/ChestData.h"
 #include "progression/road/ui/UIProgressSegments.h"
@@ -41,7 +42,7 @@ void UIProgressStep::ShowHero(const HeroData& heroData, int level) {
     Find<Image>("heroIcon").SetSprite(heroData.dossierIcon);
     Find<Text>("heroName").SetText(heroData.heroName);
     Find<Image>("heroRank").SetSprite(heroData.tier->icon);
-    Find<Text>("heroLevel").SetText(Format("LV.{}", level));
+    Find<Text>("heroLevel").SetText(Tr("HeroLevel.Short", level));
 }
 
 void UIProgressStep::ShowResource(const Progress::Reward& reward) {

@@ -2,6 +2,7 @@
 
 #include "core/UserData.h"
 #include "core/services/TimeString.h"
+#include "engine/assets/TextTable.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "seasonpass/HeroPass.h"
 #include "seasonpass/notebook/Notebook.h"
@@ -10,9 +11,6 @@
 REGISTER_NODE(FrameNotebook);
 
 namespace {
-
-constexpr std::string_view MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 void OnHeropassTaskClick(UIHeroPassTask& row) {
     // Held, because taking the task gives the row another.
@@ -55,7 +53,7 @@ void FrameNotebook::Update() {
     const HeroPass& pass = HeroPass::Instance();
     const DateTime now = UserData::Time();
     timer.SetText(TimeString::GetTimeStringShort(Notebook::Instance().PurgeTime() - now));
-    date.SetText(Format("{}{}", now.Day(), MONTHS[now.Month() - 1]));
+    date.SetText(Tr(Format("NotebookDate.Month{}", now.Month()), now.Day()));
     heropassTask1.UpdateTimer(pass.DayTime());
     heropassTask2.UpdateTimer(pass.WeekTime());
     sticker2.SetActive(pass.HasReward());

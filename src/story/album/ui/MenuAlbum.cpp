@@ -1,6 +1,7 @@
 #include "story/album/ui/MenuAlbum.h"
 
 #include "core/GameData.h"
+#include "engine/assets/TextTable.h"
 #include "story/album/Album.h"
 
 REGISTER_NODE(MenuAlbum);
@@ -8,7 +9,6 @@ REGISTER_NODE(MenuAlbum);
 void MenuAlbum::Awake() {
     BindSwitch(btnLiked);
     BindSwitch(btnOwned);
-    allItem.Init("all", "All");
     allItem.OnClick([this] { OnAllClick(); });
     pageSwitch.onChange.Subscribe([this](int page) { OnPageChange(page); });
 }
@@ -22,6 +22,7 @@ void MenuAlbum::BindSwitch(UIButton& button) {
 
 void MenuAlbum::Show() {
     MenuBase::Show();
+    allItem.Init("all", Tr("AlbumFilter.All"));
     if (heroFilters.empty()) AddHeroFilters();
     filters.scroll.SetOffset(0);
 
@@ -56,7 +57,9 @@ void MenuAlbum::ApplyFilters() {
         if (item->IsOn()) filter.heroes.push_back(hero);
     }
     allItem.SetOn(filter.heroes.size() == heroFilters.size());
-    dropdownCaption.SetText(allItem.IsOn() ? "All" : filter.heroes.empty() ? "None" : "Some");
+    dropdownCaption.SetKey(allItem.IsOn()          ? "AlbumFilter.All"
+                           : filter.heroes.empty() ? "AlbumFilter.None"
+                                                   : "AlbumFilter.Some");
 
     scenes = Album::Scenes(filter);
     Find("empty").SetActive(scenes.empty());

@@ -12,7 +12,7 @@ void FrameComics::Awake() {
 
 void FrameComics::Init(const ComicsData& comics) {
     data = &comics;
-    Find<Text>("title").SetText(comics.title);
+    Find<Text>("title").SetKey(comics.title);
 }
 
 void FrameComics::Show() {

@@ -19,9 +19,9 @@ void UIDossierComicsItem::Awake() {
 void UIDossierComicsItem::Init(const ComicsData& comicsData) {
     data = &comicsData;
     Find<Image>("cover").SetSprite(data->cover);
-    Find<Text>("seriesName").SetText(data->seriesName);
-    Find<Text>("title").SetText(data->title);
-    Find<Text>("description").SetText(data->description);
+    Find<Text>("seriesName").SetKey(data->seriesName);
+    Find<Text>("title").SetKey(data->title);
+    Find<Text>("description").SetKey(data->description);
     Find<Text>("issueCode").SetText(data->issueCode);
 }
 
