@@ -1,8 +1,8 @@
 #include "playtest/Commands.h"
 
 #include "engine/base/Strings.h"
-#include "playtest/Climber.h"
 #include "playtest/CastSheet.h"
+#include "playtest/Climber.h"
 #include "playtest/Inspect.h"
 #include "playtest/Players.h"
 #include "playtest/Playtest.h"
@@ -107,7 +107,8 @@ constexpr Command COMMANDS[] = {
     {"offer", "start a personal offer", [](Call&) { StartPersonalOffer(); }},
     {"meet ID", "present a hero as new", [](Call& c) { MeetHero(c.Word(0)); }},
     {"chest ID", "open a fresh chest", [](Call& c) { OpenChest(c.Word(0)); }},
-    {"cast PAGE PAGES", "show a sheet of the cast in every skin", [](Call& c) { ShowCastSheet(c.test, c.Int(0), c.Int(1)); }},
+    {"cast PAGE PAGES", "show a sheet of the cast in every skin",
+     [](Call& c) { ShowCastSheet(c.test, c.Int(0), c.Int(1)); }},
     {"language ID", "switch the language", [](Call& c) { SwitchLanguage(c.test, c.Word(0)); }},
 };
 
