@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Readers, AStoryIsPagedAnewForEachFontSize) {
+TEST_F(Readers, AStoryIsPagedAnewForEachFontSizeWhichIsKept) {
     OpenAlbum();
     WatchFirstScene();
     Text& story = Find<Text>("MenuReader/story");
@@ -54,6 +54,10 @@ TEST_F(Readers, AStoryIsPagedAnewForEachFontSize) {
     EXPECT_FLOAT_EQ(story.FontSize(), 25);
     EXPECT_LT(story.PageCount() - 1, lastPage);
     EXPECT_EQ(PageOf("MenuReader"), story.PageCount() - 1);
+
+    Run("back; back");
+    Reload();
+    EXPECT_EQ(User().settings.fontSize, 0);
 }
 
 TEST_F(Readers, NightModeIsSharedAndEveryTextOpensOnItsFirstPage) {
@@ -150,6 +154,10 @@ TEST_F(Readers, TheDossierOpensOneCardAtATimeAndLeadsToTheWholeFile) {
     Run("back; tap agentsDeck/0/0/fullscreenHeroBtn; until FrameHeroFullscreen; back; tap agentsDeck/0/0/heroName; "
         "wait 1");
     EXPECT_FALSE(isOpen(0));
+
+    Run("back; hero Belle 1 0; tap btnDossier; wait 0.3");
+    EXPECT_EQ(TextOf("agentsDeck/0/3/heroName"), Tr("HeroData.Belle")) << "a newcomer's card comes last";
+    EXPECT_THAT((std::array{isOpen(2), isOpen(3)}), ElementsAre(false, true));
 }
 
 TEST_F(Readers, AComicClosesAfterItsLastPage) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/ui/Text.h"
 #include "shell/MenuBase.h"
 #include "shell/controls/UIButton.h"
 #include "shell/controls/UIPageSwitch.h"
 
-/// A long text in pages, in the player's font size and colours. The music rests while it is open.
+/// A long text in pages, in the player's font size and colours. The music rests while it is open. Closing stores the
+/// settings if the player changed them here.
 class MenuReaderBase : public MenuBase {
 public:
     /// Opens on the first page.
@@ -44,4 +47,6 @@ private:
     int pageCount = 0;
     /// False for a reader that was opened from another.
     bool resumesMusic = false;
+    /// The font size and the night mode when it opened.
+    std::pair<float, bool> shownSettings;
 };

@@ -5,7 +5,7 @@
 #include "engine/ui/Toggle.h"
 #include "shell/PopupBase.h"
 
-/// The readers' night mode and font size. It changes the player's settings but does not store them.
+/// The readers' night mode and font size. It changes the player's settings, and the reader beneath stores them.
 class MenuReaderSettings : public PopupBase {
 public:
     /// The size of a story's letters that the player has chosen.
