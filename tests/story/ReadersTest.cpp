@@ -160,6 +160,12 @@ TEST_F(Readers, TheDossierOpensOneCardAtATimeAndLeadsToTheWholeFile) {
     EXPECT_THAT((std::array{isOpen(2), isOpen(3)}), ElementsAre(false, true));
 }
 
+TEST_F(Readers, AnArenaIsReadUnderItsNumberCountedFromOne) {
+    UI::Instance().ShowReaderArena(*GameData::Instance().arenas.front(), {});
+    EXPECT_EQ(TextOf("MenuReaderHero/title"), Tr("ArenaData.Name1"));
+    EXPECT_EQ(TextOf("MenuReaderHero/story"), Tr("ArenaData.Description1"));
+}
+
 TEST_F(Readers, AComicClosesAfterItsLastPage) {
     const ComicsData& issue = *GameData::Instance().comics.at(1);
     Run("tap btnDossier; tap tabComics; tap comics/0/0; tap btnNext; back; tap comics/0/1; tap btnPrev");

@@ -101,6 +101,7 @@ Json MigrateUserData(Call& call, const Value&) {
     return nullptr;
 }
 
+// Nobody can sign up before the game is out: it has no store page, and the id asked about is the account's secret.
 Json IsPrereg(Call&, const Value&) {
     return false;
 }
