@@ -4,6 +4,7 @@
 #include "engine/ui/Toggle.h"
 #include "shell/controls/UIPageSwitch.h"
 #include "story/StoryTest.h"
+#include "story/album/Album.h"
 #include "story/album/ui/UIAlbumItem.h"
 
 using testing::ElementsAre;
@@ -128,6 +129,25 @@ TEST_F(Readers, TheAlbumFiltersByHero) {
     Tap("all");
     EXPECT_EQ(TextOf("filters/caption"), "None");
     EXPECT_THAT(CardTitles(), testing::IsEmpty());
+}
+
+TEST_F(Readers, AFilterKeepsTheAlbumsPageWhileItLasts) {
+    const auto scenesOf = [](std::initializer_list<const char*> heroes) {
+        Album::Filter filter;
+        for (const char* hero : heroes) filter.heroes.push_back(GameData::Instance().FindHero(hero));
+        return Count(Album::Scenes(filter));
+    };
+    OpenAlbum();
+    Run("tap btnOwned; tap MenuAlbum/btnRight; tap MenuAlbum/btnRight; tap filters; tap Belle");
+    EXPECT_EQ(PageOf("MenuAlbum"), 2);
+
+    Run("tap all; tap all; tap Belle; tap Bolt; reveal Violet; tap Violet; tap blocker");
+    ASSERT_EQ((scenesOf({"Belle", "Bolt", "Violet"}) + 5) / 6, 3);
+    Run("tap MenuAlbum/btnRight; tap MenuAlbum/btnRight; tap filters; reveal Bolt; tap Bolt; tap blocker");
+    const int left = scenesOf({"Belle", "Violet"});
+    ASSERT_EQ((left + 5) / 6, 2);
+    EXPECT_EQ(PageOf("MenuAlbum"), 1) << "the last";
+    EXPECT_EQ(Count(CardTitles()), left - 6);
 }
 
 TEST_F(Readers, SwipesTurnOnlyThePagesOnTop) {
