@@ -7,15 +7,6 @@
 
 REGISTER_NODE(MenuReaderBase);
 
-namespace {
-
-std::pair<float, bool> ReaderSettings() {
-    const Settings& settings = UserData::Instance().settings;
-    return {settings.fontSize, settings.readerNightMode};
-}
-
-}  // namespace
-
 void MenuReaderBase::Configure(Attributes& attributes) {
     MenuBase::Configure(attributes);
     attributes("dayBackgroundColor", day.background);
@@ -44,13 +35,11 @@ void MenuReaderBase::Show() {
     if (pageSwitch.Page() != 0) pageSwitch.SetPage(0);
     resumesMusic = SfxPlayer::Instance().MusicSource().IsPlaying();
     SfxPlayer::Instance().PauseMusic();
-    shownSettings = ReaderSettings();
 }
 
 void MenuReaderBase::Hide() {
     // First, because `onClose` may open something with music of its own.
     if (resumesMusic) SfxPlayer::Instance().UnpauseMusic();
-    if (ReaderSettings() != shownSettings) UserData::Instance().settings.Save();
     MenuBase::Hide();
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/ui/Text.h"
 #include "shell/MenuBase.h"
 #include "shell/controls/UIButton.h"
 #include "shell/controls/UIPageSwitch.h"
 
-/// A long text in pages, in the player's font size and colours. The music rests while it is open. Closing stores the
-/// settings if the player changed them here.
+/// A long text in pages, in the player's font size and colours. The music rests while it is open.
 class MenuReaderBase : public MenuBase {
 public:
     /// Opens on the first page.
@@ -47,6 +44,4 @@ private:
     int pageCount = 0;
     /// False for a reader that was opened from another.
     bool resumesMusic = false;
-    /// The font size and the night mode when it opened.
-    std::pair<float, bool> shownSettings;
 };
