@@ -80,6 +80,8 @@ TEST_F(ChestTest, TwoNewHeroesInARowAreBothPresentedAndThePrizesGoOn) {
     WelcomeHero();
     game.Run("drag 200 400 800 400; see prompt; drag 200 400 800 400; see presentation");
     EXPECT_EQ(TextOf("UINewHeroName/realName"), "Name: Emeric Dunn");
+    game.Run("language Español");
+    EXPECT_EQ(TextOf("UINewHeroName/realName"), "Nombre: Emeric Dunn");
     game.Run("tap 540 900");
     EXPECT_TRUE(IsShown("MenuChestOpen/currency"));
     EXPECT_THAT(OverviewAmounts(), ElementsAre("x70", "x3", "x2"));

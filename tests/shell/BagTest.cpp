@@ -32,6 +32,15 @@ TEST_F(Bag, SettingsAndLanguageSurviveARelaunch) {
     EXPECT_EQ(TextTable::Instance().Language(), "Español");
 }
 
+TEST_F(Bag, TheThanksFollowTheLanguage) {
+    game.Run("tap playerIcon");
+    const Text& thanks = game.Find<Text>("thanks");
+    EXPECT_NE(thanks.GetText().find("And you, for playing\n"), std::string::npos);
+    game.Run("language Español; wait 0.1");
+    EXPECT_NE(thanks.GetText().find("Y a ti, por jugar\n"), std::string::npos);
+    EXPECT_EQ(thanks.GetText().find("Thanks."), std::string::npos) << "no line shows its key";
+}
+
 TEST_F(Bag, ADoubleTapOpensItOnceAndTheBackKeyCanInterruptTheSlide) {
     const Vec2 icon = game.Find("playerIcon").CanvasRect().Center();
     game.TapAt(icon);

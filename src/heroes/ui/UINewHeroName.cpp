@@ -12,6 +12,6 @@ void UINewHeroName::Init(const HeroData& heroData) {
     elementIcon.SetSprite(element.icon);
     rank.SetSprite(heroData.tier->icon);
     heroName.SetText(heroData.heroName);
-    realName.SetText("Name: " + heroData.realName);
-    elementName.SetText("Spec: " + element.DisplayName());
+    realName.SetKey("UINewHeroName.RealName", heroData.realName);
+    elementName.SetKey("UINewHeroName.Spec", element.DisplayName());
 }

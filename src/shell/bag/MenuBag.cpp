@@ -3,6 +3,7 @@
 #include "core/TitleData.h"
 #include "core/UserData.h"
 #include "core/services/SfxPlayer.h"
+#include "engine/assets/TextTable.h"
 #include "heroes/personalization/Personalization.h"
 #include "shell/UI.h"
 #include "shell/main/MenuMain.h"
@@ -21,9 +22,15 @@ void MenuBag::Awake() {
 }
 
 void MenuBag::Start() {
-    std::string thanks;
-    for (const std::string& line : TitleData::Instance().ConfigData().thanks) thanks += line + "\n";
-    Find<Text>("thanks").SetText(thanks);
+    // A line that names a text is shown in the player's language; a server's own wording stands as it is.
+    Find<Text>("thanks").SetSource([] {
+        const TextTable& table = TextTable::Instance();
+        std::string thanks;
+        for (const std::string& line : TitleData::Instance().ConfigData().thanks) {
+            thanks += (table.Has(line) ? table.Get(line) : line) + "\n";
+        }
+        return thanks;
+    });
 }
 
 void MenuBag::Show() {
