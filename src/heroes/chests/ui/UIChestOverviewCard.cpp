@@ -24,6 +24,7 @@ void UIChestOverviewCard::InitCKeys(TierData::Rarity rarity, int count) {
 void UIChestOverviewCard::InitGift(const GiftData& data) {
     face.ShowPrize(data.icon);
     amount.SetText("");
+    giftName.SetText(data.GetName());
 }
 
 void UIChestOverviewCard::PopIn(float delay) {

@@ -20,8 +20,13 @@ public:
 
 private:
     void Init(Currency::Type type, int count);
-    void ShowAmount(int count) { amount.SetText(Format("x{}", count)); }
+    void ShowAmount(int count) {
+        amount.SetText(Format("x{}", count));
+        giftName.SetText("");
+    }
 
     UICardFace& face = Find<UICardFace>("face");
     Text& amount = Find<Text>("amount");
+    // Each gift has a card of its own, which names it in place of a count where it is large enough to read.
+    Text& giftName = Find<Text>("giftName");
 };
