@@ -12,9 +12,12 @@ constexpr size_t BUDGET_SCREENS = 12;
 /// A texture may be magnified this much before a finer one is made.
 constexpr float MAX_MAGNIFICATION = 1.15f;
 constexpr int MAX_LEVEL = 3;
-/// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for some frames.
+/// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for some frames, and
+/// well below the size of a finer level: a sprite that pulses or a burst of particles would otherwise be decoded and
+/// uploaded again and again, which stalls drawing.
 constexpr int MAX_FIRST_LEVEL = 1;
-constexpr int SETTLE_FRAMES = 20;
+constexpr int SETTLE_FRAMES = 120;
+constexpr float REDUCTION_MARGIN = 1.5f;
 
 int LevelFor(int fullWidth, float pixelsAcross) {
     const float excess = static_cast<float>(fullWidth) * MAX_MAGNIFICATION / std::max(pixelsAcross, 1.0f);
@@ -43,11 +46,14 @@ void Textures::Prepare(const DrawList& list, std::chrono::milliseconds patience)
     for (auto& [key, entry] : entries) {
         if (entry.lastWanted != frame || entry.loading.valid() || entry.hasFailed) continue;
         const int wanted = LevelFor(entry.fullWidth, entry.pixelsAcross);
-        entry.framesTooFine = wanted > entry.level ? entry.framesTooFine + 1 : 0;
+        const bool isTooFine = LevelFor(entry.fullWidth, entry.pixelsAcross * REDUCTION_MARGIN) > entry.level;
+        entry.framesTooFine = isTooFine ? entry.framesTooFine + 1 : 0;
         if (!entry.texture) {
-            Load(key, entry, MAX_FIRST_LEVEL);
-        } else if (wanted < entry.level || entry.framesTooFine > SETTLE_FRAMES) {
-            Load(key, entry, MAX_LEVEL);
+            Load(key, entry, entry.pixelsAcross, MAX_FIRST_LEVEL);
+        } else if (wanted < entry.level) {
+            Load(key, entry, entry.pixelsAcross, MAX_LEVEL);
+        } else if (entry.framesTooFine > SETTLE_FRAMES) {
+            Load(key, entry, entry.pixelsAcross * REDUCTION_MARGIN, MAX_LEVEL);
         }
     }
     // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
@@ -75,9 +81,9 @@ Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, flo
     return decoded;
 }
 
-void Textures::Load(const Key& key, Entry& entry, int maxLevel) {
+void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel) {
     const auto read = Content::Instance().ReaderOf(key.first);
-    entry.loading = workers.Run([read, key, pixelsAcross = entry.pixelsAcross, maxLevel] {
+    entry.loading = workers.Run([read, key, pixelsAcross, maxLevel] {
         const auto bytes = read();
         return bytes ? Decode(key, *bytes, pixelsAcross, maxLevel) : Decoded();
     });

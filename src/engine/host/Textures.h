@@ -56,7 +56,8 @@ private:
 
     static Key KeyOf(const DrawList::Material& material);
     static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel);
-    void Load(const Key& key, Entry& entry, int maxLevel);
+    /// Decodes it for a sprite this many pixels across.
+    void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
     void Upload(Entry& entry);
     void Evict(size_t budget);
 
