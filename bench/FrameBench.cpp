@@ -14,6 +14,7 @@
 #include "engine/base/Files.h"
 #include "engine/host/Window.h"
 #include "match/GamePlay.h"
+#include "match/ui/TileView.h"
 #include "playtest/Playtest.h"
 #include "shell/MenuBase.h"
 #include "shell/UI.h"
@@ -45,7 +46,7 @@ double PeakMebibytes() {
     return kibibytes / 1024;
 }
 
-using Figures = std::array<double, 4>;
+using Figures = std::array<double, 5>;
 
 /// Measures in a process of its own, so that no library is loaded and no memory is taken beforehand.
 Figures Isolated(const std::function<Figures()>& measure) {
@@ -121,9 +122,17 @@ void PlayDuel(Playtest& game) {
     game.Run("menu");
 }
 
+/// The data folder of a player who has played a while, which a real start finds.
+struct VeteransFolder {
+    const fs::path path = fs::temp_directory_path() / Format("ghostgrid-bench-{}", getpid());
+
+    VeteransFolder() { Playtest({.dataDir = path, .now = SystemClock().Now()}).Run("veteran"); }
+    ~VeteransFolder() { fs::remove_all(path); }
+};
+
 void ReturningPlayersStart(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / Format("ghostgrid-bench-{}", getpid());
-    Playtest({.dataDir = folder, .now = SystemClock().Now()}).Run("veteran");
+    const VeteransFolder veteran;
+    const fs::path& folder = veteran.path;
     std::vector<double> bare;
     std::vector<double> starts;
     for (auto _ : state) {
@@ -144,7 +153,6 @@ void ReturningPlayersStart(benchmark::State& state) {
     }
     state.counters["game_ms"] = Percentile(starts, 0.5);
     state.counters["bare_ms"] = Percentile(bare, 0.5);
-    fs::remove_all(folder);
 }
 
 void MatchFrames(benchmark::State& state) {
@@ -250,9 +258,170 @@ void MemoryOverAHundredMatches(benchmark::State& state) {
     state.counters["bare_MiB"] = MeasureBareWindow()[2];
 }
 
+/// The real game in a window that nobody sees, on the real clock, fed real mouse events.
+class WindowedGame {
+public:
+    explicit WindowedGame(const fs::path& folder) : desktop(window, "", folder) {}
+
+    void RunFrame() { desktop.RunFrame(); }
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int frames = 0; !condition(); ++frames) {
+            if (frames > 60 * 60) {
+                std::string stack;
+                for (const MenuBase* menu : UI::Instance().MenuStack()) stack += Format(" {}", menu->TypeName());
+                throw std::runtime_error("the game never got there, but to" + stack);
+            }
+            RunFrame();
+        }
+    }
+
+    /// What the window shows of a node, as the last frame drew it.
+    std::vector<Uint32> PixelsOf(const Node& node) const {
+        const Rect rect = Scene::Instance().CanvasToWindow().Bounds(node.CanvasRect());
+        const SDL_Rect area{RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.size.x),
+                            RoundToInt(rect.size.y)};
+        std::vector<Uint32> pixels(static_cast<size_t>(std::max(area.w * area.h, 0)));
+        SDL_RenderReadPixels(SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             area.w * 4);
+        return pixels;
+    }
+
+    /// Where a real mouse would click a node, in the window's points.
+    static void Push(Uint32 type, Vec2 canvasPoint) {
+        const Vec2 point = Scene::Instance().CanvasToWindow() * canvasPoint;
+        SDL_Event event{};
+        event.button = {.type = type,
+                        .button = SDL_BUTTON_LEFT,
+                        .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                        .clicks = 1,
+                        .x = RoundToInt(point.x),
+                        .y = RoundToInt(point.y)};
+        SDL_PushEvent(&event);
+    }
+
+    static void PushEscape() {
+        SDL_Event event{};
+        event.key = {
+            .type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_ESCAPE, .sym = SDLK_ESCAPE}};
+        SDL_PushEvent(&event);
+    }
+
+private:
+    Window window{SIZE};
+    Desktop desktop;
+};
+
+/// The topmost active node with this id that a tap at its centre reaches.
+Node* FindTappable(Node& node, std::string_view id) {
+    for (int i = node.ChildCount() - 1; i >= 0; --i) {
+        Node& child = node.Child(i);
+        if (!child.ActiveInHierarchy()) continue;
+        if (child.NodeId() == id) {
+            const Node* hit = Scene::Instance().HitTest(child.CanvasRect().Center());
+            if (hit && hit->IsWithin(child)) return &child;
+        }
+        if (Node* found = FindTappable(child, id)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<Node*> ShownTiles(Node& node, std::vector<Node*> tiles = {}) {
+    for (Node* child : node.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        if (dynamic_cast<TileView*>(child)) tiles.push_back(child);
+        tiles = ShownTiles(*child, std::move(tiles));
+    }
+    return tiles;
+}
+
+/// Presses a node once it keeps still, and counts the frames, and the time from the press to the end of the frame,
+/// until it looks different. Nothing is counted when it would not keep still.
+std::optional<std::pair<int, double>> TimeToAnswer(WindowedGame& game, Node& node, bool isTap) {
+    constexpr int STILL_FRAMES = 3;
+    constexpr int MOST_FRAMES = 30;
+    const Vec2 center = node.CanvasRect().Center();
+    const Weak<Node> target = &node;
+    constexpr int PATIENCE_FRAMES = 60;
+    auto before = game.PixelsOf(node);
+    for (int still = 0, frames = 0; still < STILL_FRAMES; ++frames) {
+        game.RunFrame();
+        if (!target || frames > PATIENCE_FRAMES) return std::nullopt;
+        auto now = game.PixelsOf(*target);
+        still = now == before ? still + 1 : 0;
+        before = std::move(now);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    WindowedGame::Push(SDL_MOUSEBUTTONDOWN, center);
+    if (isTap) WindowedGame::Push(SDL_MOUSEBUTTONUP, center);
+    std::optional<std::pair<int, double>> answer;
+    for (int frames = 1; frames <= MOST_FRAMES && !answer; ++frames) {
+        game.RunFrame();
+        // What the press drew is read back before the time is taken, as a screen would show it.
+        if (!target || game.PixelsOf(*target) != before) {
+            answer = {frames,
+                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+        }
+    }
+    // A press is let go away from what it pressed, which is no click.
+    if (!isTap) WindowedGame::Push(SDL_MOUSEBUTTONUP, {0, 0});
+    game.RunFrame();
+    return answer;
+}
+
+/// From a real mouse press to the first drawn frame that answers it: the main menu's buttons, and a match's tiles.
+void TapToAnswer(benchmark::State& state) {
+    const VeteransFolder veteran;
+    Figures figures{};
+    for (auto _ : state) {
+        figures = Isolated([&] {
+            const Log::Capture quiet;
+            WindowedGame game(veteran.path);
+            // A returning player is greeted on top of the menu.
+            game.RunUntil([] { return !UI::Instance().MenuStack().empty(); });
+            for (int i = 0; i < 600 && UI::Instance().TopMenu()->TypeName() != "MenuMain"; ++i) {
+                if (i % 30 == 0) WindowedGame::PushEscape();
+                game.RunFrame();
+            }
+            // Lets the menu's entrance end.
+            for (int i = 0; i < 120; ++i) game.RunFrame();
+            std::vector<int> frames;
+            std::vector<double> times;
+            const auto record = [&](const std::optional<std::pair<int, double>>& answer) {
+                if (!answer) return;
+                frames.push_back(answer->first);
+                times.push_back(answer->second);
+            };
+            for (const char* id : {"btnSquad", "btnShop", "btnTower", "btnParty", "btnDossier", "btnNotebook", "btnAfk",
+                                   "btnStory", "btnMessenger", "playerIcon", "btnPlay"}) {
+                if (Node* button = FindTappable(Scene::Instance().Root(), id))
+                    record(TimeToAnswer(game, *button, false));
+            }
+            const auto buttons = static_cast<double>(frames.size());
+            const Vec2 play = FindTappable(Scene::Instance().Root(), "btnPlay")->CanvasRect().Center();
+            WindowedGame::Push(SDL_MOUSEBUTTONDOWN, play);
+            WindowedGame::Push(SDL_MOUSEBUTTONUP, play);
+            game.RunUntil([] { return GamePlay::Instance().IsRunning(); });
+            for (int i = 0; GamePlay::Instance().IsRunning() && i < 40; ++i) {
+                std::vector<Node*> tiles = ShownTiles(Scene::Instance().Root());
+                if (tiles.empty()) break;
+                record(TimeToAnswer(game, *tiles[static_cast<size_t>(i * 7) % tiles.size()], true));
+            }
+            if (frames.empty()) throw std::runtime_error("nothing answered");
+            return Figures{static_cast<double>(std::ranges::max(frames)), Percentile(times, 0.5),
+                           std::ranges::max(times), buttons, static_cast<double>(frames.size()) - buttons};
+        });
+    }
+    state.counters["most_frames"] = figures[0];
+    state.counters["median_ms"] = figures[1];
+    state.counters["longest_ms"] = figures[2];
+    state.counters["buttons"] = figures[3];
+    state.counters["tiles"] = figures[4];
+}
+
 BENCHMARK(ReturningPlayersStart)->Iterations(5)->Unit(benchmark::kSecond);
 BENCHMARK(MatchFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(OpeningScreens)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryOverAHundredMatches)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TapToAnswer)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
