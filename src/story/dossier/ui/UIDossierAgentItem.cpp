@@ -41,7 +41,8 @@ void UIDossierAgentItem::Init(Hero& shownHero) {
     Find("glow").SetColor(hero->Element()->dossierOutlineColor);
     Find<Image>("element").SetSprite(hero->Element()->icon);
     Find<Image>("portrait").SetSprite(hero->Data().dossierIcon);
-    heroAnim.SetData(hero->ProfileAnim());
+    // The rig shows only on an open card, and reading every hero's at once would stall the opening of the dossier.
+    heroAnim.SetData(Asset<SkeletonData>());
     newHero.SetActive(hero->HasDossierWarning());
     isBlocked = false;
     SetSelected(false, false);
@@ -82,6 +83,7 @@ void UIDossierAgentItem::SetOpenness(float share) {
     details.SetAlpha(share);
     heroAnim.SetAlpha(share);
     heroAnim.SetActive(share > 0);
+    if (share > 0 && !heroAnim.Data()) heroAnim.SetData(hero->ProfileAnim());
 }
 
 bool UIDossierAgentItem::OnPointerClick(const PointerEvent&) {
