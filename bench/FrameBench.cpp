@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 
 #include "app/Desktop.h"
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "engine/host/Window.h"
 #include "match/GamePlay.h"
 #include "match/ui/TileView.h"
@@ -183,17 +185,35 @@ void MatchFrames(benchmark::State& state) {
     state.counters["bare_ms"] = MeasureBareWindow()[1];
 }
 
-/// The longest frame, and how many were over 33 ms, among the ten that follow each change of screen in a script.
+/// A gallery script's first line may give the harness options: here only those that the scripts use.
+PlaytestOptions OptionsOf(const std::string& script) {
+    PlaytestOptions options;
+    if (!script.starts_with("# options:")) return options;
+    const std::string line = script.substr(0, script.find('\n'));
+    const std::vector<std::string_view> words = Split(std::string_view(line).substr(10));
+    for (size_t i = 0; i + 1 < words.size(); i += 2) {
+        if (words[i] == "--data-dir")
+            options.dataDir = words[i + 1];
+        else if (words[i] == "--now")
+            options.now = DateTime::Parse(std::string(words[i + 1])).value();
+        else
+            throw std::runtime_error(Format("the benchmark cannot pass the option {}", words[i]));
+    }
+    return options;
+}
+
+/// The longest frame, how many were over 33 ms, and how many changes of screen there were, among the ten frames that
+/// follow each change of screen in a script. A start makes its window first, which `ReturningPlayersStart` times.
 Figures MeasureOpenings(const std::string& script) {
-    Playtest game;
+    Playtest game(OptionsOf(script));
     Figures figures{};
     std::vector<std::string> stack;
     int framesSinceChange = 0;
-    game.Run("menu");
-    game.Render().Finish();
     game.aroundFrame = [&](const Action& step) {
+        if (!game.HasWindow()) game.Render().Finish();
         double frame = Milliseconds(step);
-        framesSinceChange = std::exchange(stack, game.Stack()) != stack ? 0 : framesSinceChange + 1;
+        const std::vector<std::string> now = game.Stack();
+        framesSinceChange = now != std::exchange(stack, now) ? 0 : framesSinceChange + 1;
         if (framesSinceChange >= 10) return;
         frame += Milliseconds([&] { game.Render().Finish(); });
         figures = {std::max(figures[0], frame), figures[1] + (frame > 33), figures[2] + (framesSinceChange == 0)};
@@ -212,13 +232,11 @@ void OpeningScreens(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& file : fs::directory_iterator(GALLERY_DIR)) {
             const std::string script = ReadFile(file).value();
-            // Those that need options or begin before the menu cannot run here.
-            if (script.find("menu") == script.npos && script.find("veteran") == script.npos) continue;
-            if (script.starts_with("# options") || script.find("relaunch") != script.npos) continue;
             const Figures figures = Isolated([&] {
                 try {
                     return MeasureOpenings(script);
-                } catch (const PlaytestError&) {
+                } catch (const std::exception& error) {
+                    std::cerr << file.path().filename().string() << ": " << error.what() << '\n';
                     return Figures{0, 0, 0, 1};
                 }
             });
@@ -230,6 +248,8 @@ void OpeningScreens(benchmark::State& state) {
     state.counters["frames_over_33ms"] = total[1];
     state.counters["openings"] = total[2];
     state.counters["scripts_failed"] = total[3];
+    // No baseline, but it tells how busy the machine was.
+    state.counters["bare_ms"] = MeasureBareWindow()[1];
     fs::current_path(start);
     fs::remove_all(shots);
 }

@@ -94,6 +94,8 @@ public:
 
     /// Puts the present frame on a window that nobody sees.
     Renderer& Render(bool waitsForArt = false);
+    /// Whether that window has been made since the last start.
+    bool HasWindow() const { return window != nullptr; }
 
     Game& GetGame() const { return *game; }
     /// Lies between the game and its backend, to refuse, lose or delay calls and to see what was sent.
