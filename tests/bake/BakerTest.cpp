@@ -87,6 +87,18 @@ TEST_F(BakerTest, FollowsEditsRemovalsAndDamage) {
     EXPECT_EQ(Pixel("a", 4, 4), 0x00ff00ff);
 }
 
+TEST_F(BakerTest, ANineSliceWithAClearMiddleIsHollow) {
+    RunClean({{"art/frame.svg", R"(<svg width="40" height="40" data-slice="12 12 12 12">
+                 <rect x="2" y="2" width="36" height="36" line="#ffffff 4"/></svg>)"},
+              {"art/card.svg", R"(<svg width="40" height="40" data-slice="12 12 12 12">
+                 <rect width="40" height="40" fill="#ffffff"/></svg>)"},
+              {"art/thin.svg", R"(<svg width="40" height="40" data-slice="20 20 20 20">
+                 <rect x="2" y="2" width="36" height="36" line="#ffffff 4"/></svg>)"}});
+    EXPECT_EQ(Catalog()["frame"].value("hollow", false), true);
+    EXPECT_EQ(Catalog()["card"].value("hollow", false), false);
+    EXPECT_EQ(Catalog()["thin"].value("hollow", false), false) << "a middle of no size is nothing to leave out";
+}
+
 TEST_F(BakerTest, CacheMakesEachThingOnceUnlessItsEntryIsCutShort) {
     int made = 0;
     const auto make = [&] { return ++made, Assets{{"a", {{"type", "text"}}, ".txt", "two\nlines"}}; };

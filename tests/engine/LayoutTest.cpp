@@ -130,4 +130,13 @@ TEST_F(LayoutTest, ClippingCutsAndFadesWhatIsDrawn) {
     }
 }
 
+TEST_F(LayoutTest, AFrameLeavesItsClearMiddleUndrawn) {
+    const std::pair<const char*, int> cases[] = {{"ui/outline", 8}, {"ui/rounded", 9}};
+    for (const auto& [sprite, quads] : cases) {
+        Node& image = Show(Format(R"(<Image size="600 400" sprite="{}"/>)", sprite));
+        EXPECT_EQ(Count(engine.Draw().indices), quads * 6) << sprite;
+        image.Destroy();
+    }
+}
+
 }  // namespace

@@ -25,6 +25,8 @@ struct Sprite {
     Vec2 size;
     /// The borders that keep their size when the sprite is stretched.
     Insets slice;
+    /// Whether the middle of a nine-slice is clear.
+    bool isHollow = false;
 
     bool IsSliced() const { return slice.Total() != Vec2(); }
 };

@@ -16,6 +16,7 @@ struct Content::Entry {
     bool isPackaged = false;
     Vec2 size;
     Insets slice;
+    bool isHollow = false;
     float seconds = 0;
     VideoClip video;
 
@@ -26,6 +27,7 @@ struct Content::Entry {
           sha256(json.value("sha256", "")),
           isPackaged(json.value("packaged", false)),
           size{json.value("width", 0.0f), json.value("height", 0.0f)},
+          isHollow(json.value("hollow", false)),
           seconds(json.value("seconds", 0.0f)),
           video{json.value("frames", std::vector<std::string>()), json.value("fps", 0.0f)} {
         const auto [left, top, right, bottom] = json.value("slice", std::array<float, 4>{});
@@ -83,7 +85,7 @@ Asset<Sprite> Content::Load(const std::string& address) {
     if (const auto loaded = sprites.find(address); loaded != sprites.end()) return loaded->second;
     const Entry* entry = FindEntry(address, "sprite");
     if (!entry) return nullptr;
-    return sprites[address] = std::make_shared<Sprite>(Sprite{address, entry->size, entry->slice});
+    return sprites[address] = std::make_shared<Sprite>(Sprite{address, entry->size, entry->slice, entry->isHollow});
 }
 
 template <>

@@ -69,6 +69,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Gradient&
     const auto colorAt = [&](float y) { return Lerp(tint.top, tint.bottom, (max.y - y) / rect.size.y); };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && sprite.isHollow) continue;
             DrawPart(sprite, Rect::Between({xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}),
                      Rect::Between({us[column], vs[row]}, {us[column + 1], vs[row + 1]}),
                      {colorAt(ys[row]), colorAt(ys[row + 1])});

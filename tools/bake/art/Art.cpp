@@ -31,6 +31,15 @@ Box FittedView(const Frame& frame) {
     return {view.x + (view.width - width) / 2, view.y + (view.height - height) / 2, width, height};
 }
 
+/// Whether a nine-slice's middle is clear, so that it need not be drawn: a frame around something.
+bool IsHollow(const Image& image, const std::vector<double>& slice, double density) {
+    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * density)); };
+    const int left = pixels(slice[0]);
+    const int top = pixels(slice[1]);
+    const PixelBox middle{left, top, image.Width() - pixels(slice[2]) - left, image.Height() - pixels(slice[3]) - top};
+    return middle.width > 0 && middle.height > 0 && image.Crop(middle).VisibleBox().width == 0;
+}
+
 /// `element` is the `<svg>` or `<still>` that asks for the sprite.
 void BakeSprite(Pipeline& pipeline, const std::string& address, pugi::xml_node element, const Frame& frame,
                 const std::string& markup) {
@@ -42,6 +51,7 @@ void BakeSprite(Pipeline& pipeline, const std::string& address, pugi::xml_node e
         const Image image = Image::Render(markup, FittedView(frame), pixels(frame.width), pixels(frame.height));
         Asset sprite = image.ToSprite(address, frame.width, frame.height);
         for (const double border : slice) sprite.details["slice"].push_back(Number(border));
+        if (!slice.empty() && IsHollow(image, slice, frame.density)) sprite.details["hollow"] = true;
         return Assets{sprite};
     });
 }
