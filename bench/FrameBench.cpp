@@ -107,14 +107,14 @@ private:
     SDL_Texture* sprite = nullptr;
 };
 
-/// The time to the first frame, the median frame of 250 sprites, and the peak memory.
+/// The time to the first frame, the median frame of 250 sprites, the peak memory, and the 99th percentile frame.
 Figures MeasureBareWindow() {
     return Isolated([] {
         std::optional<BareWindow> window;
         const double start = Milliseconds([&] { window.emplace().Draw(0); });
         std::vector<double> frames(200);
         for (double& frame : frames) frame = Milliseconds([&] { window->Draw(250); });
-        return Figures{start, Percentile(frames, 0.5), PeakMebibytes()};
+        return Figures{start, Percentile(frames, 0.5), PeakMebibytes(), Percentile(frames, 0.99)};
     });
 }
 
@@ -182,7 +182,10 @@ void MatchFrames(benchmark::State& state) {
     state.counters["update_p99_ms"] = figures[0];
     state.counters["drawn_p99_ms"] = figures[1];
     state.counters["drawn_median_ms"] = figures[2];
-    state.counters["bare_ms"] = MeasureBareWindow()[1];
+    const Figures bare = MeasureBareWindow();
+    state.counters["bare_ms"] = bare[1];
+    // The machine's own unevenness, for reading the 99th percentile.
+    state.counters["bare_p99_ms"] = bare[3];
 }
 
 /// A gallery script's first line may give the harness options: here only those that the scripts use.
