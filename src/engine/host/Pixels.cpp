@@ -1,5 +1,11 @@
 #include "engine/host/Pixels.h"
 
+#include <csetjmp>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <jpeglib.h>
+
 #include "engine/base/Geometry.h"
 #include "engine/host/Sdl.h"
 
@@ -20,11 +26,75 @@ Pixels::Rgba Mean(const SDL_Surface& picture, Vec2i min, Vec2i max) {
         }
     }
     if (alpha == 0) return {};
-    const auto channel = [alpha](int sum) { return static_cast<Uint8>((sum + alpha / 2) / alpha); };
+    // One division instead of three; a double keeps the result that of integer division.
+    const double reciprocal = 1.0 / alpha;
+    const auto channel = [&](int sum) { return static_cast<Uint8>((sum + alpha / 2) * reciprocal); };
     return {channel(r), channel(g), channel(b), static_cast<Uint8>(alpha / ((max.x - min.x) * (max.y - min.y)))};
 }
 
+/// libjpeg reports an error by a jump, which must land in a frame that owns nothing.
+struct JpegErrors : jpeg_error_mgr {
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = {};
+
+    explicit JpegErrors(jpeg_decompress_struct& info) : jpeg_error_mgr() {
+        info.err = jpeg_std_error(this);
+        error_exit = [](j_common_ptr failed) {
+            auto& errors = *static_cast<JpegErrors*>(failed->err);
+            errors.format_message(failed, errors.message);
+            std::longjmp(errors.jump, 1);
+        };
+        output_message = [](j_common_ptr) {};
+    }
+};
+
+/// Returns the error, or null.
+const char* DecodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view file,
+                       const std::function<int(int)>& levelFor, Picture& picture) {
+    if (setjmp(errors.jump)) return errors.message;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    jpeg_read_header(&info, TRUE);
+    picture.fullWidth = static_cast<int>(info.image_width);
+    picture.level = std::clamp(levelFor(picture.fullWidth), 0, Picture::MAX_LEVEL);
+    info.scale_denom = 1U << picture.level;
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    Pixels& pixels = picture.pixels;
+    pixels.width = static_cast<int>(info.output_width);
+    pixels.height = static_cast<int>(info.output_height);
+    pixels.data.resize(static_cast<size_t>(pixels.width) * pixels.height);
+    while (info.output_scanline < info.output_height) {
+        auto* row = reinterpret_cast<JSAMPLE*>(&pixels.data[static_cast<size_t>(info.output_scanline) * pixels.width]);
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return nullptr;
+}
+
+bool IsJpeg(std::string_view file) {
+    return file.starts_with("\xff\xd8\xff");
+}
+
 }  // namespace
+
+Picture Picture::Decode(std::string_view file, const std::function<int(int)>& levelFor) {
+    Picture picture;
+    if (IsJpeg(file)) {
+        jpeg_decompress_struct info{};
+        JpegErrors errors(info);
+        jpeg_create_decompress(&info);
+        const char* error = DecodeJpeg(info, errors, file, levelFor, picture);
+        jpeg_destroy_decompress(&info);
+        if (error) throw std::runtime_error(error);
+        return picture;
+    }
+    const SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), Count(file)), SDL_TRUE));
+    if (!surface) throw std::runtime_error(IMG_GetError());
+    picture.fullWidth = surface->w;
+    picture.level = std::clamp(levelFor(surface->w), 0, MAX_LEVEL);
+    picture.pixels = Pixels::Reduce(*surface, 1 << picture.level);
+    return picture;
+}
 
 // Straight from the decoder's own format where possible: a full-size copy would cost more than the decoding.
 Pixels Pixels::Reduce(SDL_Surface& picture, int factor) {

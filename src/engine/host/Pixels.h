@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 struct SDL_Surface;
@@ -25,4 +27,18 @@ struct Pixels {
     int width = 0;
     int height = 0;
     std::vector<Rgba> data;
+};
+
+/// A picture file's pixels, halved `level` times.
+struct Picture {
+    /// A JPEG can be reduced while it is decoded by up to eight times.
+    static constexpr int MAX_LEVEL = 3;
+
+    Pixels pixels;
+    int level = 0;
+    int fullWidth = 0;
+
+    /// Decodes a PNG or a JPEG at the level that `levelFor` picks from its full width, `MAX_LEVEL` at most. A JPEG is
+    /// reduced while it is decoded, in a fraction of the time. Throws std::runtime_error when it is no picture.
+    static Picture Decode(std::string_view file, const std::function<int(int fullWidth)>& levelFor);
 };

@@ -1,7 +1,5 @@
 #include "engine/host/Textures.h"
 
-#include <SDL_image.h>
-
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
 
@@ -11,7 +9,6 @@ namespace {
 constexpr size_t BUDGET_SCREENS = 12;
 /// A texture may be magnified this much before a finer one is made.
 constexpr float MAX_MAGNIFICATION = 1.15f;
-constexpr int MAX_LEVEL = 3;
 /// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for some frames, and
 /// well below the size of a finer level: a sprite that pulses or a burst of particles would otherwise be decoded and
 /// uploaded again and again, which stalls drawing.
@@ -21,7 +18,7 @@ constexpr float REDUCTION_MARGIN = 1.5f;
 
 int LevelFor(int fullWidth, float pixelsAcross) {
     const float excess = static_cast<float>(fullWidth) * MAX_MAGNIFICATION / std::max(pixelsAcross, 1.0f);
-    return std::min(FloorToInt(std::log2(std::max(excess, 1.0f))), MAX_LEVEL);
+    return std::min(FloorToInt(std::log2(std::max(excess, 1.0f))), Picture::MAX_LEVEL);
 }
 
 }  // namespace
@@ -51,9 +48,9 @@ void Textures::Prepare(const DrawList& list, std::chrono::milliseconds patience)
         if (!entry.texture) {
             Load(key, entry, entry.pixelsAcross, MAX_FIRST_LEVEL);
         } else if (wanted < entry.level) {
-            Load(key, entry, entry.pixelsAcross, MAX_LEVEL);
+            Load(key, entry, entry.pixelsAcross, Picture::MAX_LEVEL);
         } else if (entry.framesTooFine > SETTLE_FRAMES) {
-            Load(key, entry, entry.pixelsAcross * REDUCTION_MARGIN, MAX_LEVEL);
+            Load(key, entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL);
         }
     }
     // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
@@ -68,13 +65,14 @@ void Textures::Prepare(const DrawList& list, std::chrono::milliseconds patience)
 
 Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel) {
     const auto& [address, isGray] = key;
-    const SurfacePtr picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), SDL_TRUE));
-    if (!picture) {
-        Log::Error("{}: {}", address, IMG_GetError());
+    Decoded decoded;
+    try {
+        static_cast<Picture&>(decoded) = Picture::Decode(
+            bytes, [&](int fullWidth) { return std::min(LevelFor(fullWidth, pixelsAcross), maxLevel); });
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}: {}", address, error.what());
         return {};
     }
-    const int level = std::min(LevelFor(picture->w, pixelsAcross), maxLevel);
-    Decoded decoded{Pixels::Reduce(*picture, 1 << level), level, picture->w};
     if (isGray) decoded.pixels.MakeGray();
     decoded.isOpaque = decoded.pixels.IsOpaque();
     if (!decoded.isOpaque) decoded.pixels.BleedEdges();

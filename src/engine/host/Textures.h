@@ -33,10 +33,7 @@ public:
 
 private:
     /// A sprite at one level of detail: each level halves it.
-    struct Decoded {
-        Pixels pixels;
-        int level = 0;
-        int fullWidth = 0;
+    struct Decoded : Picture {
         bool isOpaque = false;
     };
 
