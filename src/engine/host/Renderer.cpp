@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include <malloc.h>
+
 #include <SDL_image.h>
 
 #include "engine/base/Format.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr SDL_Color CLEAR_COLOR{0x05, 0x02, 0x0f, 0xff};
 /// How long a frame waits for a sprite that it shows for the first time.
 constexpr std::chrono::milliseconds ART_PATIENCE{8};
+/// Pictures and textures of this size or more are given back to the system as soon as they are freed.
+constexpr int LARGE_BUFFER_BYTES = 256 * 1024;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255));
@@ -23,6 +27,9 @@ SDL_Renderer* CreateRenderer(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Loaded here, because the decoding threads would race to do it.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // Left to itself, malloc soon serves such buffers from its heap, where the space that pictures coming and going
+    // leave behind stays with the process: tens of megabytes after a few screens.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) throw std::runtime_error(Format("cannot draw: {}", SDL_GetError()));
     return renderer;
