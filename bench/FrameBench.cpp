@@ -50,6 +50,10 @@ double PeakMebibytes() {
 
 using Figures = std::array<double, 5>;
 
+fs::path TemporaryFolder() {
+    return fs::temp_directory_path() / Format("ghostgrid-bench-{}", getpid());
+}
+
 /// Measures in a process of its own, so that no library is loaded and no memory is taken beforehand.
 Figures Isolated(const std::function<Figures()>& measure) {
     void* memory = mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -126,7 +130,7 @@ void PlayDuel(Playtest& game) {
 
 /// The data folder of a player who has played a while, which a real start finds.
 struct VeteransFolder {
-    const fs::path path = fs::temp_directory_path() / Format("ghostgrid-bench-{}", getpid());
+    const fs::path path = TemporaryFolder();
 
     VeteransFolder() { Playtest({.dataDir = path, .now = SystemClock().Now()}).Run("veteran"); }
     ~VeteransFolder() { fs::remove_all(path); }
@@ -228,7 +232,7 @@ Figures MeasureOpenings(const std::string& script) {
 /// Follows the gallery's scripts, which open every screen.
 void OpeningScreens(benchmark::State& state) {
     const fs::path start = fs::current_path();
-    const fs::path shots = fs::temp_directory_path() / Format("ghostgrid-bench-{}", getpid());
+    const fs::path shots = TemporaryFolder();
     fs::create_directories(shots);
     fs::current_path(shots);
     Figures total{};
@@ -258,10 +262,12 @@ void OpeningScreens(benchmark::State& state) {
 }
 
 void MemoryOverAHundredMatches(benchmark::State& state) {
+    const fs::path folder = TemporaryFolder();
     Figures figures{};
     for (auto _ : state) {
-        figures = Isolated([] {
-            Playtest game;
+        figures = Isolated([&] {
+            // The backend keeps its data on disk, as a player's does, so that the matches stored do not count.
+            Playtest game({.dataDir = folder, .now = SystemClock().Now()});
             game.Run("veteran");
             // Every few frames is enough to load all that is shown.
             game.aroundFrame = [&, frame = 0](const Action& step) mutable {
@@ -276,6 +282,7 @@ void MemoryOverAHundredMatches(benchmark::State& state) {
             return peaks;
         });
     }
+    fs::remove_all(folder);
     state.counters["after_20_MiB"] = figures[0];
     state.counters["after_100_MiB"] = figures[1];
     state.counters["bare_MiB"] = MeasureBareWindow()[2];

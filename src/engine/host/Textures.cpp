@@ -39,20 +39,31 @@ void Textures::Prepare(const DrawList& list, std::chrono::milliseconds patience)
         Entry& entry = entries[KeyOf(batch.material)];
         const bool isFirstUse = std::exchange(entry.lastWanted, frame) != frame;
         entry.pixelsAcross = isFirstUse ? batch.pixelsAcross : std::max(entry.pixelsAcross, batch.pixelsAcross);
+        entry.area = batch.material.sprite->size.x * batch.material.sprite->size.y;
     }
+    struct Job {
+        const Key* key;
+        Entry* entry;
+        float pixelsAcross;
+        int maxLevel;
+    };
+    std::vector<Job> jobs;
     for (auto& [key, entry] : entries) {
         if (entry.lastWanted != frame || entry.loading.valid() || entry.hasFailed) continue;
         const int wanted = LevelFor(entry.fullWidth, entry.pixelsAcross);
         const bool isTooFine = LevelFor(entry.fullWidth, entry.pixelsAcross * REDUCTION_MARGIN) > entry.level;
         entry.framesTooFine = isTooFine ? entry.framesTooFine + 1 : 0;
         if (!entry.texture) {
-            Load(key, entry, entry.pixelsAcross, MAX_FIRST_LEVEL);
+            jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL});
         } else if (wanted < entry.level) {
-            Load(key, entry, entry.pixelsAcross, Picture::MAX_LEVEL);
+            jobs.push_back({&key, &entry, entry.pixelsAcross, Picture::MAX_LEVEL});
         } else if (entry.framesTooFine > SETTLE_FRAMES) {
-            Load(key, entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL);
+            jobs.push_back({&key, &entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL});
         }
     }
+    // The largest first, so that no long decoding begins when the others are done.
+    std::ranges::sort(jobs, std::greater(), [](const Job& job) { return job.entry->area; });
+    for (const Job& job : jobs) Load(*job.key, *job.entry, job.pixelsAcross, job.maxLevel);
     // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
     for (auto& [key, entry] : entries) {
         if (!entry.loading.valid()) continue;

@@ -43,6 +43,8 @@ private:
         int fullWidth = 0;
         size_t bytes = 0;
         float pixelsAcross = 0;
+        /// The sprite's, in canvas units.
+        float area = 0;
         std::int64_t lastWanted = 0;
         /// For how many frames it has been finer than it need be.
         int framesTooFine = 0;
