@@ -1,38 +1,77 @@
 #include "engine/host/Pixels.h"
 
 #include <csetjmp>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
-#include <SDL_image.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include "engine/base/Geometry.h"
-#include "engine/host/Sdl.h"
 
 namespace {
 
-/// Reads pixels of three bytes, or of four with alpha.
-template <int Bytes>
-Pixels::Rgba Mean(const SDL_Surface& picture, Vec2i min, Vec2i max) {
-    int r = 0, g = 0, b = 0, alpha = 0;
-    for (int y = min.y; y < max.y; ++y) {
-        const auto* pixel = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch + min.x * Bytes;
-        for (int x = min.x; x < max.x; ++x, pixel += Bytes) {
-            const int weight = Bytes == 4 ? pixel[Bytes - 1] : 255;
-            r += pixel[0] * weight;
-            g += pixel[1] * weight;
-            b += pixel[2] * weight;
-            alpha += weight;
+/// Sums rows of pixels into squares of `factor` by `factor`, of which each becomes the mean pixel, in which clear ones
+/// do not count for the colour. It keeps one row of sums, so the picture is never held whole.
+class Reducer {
+public:
+    Reducer(int width, int height, int factor)
+        : factor(factor), fullWidth(width), fullHeight(height), sums(static_cast<size_t>(CeilDiv(width))) {
+        reduced.width = Count(sums);
+        reduced.height = CeilDiv(height);
+        reduced.data.reserve(static_cast<size_t>(reduced.width) * reduced.height);
+    }
+
+    /// Takes the rows from the top down, of four bytes a pixel.
+    void Add(const std::uint8_t* row) {
+        for (int x = 0; x < fullWidth; ++x, row += 4) {
+            Sum& sum = sums[x / factor];
+            const int weight = row[3];
+            sum.r += row[0] * weight;
+            sum.g += row[1] * weight;
+            sum.b += row[2] * weight;
+            sum.alpha += weight;
+        }
+        if (++rows % factor == 0 || rows == fullHeight) EmitRow();
+    }
+
+    Pixels Take() { return std::move(reduced); }
+
+private:
+    struct Sum {
+        int r = 0, g = 0, b = 0, alpha = 0;
+    };
+
+    int CeilDiv(int length) const { return (length + factor - 1) / factor; }
+
+    void EmitRow() {
+        const int rowsInSquare = (rows - 1) % factor + 1;
+        for (int x = 0; x < Count(sums); ++x) {
+            const Sum sum = std::exchange(sums[x], {});
+            const int pixels = (std::min(fullWidth, (x + 1) * factor) - x * factor) * rowsInSquare;
+            if (sum.alpha == 0) {
+                reduced.data.emplace_back();
+                continue;
+            }
+            // One division instead of three; a double keeps the result that of integer division.
+            const double reciprocal = 1.0 / sum.alpha;
+            const auto channel = [&](int total) { return static_cast<std::uint8_t>((total + sum.alpha / 2) * reciprocal); };
+            reduced.data.push_back({channel(sum.r), channel(sum.g), channel(sum.b),
+                                    static_cast<std::uint8_t>(sum.alpha / pixels)});
         }
     }
-    if (alpha == 0) return {};
-    // One division instead of three; a double keeps the result that of integer division.
-    const double reciprocal = 1.0 / alpha;
-    const auto channel = [&](int sum) { return static_cast<Uint8>((sum + alpha / 2) * reciprocal); };
-    return {channel(r), channel(g), channel(b), static_cast<Uint8>(alpha / ((max.x - min.x) * (max.y - min.y)))};
-}
 
-/// libjpeg reports an error by a jump, which must land in a frame that owns nothing.
+    int factor;
+    int fullWidth;
+    int fullHeight;
+    int rows = 0;
+    std::vector<Sum> sums;
+    Pixels reduced;
+};
+
+/// The decoders report an error by a jump, which must land in a frame that owns nothing: each is decoded by a
+/// function that holds only plain values, into objects that its caller owns.
 struct JpegErrors : jpeg_error_mgr {
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX] = {};
@@ -71,6 +110,50 @@ const char* DecodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::st
     return nullptr;
 }
 
+struct PngReader {
+    std::string_view rest;
+    std::string message;
+    std::vector<std::uint8_t> rows;
+    std::optional<Reducer> reducer;
+};
+
+/// Returns the error, or null.
+const char* DecodePng(png_struct* png, png_info* info, PngReader& reader, const std::function<int(int)>& levelFor,
+                      Picture& picture) {
+    if (setjmp(png_jmpbuf(png))) return reader.message.c_str();
+    png_set_read_fn(png, &reader, [](png_struct* failed, png_byte* bytes, size_t count) {
+        auto& from = *static_cast<PngReader*>(png_get_io_ptr(failed));
+        if (from.rest.size() < count) png_error(failed, "the file ends too soon");
+        std::copy_n(from.rest.data(), count, bytes);
+        from.rest.remove_prefix(count);
+    });
+    png_read_info(png, info);
+    // Whatever the file holds becomes eight bits of red, green, blue and alpha.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    picture.fullWidth = width;
+    picture.level = std::clamp(levelFor(width), 0, Picture::MAX_LEVEL);
+    reader.reducer.emplace(width, height, 1 << picture.level);
+    // An interlaced picture is only complete after its last pass, so it is read whole.
+    const size_t stride = static_cast<size_t>(width) * 4;
+    reader.rows.resize(passes > 1 ? stride * height : stride);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* row = reader.rows.data() + (passes > 1 ? y * stride : 0);
+            png_read_row(png, row, nullptr);
+            if (pass == passes - 1) reader.reducer->Add(row);
+        }
+    }
+    return nullptr;
+}
+
 bool IsJpeg(std::string_view file) {
     return file.starts_with("\xff\xd8\xff");
 }
@@ -88,32 +171,19 @@ Picture Picture::Decode(std::string_view file, const std::function<int(int)>& le
         if (error) throw std::runtime_error(error);
         return picture;
     }
-    const SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), Count(file)), SDL_TRUE));
-    if (!surface) throw std::runtime_error(IMG_GetError());
-    picture.fullWidth = surface->w;
-    picture.level = std::clamp(levelFor(surface->w), 0, MAX_LEVEL);
-    picture.pixels = Pixels::Reduce(*surface, 1 << picture.level);
+    PngReader reader{file};
+    const auto fail = [](png_struct* png, const char* message) {
+        static_cast<PngReader*>(png_get_error_ptr(png))->message = message;
+        png_longjmp(png, 1);
+    };
+    png_struct* png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, fail, [](png_struct*, const char*) {});
+    png_info* info = png ? png_create_info_struct(png) : nullptr;
+    const char* error = info ? DecodePng(png, info, reader, levelFor, picture) : "out of memory";
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (error) throw std::runtime_error(error);
+    picture.pixels = reader.reducer->Take();
     return picture;
 }
-
-// Straight from the decoder's own format where possible: a full-size copy would cost more than the decoding.
-Pixels Pixels::Reduce(SDL_Surface& picture, int factor) {
-    const bool isRgb = picture.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&picture);
-    if (!isRgb && picture.format->format != SDL_PIXELFORMAT_RGBA32) {
-        const SurfacePtr converted(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGBA32, 0));
-        return converted ? Reduce(*converted, factor) : Pixels();
-    }
-    Pixels reduced{(picture.w + factor - 1) / factor, (picture.h + factor - 1) / factor};
-    reduced.data.reserve(static_cast<size_t>(reduced.width) * reduced.height);
-    for (int y = 0; y < picture.h; y += factor) {
-        for (int x = 0; x < picture.w; x += factor) {
-            const Vec2i end{std::min(x + factor, picture.w), std::min(y + factor, picture.h)};
-            reduced.data.push_back(isRgb ? Mean<3>(picture, {x, y}, end) : Mean<4>(picture, {x, y}, end));
-        }
-    }
-    return reduced;
-}
-
 void Pixels::BleedEdges() {
     const int count = Count(data);
     for (int i = 0; i < count; ++i) {

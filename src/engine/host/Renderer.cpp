@@ -25,8 +25,6 @@ Uint8 ToByte(float channel) {
 SDL_Renderer* CreateRenderer(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // Loaded here, because the decoding threads would race to do it.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // Left to itself, malloc soon serves such buffers from its heap, where the space that pictures coming and going
     // leave behind stays with the process: tens of megabytes after a few screens.
     mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include "engine/host/Pixels.h"
+
+namespace {
+
+using Rgba = Pixels::Rgba;
+
+std::string EncodePng(int width, int height, const std::vector<Rgba>& pixels) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    std::string file(size, '\0');
+    png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
+    return file;
+}
+
+std::string EncodeFlatJpeg(int width, int height, Rgba color) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row;
+    for (int x = 0; x < width; ++x) row.insert(row.end(), {color.r, color.g, color.b});
+    for (JSAMPROW line = row.data(); info.next_scanline < info.image_height;) jpeg_write_scanlines(&info, &line, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string file(reinterpret_cast<char*>(bytes), size);
+    free(bytes);
+    return file;
+}
+
+MATCHER_P4(IsRgba, r, g, b, a, "") {
+    return std::abs(arg.r - r) <= 2 && std::abs(arg.g - g) <= 2 && std::abs(arg.b - b) <= 2 && arg.a == a;
+}
+
+TEST(Picture, APngIsReducedToTheMeansOfItsSquaresAsItsRowsArrive) {
+    const Rgba red{200, 0, 0, 255};
+    const Rgba clear{0, 0, 255, 0};
+    const Rgba faint{0, 100, 0, 51};
+    // Three by three, halved: the squares at the edges are smaller.
+    const std::string file = EncodePng(3, 3, {red, clear, red, faint, red, clear, red, red, faint});
+    int seenWidth = 0;
+    const Picture picture = Picture::Decode(file, [&](int fullWidth) { return seenWidth = fullWidth, 1; });
+    EXPECT_EQ(seenWidth, 3);
+    EXPECT_EQ(picture.fullWidth, 3);
+    EXPECT_EQ(picture.level, 1);
+    ASSERT_EQ(picture.pixels.width, 2);
+    ASSERT_EQ(picture.pixels.height, 2);
+    // A clear pixel lends nothing to the colour, and a faint one little.
+    EXPECT_THAT(picture.pixels.data, testing::ElementsAre(IsRgba(182, 9, 0, 140), IsRgba(200, 0, 0, 127),
+                                                          IsRgba(200, 0, 0, 255), IsRgba(0, 100, 0, 51)));
+}
+
+TEST(Picture, AJpegIsReducedWhileItIsDecoded) {
+    const std::string file = EncodeFlatJpeg(40, 24, {30, 120, 210, 255});
+    const Picture picture = Picture::Decode(file, [](int) { return 9; });
+    EXPECT_EQ(picture.fullWidth, 40);
+    EXPECT_EQ(picture.level, Picture::MAX_LEVEL);
+    EXPECT_EQ(picture.pixels.width, 5);
+    EXPECT_EQ(picture.pixels.height, 3);
+    EXPECT_THAT(picture.pixels.data, testing::Each(IsRgba(30, 120, 210, 255)));
+}
+
+TEST(Picture, ADamagedFileIsAnError) {
+    const std::string png = EncodePng(2, 2, std::vector<Rgba>(4, {1, 2, 3, 4}));
+    const std::string jpeg = EncodeFlatJpeg(16, 16, {1, 2, 3, 255});
+    for (const std::string& file : {png.substr(0, png.size() / 2), jpeg.substr(0, 20), std::string("\xff\xd8\xff"),
+                                    std::string("not a picture"), std::string()}) {
+        EXPECT_THROW(Picture::Decode(file, [](int) { return 0; }), std::runtime_error) << testing::PrintToString(file);
+    }
+}
+
+}  // namespace
