@@ -277,6 +277,7 @@ void MemoryOverAHundredMatches(benchmark::State& state) {
             Figures peaks{};
             for (int match = 1; match <= 100; ++match) {
                 PlayDuel(game);
+                game.Network().ForgetSent();  // The harness's, not the game's.
                 peaks[match <= 20 ? 0 : 1] = PeakMebibytes();
             }
             return peaks;

@@ -37,6 +37,8 @@ public:
 
     /// The requests for that operation seen so far, repeats included.
     std::vector<backend::Request> Sent(const std::string& operation = {}) const;
+    /// For a long run that looks at none of them.
+    void ForgetSent() { sent.clear(); }
 
     void Send(backend::Request request, OnAnswer onAnswer) override;
     void Pump() override;
