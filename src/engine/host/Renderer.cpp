@@ -2,9 +2,8 @@
 
 #include <span>
 
-#include <malloc.h>
-
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/base/Format.h"
 #include "engine/host/Fonts.h"
