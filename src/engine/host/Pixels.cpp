@@ -56,9 +56,8 @@ private:
             }
             // One division instead of three; a double keeps the result that of integer division.
             const double reciprocal = 1.0 / sum.alpha;
-            const auto channel = [&](int total) {
-                return static_cast<std::uint8_t>((total + sum.alpha / 2) * reciprocal);
-            };
+            const int half = sum.alpha / 2;
+            const auto channel = [&](int total) { return static_cast<std::uint8_t>((total + half) * reciprocal); };
             reduced.data.push_back(
                 {channel(sum.r), channel(sum.g), channel(sum.b), static_cast<std::uint8_t>(sum.alpha / pixels)});
         }
