@@ -14,8 +14,9 @@ namespace {
 constexpr SDL_Color CLEAR_COLOR{0x05, 0x02, 0x0f, 0xff};
 /// How long a frame waits for a sprite that it shows for the first time.
 constexpr std::chrono::milliseconds ART_PATIENCE{8};
-/// Pictures and textures of this size or more are given back to the system as soon as they are freed.
-constexpr int LARGE_BUFFER_BYTES = 64 * 1024;
+/// Pictures and textures of this size or more are given back to the system as soon as they are freed. At half of it,
+/// drawing slows down.
+constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255));
