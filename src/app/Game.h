@@ -35,6 +35,8 @@ public:
 private:
     struct Services;
 
+    bool IsBackendBusy() const;
+
     Transport& transport;
     const WallClock& clock;
     Engine engine;

@@ -50,9 +50,13 @@ Net::Net(Platform& platform, DateTime deviceTime)
     : platform(platform),
       backend(platform.backend),
       characters(std::make_unique<HeroCharacters>(backend)),
-      startTime(deviceTime) {}
+      startTime(deviceTime) {
+    backend.OnWriteHeld([this] { OnWriteHeld(); });
+}
 
-Net::~Net() = default;
+Net::~Net() {
+    backend.OnWriteHeld({});
+}
 
 void Net::Call(const FunctionRequest& request, OnFunctionResult onResult, OnFailure onFailure) {
     backend.ExecuteFunction(request, std::move(onResult), std::move(onFailure));

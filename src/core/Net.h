@@ -114,6 +114,10 @@ private:
 
     void RunQueueHead();
     void MoveQueue();
+    /// A write that found no service waits, and everything after it, until the player retries.
+    void OnWriteHeld();
+    /// Either failure may come while the other's popup stands, so its OK answers both.
+    void ShowConnectionPopup();
     /// False, with the connection popup shown, when `apply` meets data that it cannot read.
     bool TryApply(const Action& apply);
     void FinishStep(const Action& apply);
@@ -144,6 +148,7 @@ private:
     std::unique_ptr<HeroCharacters> characters;
     std::deque<Action> queue;
     int queueTotal = 0;
+    bool mustRetryStep = false;
     std::string zorvaneId;
     std::string playFabId;
     DateTime startTime;

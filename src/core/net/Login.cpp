@@ -63,7 +63,20 @@ void Net::FinishStep(const Action& apply) {
 
 void Net::OnError(const std::string& report) {
     Log::Warn("backend: {}", report);
-    UI::Instance().ShowPopup(Tr("Net.ConnectionFailed"), [this] { RunQueueHead(); });
+    mustRetryStep = true;
+    ShowConnectionPopup();
+}
+
+void Net::OnWriteHeld() {
+    Log::Warn("backend: a write has found no service, and waits");
+    ShowConnectionPopup();
+}
+
+void Net::ShowConnectionPopup() {
+    UI::Instance().ShowPopup(Tr("Net.ConnectionFailed"), [this] {
+        backend.RetryHeldWrite();
+        if (std::exchange(mustRetryStep, false)) RunQueueHead();
+    });
 }
 
 Net::OnFailure Net::RetryPopup() {
