@@ -9,30 +9,35 @@
 
 namespace {
 
-class Quit : public testing::Test {
+/// Each change is written back at once, so a kill loses no more of it than a clean quit does.
+class Relaunch : public testing::TestWithParam<Ending> {
 protected:
-    Quit() { game.Run("veteran"); }
+    Relaunch() { game.Run("veteran"); }
 
     Playtest game;
 };
 
-TEST_F(Quit, WithTheProfileOpenKeepsItsUpgrades) {
+TEST_P(Relaunch, WithTheProfileOpenKeepsItsUpgrades) {
+    UserData& user = UserData::Instance();
+    user.GrantKeys(user.FindHero("Violet")->Data().tier->rarity, 1);
     game.Run("hero Violet 0 200; tap btnSquad; tap FrameSquad/hand/0");
     const std::string before = StateJson();
-    game.Run("tap btnUpgrade; wait 0.5");
+    game.Run("tap btnUpgrade; wait 0.5; tap btnKey");
     ASSERT_NE(StateJson(), before);
-    RelaunchAndCompare(game);
+    RelaunchAndCompare(game, GetParam());
 }
 
-TEST_F(Quit, OnTheSquadTabKeepsASwap) {
+TEST_P(Relaunch, OnTheSquadTabKeepsASwapAndTheChosenSet) {
     game.Run("tap btnSquad; tap FrameSquad/hand/0; tap btnSelect; wait 0.5");
     const std::string before = StateJson();
     game.Run("tap FrameSquad/deck/0/0");
     ASSERT_NE(StateJson(), before);
-    RelaunchAndCompare(game);
+    game.Run("tap FrameSquad/sets/1");
+    RelaunchAndCompare(game, GetParam());
+    EXPECT_EQ(UserData::Instance().HandIdx(), 1);
 }
 
-TEST_F(Quit, RightAfterPayingForADoubleChestGrantsBoth) {
+TEST_P(Relaunch, RightAfterPayingForADoubleChestGrantsBoth) {
     const auto countCards = [] {
         int cards = 0;
         for (const Hero* hero : UserData::Instance().Heroes()) cards += hero->CardsCount();
@@ -40,8 +45,12 @@ TEST_F(Quit, RightAfterPayingForADoubleChestGrantsBoth) {
     };
     const int expected =
         countCards() + 2 * Chests::Instance().GetData(*GameData::Instance().FindChest("Chest1")).cardsCount;
-    game.Run("tap btnShop; tap tabResources; tap chest0; link slow; tap UIShopChestInfo/btnBuy; relaunch; menu");
+    game.Run("tap btnShop; tap tabResources; tap chest0; link slow; tap UIShopChestInfo/btnBuy");
+    RelaunchAndCompare(game, GetParam());
     EXPECT_EQ(countCards(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ending, Relaunch, testing::Values(Ending::QUIT, Ending::KILL),
+                         [](const auto& info) { return info.param == Ending::QUIT ? "Quit" : "Kill"; });
 
 }  // namespace

@@ -86,6 +86,7 @@ constexpr Command COMMANDS[] = {
     {"damage KIND N", "relaunch on damaged records, heroes, title, catalog or matches, for N touches",
      [](Call& c) { PlayOnDamagedData(c.test, c.Word(0), c.Int(1)); }},
     {"relaunch", "quit, and boot again on the same account", [](Call& c) { c.test.Relaunch(); }},
+    {"kill", "end as a SIGKILL would, and boot again", [](Call& c) { c.test.RelaunchAfterKill(); }},
     {"stack", "print the open screens", [](Call& c) { c.output = StackJson(c.test); }},
     {"tree", "print the nodes on show", [](Call& c) { c.output = TreeJson(); }},
     {"state", "print the balances and the heroes", [](Call& c) { c.output = StateJson(); }},

@@ -41,7 +41,7 @@ void Soak(Playtest& test, int touches) {
 
         const int roll = random.Range(0, 100);
         if (roll < 25 || touches == 0) {
-            RelaunchAndCompare(test);
+            RelaunchAndCompare(test, roll % 2 == 0 ? Ending::QUIT : Ending::KILL);
         } else if (roll < 45) {
             test.Skip(TimeSpan::FromHours(JUMP_HOURS[random.Range(0, Count(JUMP_HOURS))]));
         } else if (roll < 75) {
@@ -51,16 +51,18 @@ void Soak(Playtest& test, int touches) {
     }
 }
 
-void RelaunchAndCompare(Playtest& test) {
+void RelaunchAndCompare(Playtest& test, Ending ending) {
     const std::string screen = test.TopScreen();
-    test.GetGame().Quit();
+    const bool isKilled = ending == Ending::KILL;
+    isKilled ? test.Settle() : test.GetGame().Quit();
     const Snapshot had;
-    test.Relaunch();
+    isKilled ? test.RelaunchAfterKill() : test.Relaunch();
     AwaitLogin(test);
 
     std::string report;
     for (const std::string& loss : had.LossesIn(Snapshot())) report += "\n  " + loss;
-    if (!report.empty()) throw PlaytestError(Format("after quitting on {}:{}", screen, report));
+    if (!report.empty())
+        throw PlaytestError(Format("after {} on {}:{}", isKilled ? "a kill" : "quitting", screen, report));
 }
 
 void SetLink(Playtest& test, const std::string& state) {
