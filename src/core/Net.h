@@ -116,6 +116,7 @@ private:
     void MoveQueue();
     /// A write that found no service waits, and everything after it, until the player retries.
     void OnWriteHeld();
+    Routine AskAfterTheMatch();
     /// Either failure may come while the other's popup stands, so its OK answers both.
     void ShowConnectionPopup();
     /// False, with the connection popup shown, when `apply` meets data that it cannot read.

@@ -83,6 +83,8 @@ constexpr Command COMMANDS[] = {
      [](Call& c) { Soak(c.test, c.Int(0)); }},
     {"escape", "find a way out of any screen, to the main menu", [](Call& c) { FindWayOut(c.test); }},
     {"link STATE", "make the backend slow, lossy, gone or sound", [](Call& c) { SetLink(c.test, c.Word(0)); }},
+    {"outage N", "that many touches while the server is gone, and then back: it must ask to retry and lose nothing",
+     [](Call& c) { PlayThroughOutage(c.test, c.Int(0)); }},
     {"damage KIND N", "relaunch on damaged records, heroes, title, catalog or matches, for N touches",
      [](Call& c) { PlayOnDamagedData(c.test, c.Word(0), c.Int(1)); }},
     {"relaunch", "quit, and boot again on the same account", [](Call& c) { c.test.Relaunch(); }},

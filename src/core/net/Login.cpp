@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/run/Application.h"
+#include "match/GamePlay.h"
 #include "matchflow/events/Trials.h"
 #include "platform/Platform.h"
 #include "progression/boards/Leaderboard.h"
@@ -69,6 +70,12 @@ void Net::OnError(const std::string& report) {
 
 void Net::OnWriteHeld() {
     Log::Warn("backend: a write has found no service, and waits");
+    StartRoutine(AskAfterTheMatch());
+}
+
+// A popup over a running duel would cost the player its seconds, and what the duel writes waits behind the held write.
+Routine Net::AskAfterTheMatch() {
+    co_await Until([] { return !GamePlay::Instance().IsRunning(); });
     ShowConnectionPopup();
 }
 

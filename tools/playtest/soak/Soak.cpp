@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "core/Net.h"
+#include "engine/assets/TextTable.h"
+#include "engine/ui/Text.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "playtest/Players.h"
 #include "playtest/Playtest.h"
@@ -17,6 +19,11 @@ constexpr std::array JUMP_HOURS{1, 5, 13, 25, 73, 24 * 8, 24 * 31};
 constexpr int SLOW_REQUEST_FRAMES = 5;
 constexpr int SLOW_ANSWER_FRAMES = 15;
 constexpr double LOST_SHARE = 0.05;
+
+bool IsRetryPopupOnTop(const Playtest& test) {
+    const auto* caption = dynamic_cast<const Text*>(test.TryFind("FramePopup/caption"));
+    return test.TopScreen() == "FramePopup" && caption && caption->GetText() == Tr("Net.ConnectionFailed");
+}
 
 void AwaitLogin(Playtest& test) {
     test.Until([] { return Net::Instance().IsLoggedIn(); }, "the login");
@@ -63,6 +70,19 @@ void RelaunchAndCompare(Playtest& test, Ending ending) {
     for (const std::string& loss : had.LossesIn(Snapshot())) report += "\n  " + loss;
     if (!report.empty())
         throw PlaytestError(Format("after {} on {}:{}", isKilled ? "a kill" : "quitting", screen, report));
+}
+
+void PlayThroughOutage(Playtest& test, int touches) {
+    const BackendClient& backend = test.GetGame().GetPlatform().backend;
+    SetLink(test, "gone");
+    Monkey(test, touches);
+    test.Until([&] { return backend.IsWriteHeld() || backend.IsIdle(); }, "the repeats to end");
+    if (backend.IsWriteHeld()) {
+        test.Until([&] { return IsRetryPopupOnTop(test); }, "the retry popup");
+    }
+    SetLink(test, "sound");
+    FindWayOut(test);
+    RelaunchAndCompare(test, Ending::KILL);
 }
 
 void SetLink(Playtest& test, const std::string& state) {

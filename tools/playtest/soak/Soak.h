@@ -16,3 +16,7 @@ void RelaunchAndCompare(Playtest& test, Ending ending = Ending::QUIT);
 
 /// Makes the link to the backend "slow", "lossy", "gone" or "sound".
 void SetLink(Playtest& test, const std::string& state);
+
+/// Random touches while the server is gone. Throws PlaytestError unless a write that waits has the retry popup on top,
+/// and unless the server, once back, has everything when the player has tapped OK.
+void PlayThroughOutage(Playtest& test, int touches);
