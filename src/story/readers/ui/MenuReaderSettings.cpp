@@ -22,7 +22,9 @@ float MenuReaderSettings::StoryFontSize() {
 
 void MenuReaderSettings::Awake() {
     fontSize.onValueChange.Subscribe([this](float value) { OnFontSizeChange(value); });
-    nightModeToggle.onValueChange.Subscribe([](bool isOn) { UserData::Instance().settings.readerNightMode = isOn; });
+    fontSize.onRelease.Subscribe([](float) { UserData::Instance().settings.Save(); });
+    nightModeToggle.onValueChange.Subscribe(
+        [](bool isOn) { UserData::Instance().settings.Change(&Settings::readerNightMode, isOn); });
 }
 
 void MenuReaderSettings::Show() {
