@@ -50,13 +50,9 @@ Net::Net(Platform& platform, DateTime deviceTime)
     : platform(platform),
       backend(platform.backend),
       characters(std::make_unique<HeroCharacters>(backend)),
-      startTime(deviceTime) {
-    backend.OnWriteHeld([this] { OnWriteHeld(); });
-}
+      startTime(deviceTime) {}
 
-Net::~Net() {
-    backend.OnWriteHeld({});
-}
+Net::~Net() = default;
 
 void Net::Call(const FunctionRequest& request, OnFunctionResult onResult, OnFailure onFailure) {
     backend.ExecuteFunction(request, std::move(onResult), std::move(onFailure));

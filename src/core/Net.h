@@ -114,9 +114,9 @@ private:
 
     void RunQueueHead();
     void MoveQueue();
-    /// A write that found no service waits, and everything after it, until the player retries.
-    void OnWriteHeld();
-    Routine AskAfterTheMatch();
+    /// While a write that found no service waits, and everything after it, the connection popup stands.
+    void Update() override;
+    bool MayAskToRetry() const;
     /// Either failure may come while the other's popup stands, so its OK answers both.
     void ShowConnectionPopup();
     /// False, with the connection popup shown, when `apply` meets data that it cannot read.
@@ -150,6 +150,7 @@ private:
     std::deque<Action> queue;
     int queueTotal = 0;
     bool mustRetryStep = false;
+    bool wasWriteHeld = false;
     std::string zorvaneId;
     std::string playFabId;
     DateTime startTime;

@@ -192,10 +192,6 @@ bool BackendClient::IsIdle() const {
     return queue->IsEmpty();
 }
 
-void BackendClient::OnWriteHeld(OnDone onHeld) {
-    queue->onHeld = std::move(onHeld);
-}
-
 void BackendClient::RetryHeldWrite() {
     queue->Retry();
 }

@@ -31,10 +31,8 @@ public:
     /// Whether every call has had its handler run.
     bool IsIdle() const;
 
-    /// `onHeld` runs inside `Pump` whenever a write begins to be held.
-    void OnWriteHeld(OnDone onHeld);
-    void RetryHeldWrite();
     bool IsWriteHeld() const;
+    void RetryHeldWrite();
 
     void LoginWithCustomId(const std::string& customId, bool createAccount, OnResult<LoginResult> onResult,
                            OnFailure onFailure = {});

@@ -44,9 +44,6 @@ void CallQueue::Pump() {
         entries.pop_front();
         entry->call.onAnswer(entry->answer);
     }
-    if (std::exchange(hasNewHold, false) && onHeld) {
-        onHeld();
-    }
 }
 
 void CallQueue::Drain(std::chrono::milliseconds limit) {
@@ -135,7 +132,6 @@ void CallQueue::Receive(Entry& entry, backend::Answer answer) {
     }
     if (IsLost(answer) && MayHold(entry)) {
         entry.state = State::HELD;
-        hasNewHold = true;
         return;
     }
     if (answer.status == 401 && !entry.IsLogin() && !entry.hasRenewedSession && !loginBody.empty()) {

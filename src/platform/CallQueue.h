@@ -44,9 +44,6 @@ public:
     bool IsHeld() const;
     const Session& GetSession() const { return session; }
 
-    /// Runs inside `Pump` when a write has begun to be held.
-    std::function<void()> onHeld;
-
 private:
     enum class State { WAITING, SENT, HELD, ANSWERED };
 
@@ -82,5 +79,4 @@ private:
     std::string requestIdPrefix;
     int callCount = 0;
     bool serviceEchoesIds = false;
-    bool hasNewHold = false;
 };

@@ -106,8 +106,6 @@ TEST_F(Client, EveryDeltaIsAppliedOnceAndInOrderThroughLosses) {
 }
 
 TEST_F(Client, AWriteThatFindsNoServiceIsHeldWithWhatFollowsUntilRetried) {
-    int holds = 0;
-    client.OnWriteHeld([&holds] { ++holds; });
     std::vector<int> balances;
     const auto note = [&balances](const FunctionResult& result) { balances.push_back(result.AsInt()); };
     faults.DropRequests("AddUserCurrency");
@@ -116,13 +114,12 @@ TEST_F(Client, AWriteThatFindsNoServiceIsHeldWithWhatFollowsUntilRetried) {
     client.GetUserInventory(
         [&balances](const Inventory& inventory) { balances.push_back(-inventory.virtualCurrency.at("MD")); });
     PumpUntilHeld(client);
-    EXPECT_EQ(holds, 1);
     EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 6u);
     EXPECT_FALSE(client.IsIdle());
 
     client.RetryHeldWrite();
+    EXPECT_FALSE(client.IsWriteHeld());
     PumpUntilHeld(client);
-    EXPECT_EQ(holds, 2);
     EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 12u);
 
     // Back, but the first answer is lost: the repeat finds the receipt of the write.
@@ -133,7 +130,7 @@ TEST_F(Client, AWriteThatFindsNoServiceIsHeldWithWhatFollowsUntilRetried) {
     EXPECT_THAT(balances, ElementsAre(1, 11, -11));
     EXPECT_EQ(Medals(), 11);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(holds, 2);
+    EXPECT_FALSE(client.IsWriteHeld());
 }
 
 TEST_F(Client, AHeldWriteHasOneMoreTryWhenTheClientGoes) {

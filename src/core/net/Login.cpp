@@ -12,11 +12,13 @@
 #include "engine/run/Application.h"
 #include "match/GamePlay.h"
 #include "matchflow/events/Trials.h"
+#include "matchflow/tutorial/Tutorial.h"
 #include "platform/Platform.h"
 #include "progression/boards/Leaderboard.h"
 #include "progression/boards/PartyLeaderboard.h"
 #include "progression/league/League.h"
 #include "shell/UI.h"
+#include "shell/popups/FramePopup.h"
 
 void Net::StartLogin(Action onDone) {
     for (const auto step : {&Net::RequestZorvaneId, &Net::RequestLogin, &Net::RequestServerTime,
@@ -68,15 +70,22 @@ void Net::OnError(const std::string& report) {
     ShowConnectionPopup();
 }
 
-void Net::OnWriteHeld() {
-    Log::Warn("backend: a write has found no service, and waits");
-    StartRoutine(AskAfterTheMatch());
+void Net::Update() {
+    const bool isWriteHeld = backend.IsWriteHeld();
+    if (isWriteHeld && !wasWriteHeld) Log::Warn("backend: a write has found no service, and waits");
+    wasWriteHeld = isWriteHeld;
+    if (!isWriteHeld || !MayAskToRetry()) return;
+
+    // Whatever closes or covers the popup, it comes back on top; a question that stands is answered first.
+    FramePopup& popup = UI::Instance().Screen<FramePopup>();
+    if (!popup.IsOpen()) return ShowConnectionPopup();
+    if (!popup.IsOnTop()) UI::Instance().Raise(popup);
 }
 
-// A popup over a running duel would cost the player its seconds, and what the duel writes waits behind the held write.
-Routine Net::AskAfterTheMatch() {
-    co_await Until([] { return !GamePlay::Instance().IsRunning(); });
-    ShowConnectionPopup();
+// Not over a lesson, whose overlay would take the popup's touches, nor over a duel, whose seconds are the player's.
+bool Net::MayAskToRetry() const {
+    const GamePlay& match = GamePlay::Instance();
+    return !Tutorial::Instance().CurrentStep() && (!match.IsRunning() || match.IsPreload());
 }
 
 void Net::ShowConnectionPopup() {

@@ -77,9 +77,9 @@ void PlayThroughOutage(Playtest& test, int touches) {
     SetLink(test, "gone");
     Monkey(test, touches);
     test.Until([&] { return backend.IsWriteHeld() || backend.IsIdle(); }, "the repeats to end");
-    if (backend.IsWriteHeld()) {
-        test.Until([&] { return IsRetryPopupOnTop(test); }, "the retry popup");
-    }
+    // The popup waits for the lesson on show and for a duel to end, and comes over whatever else a player can leave.
+    const auto isAsked = [&test] { return IsRetryPopupOnTop(test); };
+    if (backend.IsWriteHeld()) LeaveUntil(test, isAsked, "retry popup");
     SetLink(test, "sound");
     FindWayOut(test);
     RelaunchAndCompare(test, Ending::KILL);
