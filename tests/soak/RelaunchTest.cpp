@@ -37,6 +37,15 @@ TEST_P(Relaunch, OnTheSquadTabKeepsASwapAndTheChosenSet) {
     EXPECT_EQ(UserData::Instance().HandIdx(), 1);
 }
 
+TEST_P(Relaunch, WithTheBagOpenKeepsTheSettings) {
+    const Settings& settings = UserData::Instance().settings;
+    const Settings before = settings;
+    game.Run("tap playerIcon; tap tabSettings; tap toggleAutoBattle; tap musicVolume");
+    ASSERT_NE(settings.autoBattle, before.autoBattle);
+    ASSERT_NE(settings.musicVolume, before.musicVolume);
+    RelaunchAndCompare(game, GetParam());
+}
+
 TEST_P(Relaunch, RightAfterPayingForADoubleChestGrantsBoth) {
     const auto countCards = [] {
         int cards = 0;

@@ -9,11 +9,6 @@ namespace {
 constexpr float MIN_FONT_SIZE = 25;
 constexpr float MAX_FONT_SIZE = 50;
 
-std::pair<float, bool> ShownSettings() {
-    const Settings& settings = UserData::Instance().settings;
-    return {settings.fontSize, settings.readerNightMode};
-}
-
 }  // namespace
 
 float MenuReaderSettings::StoryFontSize() {
@@ -32,13 +27,7 @@ void MenuReaderSettings::Show() {
     nightModeToggle.SetOnWithoutNotify(settings.readerNightMode);
     fontSize.SetValueWithoutNotify(settings.fontSize);
     fontSizeCaption.SetFontSize(StoryFontSize());
-    shownSettings = ShownSettings();
     PopupBase::Show();
-}
-
-void MenuReaderSettings::Hide() {
-    if (ShownSettings() != shownSettings) UserData::Instance().settings.Save();
-    PopupBase::Hide();
 }
 
 void MenuReaderSettings::OnFontSizeChange(float value) {
