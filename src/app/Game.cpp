@@ -101,6 +101,11 @@ Game::~Game() {
     Scene::Instance().Clear();
 }
 
+// A held write has its last try when the backend client goes.
+bool Game::IsBackendBusy() const {
+    return !platform.backend.IsIdle() && !platform.backend.IsWriteHeld();
+}
+
 void Game::Step(double realSeconds) {
     engine.Step(realSeconds, [this] { platform.Pump(clock.Now()); });
 }
@@ -111,9 +116,9 @@ void Game::Quit() {
     for (int frame = 0; frame < MAX_QUIT_FRAMES && calmFrames < QUIT_CALM_FRAMES; ++frame) {
         services->ui.HideAll();
         services->gamePlay.Exit();
-        const bool isWaiting = !platform.backend.IsIdle();
+        const bool isWaiting = IsBackendBusy();
         if (isWaiting) transport.Wait(QUIT_ANSWER_WAIT);
         Step(isWaiting ? 0 : QUIT_FRAME_SECONDS);
-        calmFrames = platform.backend.IsIdle() && !services->ui.TopMenu() ? calmFrames + 1 : 0;
+        calmFrames = !IsBackendBusy() && !services->ui.TopMenu() ? calmFrames + 1 : 0;
     }
 }

@@ -26,14 +26,16 @@ public:
     ~Game();
 
     void Step(double realSeconds);
-    /// Ends the run in good order: closes every screen, so that each saves or grants what it was holding back, and
-    /// waits a few seconds at most for the purchases under way.
+    /// Ends the run in good order: closes every screen, and waits a few seconds at most for the purchases and writes
+    /// under way.
     void Quit();
     const DrawList& Draw() { return engine.Draw(); }
     Platform& GetPlatform() { return platform; }
 
 private:
     struct Services;
+
+    bool IsBackendBusy() const;
 
     Transport& transport;
     const WallClock& clock;

@@ -114,6 +114,11 @@ private:
 
     void RunQueueHead();
     void MoveQueue();
+    /// While a write that found no service waits, and everything after it, the connection popup stands.
+    void Update() override;
+    bool MayAskToRetry() const;
+    /// Either failure may come while the other's popup stands, so its OK answers both.
+    void ShowConnectionPopup();
     /// False, with the connection popup shown, when `apply` meets data that it cannot read.
     bool TryApply(const Action& apply);
     void FinishStep(const Action& apply);
@@ -144,6 +149,8 @@ private:
     std::unique_ptr<HeroCharacters> characters;
     std::deque<Action> queue;
     int queueTotal = 0;
+    bool mustRetryStep = false;
+    bool wasWriteHeld = false;
     std::string zorvaneId;
     std::string playFabId;
     DateTime startTime;

@@ -132,11 +132,12 @@ public:
     // Hero progression.
     /// Adds `count` cards and raises the hero to at least `level`. Does nothing for null.
     void AddHero(const HeroData* heroData, int level, int count, bool sendToServer);
-    /// One level, or one rank at the top level. Local only; the caller checks the price and the story gate first.
+    // Each sends what it did and what it cost.
+    /// One level, or one rank at the top level. The caller checks the price and the story gate first.
     void UpgradeHero(Hero& hero);
-    /// As many levels as the player can pay; sends the result.
+    /// As many levels as the player can pay.
     void UpgradeHeroMax(Hero& hero);
-    /// Turns one collection key into one card. Local only.
+    /// Turns one collection key into one card.
     void UpgradeHeroWithCKey(Hero& hero);
     void AddFreeSkin(const SkinData& skinData);
     /// Gives the skin, which the inventory holds as that instance, to its hero.

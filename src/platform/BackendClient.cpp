@@ -192,6 +192,14 @@ bool BackendClient::IsIdle() const {
     return queue->IsEmpty();
 }
 
+void BackendClient::RetryHeldWrite() {
+    queue->Retry();
+}
+
+bool BackendClient::IsWriteHeld() const {
+    return queue->IsHeld();
+}
+
 void BackendClient::LoginWithCustomId(const std::string& customId, bool createAccount, OnResult<LoginResult> onResult,
                                       OnFailure onFailure) {
     const auto read = [](const Json& data) {

@@ -12,7 +12,8 @@ class Transport;
 ///
 /// No call blocks or answers at once: handlers run inside a later `Pump`, in the order of the calls, and either
 /// handler may be empty. Writes take effect once each and in order, and a read sees every earlier write. A session
-/// that has expired is renewed unnoticed.
+/// that has expired is renewed unnoticed. A write that finds no service after a few repeats is held, with every call
+/// after it, until `RetryHeldWrite`; it is never dropped.
 class BackendClient {
 public:
     template <class Result>
@@ -22,13 +23,16 @@ public:
 
     /// The transport must outlive the client. Only a hosted backend needs a title id.
     explicit BackendClient(Transport& transport, std::string titleId = {});
-    /// Waits a few seconds at most for the outstanding writes, and runs no handler.
+    /// Waits a few seconds at most for the outstanding writes, a held one included, and runs no handler.
     ~BackendClient();
 
     /// Runs the handlers of the answers that have arrived. Call once a frame.
     void Pump();
     /// Whether every call has had its handler run.
     bool IsIdle() const;
+
+    bool IsWriteHeld() const;
+    void RetryHeldWrite();
 
     void LoginWithCustomId(const std::string& customId, bool createAccount, OnResult<LoginResult> onResult,
                            OnFailure onFailure = {});

@@ -48,9 +48,25 @@ void CallQueue::Pump() {
 
 void CallQueue::Drain(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (Advance(); HasOpenWrites() && std::chrono::steady_clock::now() < deadline; Advance()) {
+    Retry();
+    for (Advance(); HasOpenWrites() && !IsHeld() && std::chrono::steady_clock::now() < deadline; Advance()) {
         transport.Wait(DRAIN_STEP);
     }
+}
+
+void CallQueue::Retry() {
+    for (const auto& entry : entries) {
+        if (entry->state == State::HELD) {
+            entry->state = State::WAITING;
+            entry->losses = 0;
+            entry->pumpsToWait = 0;
+        }
+    }
+    SendWhatMayGo();
+}
+
+bool CallQueue::IsHeld() const {
+    return std::ranges::any_of(entries, [](const auto& entry) { return entry->state == State::HELD; });
 }
 
 bool CallQueue::HasOpenWrites() const {
@@ -114,6 +130,10 @@ void CallQueue::Receive(Entry& entry, backend::Answer answer) {
         entry.pumpsToWait = 1 << ++entry.losses;
         return;
     }
+    if (IsLost(answer) && MayHold(entry)) {
+        entry.state = State::HELD;
+        return;
+    }
     if (answer.status == 401 && !entry.IsLogin() && !entry.hasRenewedSession && !loginBody.empty()) {
         entry.state = State::WAITING;
         entry.hasRenewedSession = true;
@@ -132,6 +152,11 @@ void CallQueue::Receive(Entry& entry, backend::Answer answer) {
 
 bool CallQueue::MayRepeat(const Entry& entry) const {
     return entry.losses < MAX_REPEATS && (!entry.writes || entry.IsLogin() || serviceEchoesIds);
+}
+
+// A write that failed would be lost to the player; only a service that keeps receipts can take it again safely.
+bool CallQueue::MayHold(const Entry& entry) const {
+    return entry.writes && !entry.IsLogin() && serviceEchoesIds;
 }
 
 void CallQueue::RenewSession() {

@@ -10,7 +10,8 @@
 class Transport;
 
 /// The order and the persistence of backend calls. A write travels alone and reads travel together; a call that gets
-/// no answer is sent again where that is safe; an expired session is renewed by repeating the login.
+/// no answer is sent again where that is safe; an expired session is renewed by repeating the login. A write that
+/// still finds no service after its repeats is held, with every call after it, until `Retry`.
 class CallQueue : public std::enable_shared_from_this<CallQueue> {
 public:
     struct Call {
@@ -33,14 +34,18 @@ public:
     void Add(Call call);
     /// Hands over the final answers, in the order of the calls.
     void Pump();
-    /// Waits until the outstanding writes are through, for `limit` at most, and hands over nothing.
+    /// Waits until the outstanding writes are through, for `limit` at most, and hands over nothing. A held write is
+    /// tried once more.
     void Drain(std::chrono::milliseconds limit);
+    /// Sends the held write again, as often as it was sent at first.
+    void Retry();
 
     bool IsEmpty() const { return entries.empty(); }
+    bool IsHeld() const;
     const Session& GetSession() const { return session; }
 
 private:
-    enum class State { WAITING, SENT, ANSWERED };
+    enum class State { WAITING, SENT, HELD, ANSWERED };
 
     struct Entry {
         Call call;
@@ -61,6 +66,7 @@ private:
     void Send(const std::shared_ptr<Entry>& entry);
     void Receive(Entry& entry, backend::Answer answer);
     bool MayRepeat(const Entry& entry) const;
+    bool MayHold(const Entry& entry) const;
     void RenewSession();
     void OpenSession(const Entry& login);
     bool HasOpenWrites() const;

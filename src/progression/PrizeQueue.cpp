@@ -1,6 +1,7 @@
 #include "progression/PrizeQueue.h"
 
 #include "core/GameData.h"
+#include "heroes/chests/Chest.h"
 #include "shell/UI.h"
 
 void PrizeQueue::AddCurrency(Currency::Type type, int count) {
@@ -10,7 +11,9 @@ void PrizeQueue::AddCurrency(Currency::Type type, int count) {
 void PrizeQueue::AddChest(const std::string& chestId) {
     const ChestData* chest = GameData::Instance().FindChest(chestId);
     if (!chest) return;
-    openers.emplace_back([chest](Action onClose) { UI::Instance().ShowChestOpen(*chest, std::move(onClose)); });
+    const ChestReward contents = Chest(*chest).Open();
+    openers.emplace_back(
+        [chest, contents](Action onClose) { UI::Instance().ShowChestOpen(*chest, contents, std::move(onClose)); });
 }
 
 void PrizeQueue::AddNewHero(const HeroData& hero) {

@@ -14,7 +14,7 @@ class PrizeQueue : public Lifetime {
 public:
     /// Only shows the amount; the caller grants it.
     void AddCurrency(Currency::Type type, int count);
-    /// The chest is rolled and granted when its turn comes. An unknown id is skipped.
+    /// Rolls and grants the chest at once, and shows it in its turn. An unknown id is skipped.
     void AddChest(const std::string& chestId);
     /// Only shows the hero; the caller grants it.
     void AddNewHero(const HeroData& hero);

@@ -44,6 +44,13 @@ void UI::PopMenu() {
     top.Hide();
 }
 
+void UI::Raise(MenuBase& menu) {
+    if (!IsOpen(menu)) return PushMenu(menu);
+    std::erase(menuStack, &menu);
+    menuStack.push_back(&menu);
+    menu.BringToFront();
+}
+
 void UI::HideAll() {
     while (!menuStack.empty()) PopMenu();
 }

@@ -61,6 +61,8 @@ public:
     void PushMenu(MenuBase& menu);
     /// Hides whatever is on top. A screen that closes itself uses `MenuBase::Close` instead.
     void PopMenu();
+    /// Puts an open screen above the others, as if it had been opened last.
+    void Raise(MenuBase& menu);
     void HideAll();
     /// The screen that receives the back key, or null.
     MenuBase* TopMenu() const { return menuStack.empty() ? nullptr : menuStack.back(); }

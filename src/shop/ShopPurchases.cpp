@@ -4,6 +4,7 @@
 #include "core/UserData.h"
 #include "core/definitions/SkinData.h"
 #include "core/services/SfxPlayer.h"
+#include "heroes/chests/Chest.h"
 #include "shell/UI.h"
 #include "shop/ChipsDiscount.h"
 #include "shop/DataLeak.h"
@@ -25,38 +26,41 @@ Wait UntilNoPrizeIsShown() {
 bool ShopPurchases::BuyChest(const ShopData::Chest& offer, Type currency, bool isDouble, Action onDone) {
     if (!offer.GetChestData()) return false;
     if (!chestPayment.Begin(currency, offer.item.Price(Currency::GetCode(currency)))) return false;
-    chestPayment.Buy(offer.item.itemId, [=, this](const std::string& instanceId) {
-        Unlock(instanceId, [=, this] { StartRoutine(OpenChest(offer, isDouble, onDone)); });
-    });
+    chestPayment.Buy(offer.item.itemId,
+                     [=, this](const std::string& instanceId) { DeliverChests(offer, instanceId, isDouble, onDone); });
     return true;
 }
 
-// Unlocking only clears the container from the inventory. The opening grants the contents, so it follows either way.
-void ShopPurchases::Unlock(const std::optional<std::string>& instanceId, Action onDone) {
-    if (!instanceId) return onDone();
-    Net::Instance().RequestOpenChest(*instanceId, Guard([onDone](bool) { onDone(); }));
-}
-
-Routine ShopPurchases::OpenChest(ShopData::Chest offer, bool isDouble, Action onDone) {
-    onChestDelivered();
-    co_await UntilNoPrizeIsShown();
+// The contents are granted as soon as the price is taken, and the screens only show them.
+void ShopPurchases::DeliverChests(const ShopData::Chest& offer, const std::string& instanceId, bool isDouble,
+                                  Action onDone) {
+    const ChestData& chest = *offer.GetChestData();
+    std::vector<ChestReward> rewards{Chest(chest).Open()};
+    Unlock(instanceId);
+    if (isDouble) {
+        rewards.push_back(Chest(chest).Open());
+        const auto onAdded = [](const std::optional<std::string>& secondId) {
+            if (secondId) Unlock(*secondId);
+        };
+        Net::Instance().RequestAddItem(offer.item.itemId, 1, onAdded);
+    }
     UserData::Instance().ResetStreak();
-    UI::Instance().ShowChestOpen(*offer.GetChestData(),
-                                 Guard([=, this] { isDouble ? ProcessDouble(offer) : chestPayment.Complete(); }));
     UserData::Instance().SaveCommon();
-    Run(onDone);
+    StartRoutine(ShowChests(chest, std::move(rewards), std::move(onDone)));
 }
 
-void ShopPurchases::ProcessDouble(const ShopData::Chest& offer) {
-    const auto onAdded = [this, chest = offer.GetChestData()](const std::optional<std::string>& instanceId) {
-        Unlock(instanceId, [=, this] { StartRoutine(OpenSecondChest(chest)); });
-    };
-    Net::Instance().RequestAddItem(offer.item.itemId, 1, Guard(onAdded));
+// Unlocking only clears the container from the inventory: the contents are the game's to roll.
+void ShopPurchases::Unlock(const std::string& instanceId) {
+    Net::Instance().RequestOpenChest(instanceId, [](bool) {});
 }
 
-Routine ShopPurchases::OpenSecondChest(const ChestData* chest) {
-    co_await UntilNoPrizeIsShown();
-    UI::Instance().ShowChestOpen(*chest);
+Routine ShopPurchases::ShowChests(const ChestData& chest, std::vector<ChestReward> rewards, Action onDone) {
+    onChestDelivered();
+    for (const ChestReward& reward : rewards) {
+        co_await UntilNoPrizeIsShown();
+        UI::Instance().ShowChestOpen(chest, reward);
+        Run(std::exchange(onDone, {}));
+    }
     chestPayment.Complete();
 }
 

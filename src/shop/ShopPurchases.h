@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Actor.h"
 #include "engine/base/Event.h"
@@ -11,6 +12,8 @@
 #include "shop/ShopData.h"
 #include "shop/gifts/Giftbox.h"
 
+struct ChestData;
+struct ChestReward;
 struct SkinData;
 
 /// The shop's transactions. They live here and not in the screens, so that each runs to its end whatever the player
@@ -41,10 +44,9 @@ public:
     Event<> onChestDelivered;
 
 private:
-    void Unlock(const std::optional<std::string>& instanceId, Action onDone);
-    Routine OpenChest(ShopData::Chest offer, bool isDouble, Action onDone);
-    void ProcessDouble(const ShopData::Chest& offer);
-    Routine OpenSecondChest(const ChestData* chest);
+    void DeliverChests(const ShopData::Chest& offer, const std::string& instanceId, bool isDouble, Action onDone);
+    static void Unlock(const std::string& instanceId);
+    Routine ShowChests(const ChestData& chest, std::vector<ChestReward> rewards, Action onDone);
     Routine ShowGifts(Giftbox::Gifts gifts, bool isParty);
     bool BuyCards(const DataLeak& leak);
 

@@ -17,6 +17,11 @@ void Settle(BackendClient& client, Transport& transport) {
     for (client.Pump(); !client.IsIdle(); client.Pump()) transport.Wait(std::chrono::milliseconds(1));
 }
 
+void PumpUntilHeld(BackendClient& client) {
+    for (int pump = 0; pump < 1000 && !client.IsWriteHeld(); ++pump) client.Pump();
+    ASSERT_TRUE(client.IsWriteHeld());
+}
+
 /// Passes requests on, and lets a test rewrite the answers.
 struct Rewriter : Transport {
     explicit Rewriter(Transport& inner) : inner(inner) {}
@@ -100,20 +105,58 @@ TEST_F(Client, EveryDeltaIsAppliedOnceAndInOrderThroughLosses) {
     EXPECT_GT(std::ssize(faults.Sent("AddUserCurrency")), WRITES + 50);
 }
 
-TEST_F(Client, ALostWriteIsRepeatedAFewTimesAndOnlyToAServiceThatEchoesIds) {
+TEST_F(Client, AWriteThatFindsNoServiceIsHeldWithWhatFollowsUntilRetried) {
+    std::vector<int> balances;
+    const auto note = [&balances](const FunctionResult& result) { balances.push_back(result.AsInt()); };
+    faults.DropRequests("AddUserCurrency");
+    client.ExecuteFunction(AddMedals(1), note, KeepError());
+    client.ExecuteFunction(AddMedals(10), note, KeepError());
+    client.GetUserInventory(
+        [&balances](const Inventory& inventory) { balances.push_back(-inventory.virtualCurrency.at("MD")); });
+    PumpUntilHeld(client);
+    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 6u);
+    EXPECT_FALSE(client.IsIdle());
+
+    client.RetryHeldWrite();
+    EXPECT_FALSE(client.IsWriteHeld());
+    PumpUntilHeld(client);
+    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 12u);
+
+    // Back, but the first answer is lost: the repeat finds the receipt of the write.
+    faults.Heal();
+    faults.DropAnswers("AddUserCurrency", 1);
+    client.RetryHeldWrite();
+    Settle(client, faults);
+    EXPECT_THAT(balances, ElementsAre(1, 11, -11));
+    EXPECT_EQ(Medals(), 11);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(client.IsWriteHeld());
+}
+
+TEST_F(Client, AHeldWriteHasOneMoreTryWhenTheClientGoes) {
+    {
+        BackendClient leaving(faults);
+        leaving.LoginWithCustomId("ann", true, {});
+        Settle(leaving, faults);
+        faults.DropRequests("AddUserCurrency");
+        leaving.ExecuteFunction(AddMedals(1), [](const FunctionResult&) { FAIL(); });
+        PumpUntilHeld(leaving);
+        faults.Heal();
+    }
+    EXPECT_EQ(Medals(), 1);
+}
+
+TEST_F(Client, ALostWriteIsRepeatedOnlyToAServiceThatEchoesIds) {
+    rewriter.rewrite = [](backend::Answer& answer) { answer.requestId.clear(); };
+    LogIn();
     faults.DropAnswers("AddUserCurrency");
     client.ExecuteFunction(AddMedals(1), {}, KeepError());
     Settle(client, faults);
-    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 6u);
+    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 1u);
     EXPECT_EQ(Medals(), 1);
-
-    rewriter.rewrite = [](backend::Answer& answer) { answer.requestId.clear(); };
-    LogIn();
-    client.ExecuteFunction(AddMedals(1), {}, KeepError());
-    Settle(client, faults);
-    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 7u);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[1].httpCode, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].httpCode, 0);
+    EXPECT_FALSE(client.IsWriteHeld());
 }
 
 TEST_F(Client, AnExpiredSessionIsRenewedUnnoticed) {

@@ -55,19 +55,21 @@ TEST_F(ChestTest, CardsOfATierThatThePlayerLacksBecomeCommon) {
     EXPECT_EQ(reward.heroes, (OrderedMap<const HeroData*, int>{{Data("Smoothie"), 4}}));
 }
 
-TEST_F(ChestTest, AChestIsGrantedOnceItsLidIsOffAndTappedThroughToItsOverview) {
+TEST_F(ChestTest, AChestIsGrantedAsItOpensAndTappedThroughToItsOverview) {
     const int gold = User().Gold();
     int closes = 0;
     UI::Instance().ShowChestOpen(*GameData::Instance().FindChest("Chest3"), [&] { ++closes; });
+    const int granted = User().Gold() - gold;
+    EXPECT_GT(granted, 0);
     game.Run("wait 1; tap 540 900; back");
-    EXPECT_EQ(User().Gold(), gold);
 
     game.Run("see card");
     for (int left = std::stoi(TextOf("remaining")); left >= 0; --left) game.TapAt({540, 900});
     EXPECT_TRUE(IsShown("overview"));
-    EXPECT_EQ(OverviewAmounts()[1], Format("x{}", User().Gold() - gold));
+    EXPECT_EQ(OverviewAmounts()[1], Format("x{}", granted));
     game.Run("back; tap 540 900; until MenuMain");
     EXPECT_EQ(closes, 1);
+    EXPECT_EQ(User().Gold(), gold + granted);
     ExpectTheSameAfterARelaunch();
 }
 

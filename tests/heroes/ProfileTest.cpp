@@ -11,17 +11,18 @@ protected:
     }
 };
 
-TEST_F(ProfileTest, ATapBuysOneLevelAndAHoldRepeatsAndTheVisitIsReportedOnce) {
+TEST_F(ProfileTest, ATapBuysOneLevelAndAHoldRepeatsAndEachIsSentAtOnce) {
     const Hero& hero = Open(5, 200);
     game.Run("tap btnStep");
     EXPECT_EQ(hero.RealLevel(), 6);
+    EXPECT_EQ(SentCount("UpgradeHero"), 1);
     game.Run("hold btnStep 1.1; wait 1");
     EXPECT_EQ(hero.RealLevel(), 11);
     EXPECT_EQ(TextOf("FrameProfile/level"), "LV. 11");
-    EXPECT_EQ(SentCount("UpgradeHero"), 0);
+    EXPECT_EQ(SentCount("UpgradeHero"), 6);
 
     game.Run("back; tap btnSquad; tap hand/0; back; tap btnMain; wait 1");
-    EXPECT_EQ(SentCount("UpgradeHero"), 1);
+    EXPECT_EQ(SentCount("UpgradeHero"), 6);
     ExpectTheSameAfterARelaunch();
 }
 

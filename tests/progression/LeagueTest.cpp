@@ -1,3 +1,5 @@
+#include "core/GameData.h"
+#include "heroes/chests/Chests.h"
 #include "match/GamePlay.h"
 #include "platform/BackendTypes.h"
 #include "progression/ProgressionTest.h"
@@ -63,9 +65,18 @@ TEST_F(LeagueRounds, ASeasonThatEndedWhileAwayIsPaidAtStartUpWithItsLastRound) {
     game.Run("crowns 9000");
     ComeBackTo("UILeagueSeasonPopup", TimeSpan::FromDays(50));
 
-    const int chips = User().Chips();
+    // The chests are granted with the chips, so theirs come on top.
+    int chestChipsMin = 0;
+    int chestChipsMax = 0;
+    for (const std::string& chest : prizes.seasonRewards.chests) {
+        const Chests::OpenData table = Chests::Instance().GetData(*GameData::Instance().FindChest(chest));
+        chestChipsMin += table.chipsMin;
+        chestChipsMax += table.chipsMax;
+    }
+    const int chips = User().Chips() + prizes.seasonRewards.chips + prizes.roundRewards[0];
     game.Tap("UILeagueSeasonPopup/btnOk");
-    EXPECT_EQ(User().Chips(), chips + prizes.seasonRewards.chips + prizes.roundRewards[0]);
+    EXPECT_GE(User().Chips(), chips + chestChipsMin);
+    EXPECT_LE(User().Chips(), chips + chestChipsMax);
     EXPECT_THAT(TakePrizes(game), ElementsAre("UIRewardPopup", "MenuChestOpen"));
     game.Run("tap btnLeague; wait 12");
     EXPECT_EQ(game.TopScreen(), "MenuLeague") << "the season's last round has no popup of its own";

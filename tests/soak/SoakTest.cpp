@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
 #include "core/Net.h"
+#include "core/UserData.h"
+#include "engine/assets/TextTable.h"
+#include "engine/ui/Text.h"
 #include "playtest/Playtest.h"
+#include "playtest/soak/Soak.h"
 
 namespace {
 
@@ -36,7 +41,29 @@ TEST(Outage, TheLoginOffersToRetryAndPlayGoesOnWhenTheServerIsBack) {
     Playtest game;
     game.Run("veteran; link gone; relaunch; until FramePopup; tap btnOk; wait 0.5; until FramePopup");
     EXPECT_FALSE(Net::Instance().IsLoggedIn());
-    game.Run("link sound; tap btnOk; menu; link gone; monkey 300; link sound; escape; relaunch; soak 100");
+    game.Run("link sound; tap btnOk; menu; outage 300; soak 100");
+}
+
+TEST(Outage, InMidPlayHoldsTheWritesBehindTheRetryPopupAndSendsEachOnceWhenTheServerIsBack) {
+    Playtest game;
+    const BackendClient& backend = game.GetGame().GetPlatform().backend;
+    game.Run(
+        "veteran; hero Violet 0 200; tap btnSquad; tap FrameSquad/hand/0; link gone; tap btnUpgrade; until FramePopup");
+    EXPECT_EQ(game.Find<Text>("FramePopup/caption").GetText(), Tr("Net.ConnectionFailed"));
+
+    // Still gone: OK tries again, and asks again.
+    const std::size_t tries = game.Network().Sent().size();
+    game.Run("tap btnOk");
+    EXPECT_FALSE(backend.IsWriteHeld());
+    game.Until([&] { return backend.IsWriteHeld(); }, "the repeats to end");
+    game.Run("until FramePopup");
+    EXPECT_GT(game.Network().Sent().size(), tries);
+
+    UserData::Instance().Grant(Currency::Type::GOLD, 100);
+    game.Run("link sound; tap btnOk");
+    game.Settle();
+    EXPECT_EQ(game.TopScreen(), "FrameProfile");
+    RelaunchAndCompare(game, Ending::KILL);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(NovelScript, SplitsSpeakersFromNarration) {
                 ElementsAre(NovelLine{"", "Night falls."}, NovelLine{"Violet", " Look"}, NovelLine{"Pip", ""}));
 }
 
-TEST_F(Campaign, AMissionsChestIsOpenedByOkOrElseGrantedUnseen) {
+TEST_F(Campaign, AMissionsChestIsGrantedWithTheResultAndOnlyShownByOk) {
     for (const bool tapsOk : {true, false}) {
         SCOPED_TRACE(tapsOk);
         Run("mission 1");
@@ -64,13 +64,13 @@ TEST_F(Campaign, AMissionsChestIsOpenedByOkOrElseGrantedUnseen) {
         Missions().Current().Init(Missions().NextMission());
         OpenNovel();
         SkipNovel();
-        EndMatch(true);
         const int gold = User().Gold();
+        EndMatch(true);
+        const int granted = User().Gold();
+        EXPECT_GT(granted, gold);
         if (tapsOk) Run("tap MenuResult/btnOk; see overview");
-        const int goldOnceOpened = User().Gold();
         UI::Instance().ShowMain();
-        EXPECT_GT(User().Gold(), gold);
-        EXPECT_EQ(User().Gold() == goldOnceOpened, tapsOk);
+        EXPECT_EQ(User().Gold(), granted);
     }
 }
 

@@ -101,13 +101,14 @@ TEST_F(Readers, ASceneTakesOverTheSoundUntilItsReaderCloses) {
     EXPECT_TRUE(sfx.MusicSource().IsPlaying());
 }
 
-TEST_F(Readers, ALikeIsStoredAndFoundThroughTheAlbum) {
+TEST_F(Readers, ALikeIsStoredAtOnceAndFoundThroughTheAlbum) {
     OpenAlbum();
     EXPECT_THAT(CardTitles(), ElementsAre(Title(1), Title(2), Title(3)));
     EXPECT_EQ(TextOf("sheet/1/0/blockedText"), Tr("MenuReader.UnblockPrevious", "Violet"));
-    Run("tap sheet/0/1/btnWatch; tap btnLike; back");
+    Run("tap sheet/0/1/btnWatch; tap btnLike");
 
-    Reload();
+    Settle();
+    Run("kill; menu");
     EXPECT_EQ(Violet().GetScene(1, false)->views, 1);
     Run("tap btnAlbum; tap btnScenes; tap btnLiked");
     EXPECT_THAT(CardTitles(), ElementsAre(Title(2)));

@@ -5,7 +5,6 @@
 #include "core/player/UpgradePlan.h"
 #include "engine/base/Math.h"
 #include "heroes/freeagent/FreeAgent.h"
-#include "heroes/profile/ProfileVisit.h"
 #include "playtest/Playtest.h"
 #include "progression/afk/Afk.h"
 #include "progression/road/Progress.h"
@@ -36,13 +35,6 @@ float ValueOfNextStep(const Hero* hero) {
            static_cast<float>(UpgradePlan::NextLevel(*hero).costs.gold + 1);
 }
 
-template <class Step>
-void Visit(Hero& hero, Step step) {
-    ProfileVisit visit;
-    (visit.*step)(hero);
-    visit.Report(hero);
-}
-
 bool AnswerOnce(Hero& hero) {
     Dialog* dialog = Dialog::GetLastDialog(hero);
     if (!dialog || !dialog->CurrentRequest() || UserData::Instance().Replies() == 0) return false;
@@ -69,7 +61,7 @@ void SpendKeys() {
         const int& keys = user.CKeys()[hero->Data().tier->rarity];
         const int missing = hero->Stage().GetCardsPrice(hero->RealLevel()) - hero->CardsCount();
         if (missing > keys) continue;
-        for (int i = 0; i < missing; ++i) Visit(*hero, &ProfileVisit::TurnKeyIntoCard);
+        for (int i = 0; i < missing; ++i) UserData::Instance().UpgradeHeroWithCKey(*hero);
     }
 }
 
@@ -78,7 +70,7 @@ int BuyLevels() {
         std::vector<Hero*> ready = UserData::Instance().AvailableHeroes();
         std::erase_if(ready, [](const Hero* hero) { return !CanPayNextStep(*hero); });
         if (ready.empty()) return bought;
-        Visit(*std::ranges::max(ready, {}, ValueOfNextStep), &ProfileVisit::Upgrade);
+        UserData::Instance().UpgradeHero(*std::ranges::max(ready, {}, ValueOfNextStep));
     }
 }
 

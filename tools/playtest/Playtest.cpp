@@ -91,6 +91,15 @@ void Playtest::Relaunch(const std::string& player) {
     Boot();
 }
 
+void Playtest::RelaunchAfterKill() {
+    // What has left the process may still arrive; the rest is refused before the service sees it.
+    network.Refuse({}, 400, FaultyTransport::ALWAYS);
+    window.reset();
+    game.reset();
+    network.Heal();
+    Boot();
+}
+
 std::string Playtest::Run(std::string_view script) {
     std::string output;
     for (const std::string_view line : Split(script, "\n")) output += RunLine(*this, line);

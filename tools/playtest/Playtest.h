@@ -86,6 +86,8 @@ public:
     // The run.
     /// Quits, and boots again on the same backend: as the same player, or as the one named.
     void Relaunch(const std::string& player = {});
+    /// Ends the game as a SIGKILL would, with no screen closed and nothing more reaching the backend, and boots again.
+    void RelaunchAfterKill();
     void Screenshot(const std::filesystem::path& file);
     /// The class names of the open screens, the top one last.
     std::vector<std::string> Stack() const;

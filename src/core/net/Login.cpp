@@ -10,12 +10,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/run/Application.h"
+#include "match/GamePlay.h"
 #include "matchflow/events/Trials.h"
+#include "matchflow/tutorial/Tutorial.h"
 #include "platform/Platform.h"
 #include "progression/boards/Leaderboard.h"
 #include "progression/boards/PartyLeaderboard.h"
 #include "progression/league/League.h"
 #include "shell/UI.h"
+#include "shell/popups/FramePopup.h"
 
 void Net::StartLogin(Action onDone) {
     for (const auto step : {&Net::RequestZorvaneId, &Net::RequestLogin, &Net::RequestServerTime,
@@ -63,7 +66,33 @@ void Net::FinishStep(const Action& apply) {
 
 void Net::OnError(const std::string& report) {
     Log::Warn("backend: {}", report);
-    UI::Instance().ShowPopup(Tr("Net.ConnectionFailed"), [this] { RunQueueHead(); });
+    mustRetryStep = true;
+    ShowConnectionPopup();
+}
+
+void Net::Update() {
+    const bool isWriteHeld = backend.IsWriteHeld();
+    if (isWriteHeld && !wasWriteHeld) Log::Warn("backend: a write has found no service, and waits");
+    wasWriteHeld = isWriteHeld;
+    if (!isWriteHeld || !MayAskToRetry()) return;
+
+    // Whatever closes or covers the popup, it comes back on top; a question that stands is answered first.
+    FramePopup& popup = UI::Instance().Screen<FramePopup>();
+    if (!popup.IsOpen()) return ShowConnectionPopup();
+    if (!popup.IsOnTop()) UI::Instance().Raise(popup);
+}
+
+// Not over a lesson, whose overlay would take the popup's touches, nor over a duel, whose seconds are the player's.
+bool Net::MayAskToRetry() const {
+    const GamePlay& match = GamePlay::Instance();
+    return !Tutorial::Instance().CurrentStep() && (!match.IsRunning() || match.IsPreload());
+}
+
+void Net::ShowConnectionPopup() {
+    UI::Instance().ShowPopup(Tr("Net.ConnectionFailed"), [this] {
+        backend.RetryHeldWrite();
+        if (std::exchange(mustRetryStep, false)) RunQueueHead();
+    });
 }
 
 Net::OnFailure Net::RetryPopup() {

@@ -15,6 +15,10 @@ void CountRise(int balance, int& lastBalance, int& earned) {
 
 }  // namespace
 
+std::string AchievementsSaveData::Serialize() {
+    return ToJson(Achievements::Instance().record);
+}
+
 void AchievementsSaveData::Fields(Record& r) {
     r("daysInRow", daysInRow)("goldEarned", goldEarned)("medalsEarned", medalsEarned);
     r("repliesConsumed", repliesConsumed)("giftsConsumed", giftsConsumed)("lastLoginTime", lastLoginTime);
@@ -63,5 +67,5 @@ void Achievements::UpdateGiftsConsumedStat(int count) {
 }
 
 void Achievements::Save() const {
-    Net::Instance().UpdateUserData({{"achievements", ToJson(record)}});
+    Net::Instance().UpdateUserData({{"achievements", AchievementsSaveData::Serialize()}});
 }

@@ -17,6 +17,7 @@ struct AchievementsSaveData {
     int giftsConsumed = 0;
     DateTime lastLoginTime;
 
+    static std::string Serialize();
     void Fields(Record& r);
 };
 
@@ -42,6 +43,8 @@ private:
     void UpdateDaysInRow();
     void UpdateCurrencyStats(Currency::Type type);
     void Save() const;
+
+    friend AchievementsSaveData;
 
     AchievementsSaveData record;
     int lastGoldValue = 0;

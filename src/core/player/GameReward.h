@@ -17,7 +17,7 @@ struct GameReward {
     std::map<Currency::Type, int> currencies;  ///< Cups, crowns and progress are negative after a defeat.
     const HeroData* hero = nullptr;
     int cardsCount = 0;
-    const ChestData* chest = nullptr;  ///< Opened after the result screen.
+    const ChestData* chest = nullptr;  ///< Granted by the result screen, and shown after it.
     std::pair<TierData::Rarity, int> ckeys{};
     std::pair<const GiftData*, int> gift{};
     std::vector<std::shared_ptr<HeroPassTask>> updatedGameTasks;

@@ -90,14 +90,18 @@ void UserData::AddHero(const HeroData* heroData, int level, int count, bool send
 }
 
 void UserData::UpgradeHero(Hero& hero) {
+    UpgradeCosts costs;
     if (hero.CanUpgradeLevel()) {
-        BuyLevels(hero, 1, UpgradePlan::NextLevel(hero).costs);
+        costs = UpgradePlan::NextLevel(hero).costs;
+        BuyLevels(hero, 1, costs);
     } else if (hero.CanUpgradeRank()) {
         const TierData& oldRank = hero.Rank();
+        costs.cards = oldRank.rankUpgradeCards;
         hero.SetRealLevel(oldRank.rankUpgradeLevel);
-        hero.SetCardsCount(hero.CardsCount() - oldRank.rankUpgradeCards);
+        hero.SetCardsCount(hero.CardsCount() - costs.cards);
         hero.SetRankOffset(hero.RankOffset() + 1);
     }
+    Net::Instance().RequestUpgradeHero(hero, costs);
     UpdateHeroUpgradeCount();
     onSquadChange();
 }
@@ -131,6 +135,7 @@ void UserData::UpgradeHeroWithCKey(Hero& hero) {
     if (keys == 0) return;
     --keys;
     hero.SetCardsCount(hero.CardsCount() + 1);
+    Net::Instance().RequestUpgradeHero(hero, {.cards = -1, .ckeys = 1});
 }
 
 void UserData::AddFreeSkin(const SkinData& skinData) {

@@ -35,6 +35,10 @@ void Settings::ApplyVolumes() const {
     SfxPlayer::Instance().SetVolumes(soundVolume, musicVolume);
 }
 
+std::string Settings::Serialize() const {
+    return ToJson(SettingsSaveData{*this});
+}
+
 void Settings::Save() const {
-    Net::Instance().UpdateUserData({{"settings", ToJson(SettingsSaveData{*this})}});
+    Net::Instance().UpdateUserData({{"settings", Serialize()}});
 }

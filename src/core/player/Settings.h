@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 /// The player's preferences.
 struct Settings {
@@ -16,5 +17,13 @@ struct Settings {
     void Init(const std::string& json);
     /// Sets every audio source to its volume.
     void ApplyVolumes() const;
+    /// The "settings" record.
+    std::string Serialize() const;
     void Save() const;
+    /// Sets one preference, and saves them all.
+    template <class T>
+    void Change(T Settings::*preference, T value) {
+        this->*preference = std::move(value);
+        Save();
+    }
 };

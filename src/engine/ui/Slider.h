@@ -15,8 +15,11 @@ public:
     bool OnPointerDown(const PointerEvent& event) override;
     bool OnDragBegin(const PointerEvent&) override { return true; }
     void OnDrag(const PointerEvent& event) override { OnPointerDown(event); }
+    void OnPointerUp(const PointerEvent&) override { onRelease(value); }
 
     Event<float> onValueChange;
+    /// The value that a touch or a drag has left, for what costs too much to do at every change.
+    Event<float> onRelease;
 
 protected:
     void Configure(Attributes& attributes) override;

@@ -92,5 +92,7 @@ std::vector<const CollectionData*> SkinRules::SortedCollections() {
 
 void SkinRules::ToggleWorn(const SkinData& skin) {
     Hero* hero = UserData::Instance().FindHero(skin.hero->Id());
-    if (hero) hero->SetSkin(hero->Skin() == &skin ? &skin.hero->BaseSkin() : &skin);
+    if (!hero) return;
+    hero->SetSkin(hero->Skin() == &skin ? &skin.hero->BaseSkin() : &skin);
+    hero->Save({HeroRecord::DATA});
 }

@@ -23,7 +23,7 @@ int DuplicateValue(const SkinData& skin);
 int Order(const SkinData& skin);
 /// The season's collections first, "basic" last, and otherwise by name.
 std::vector<const CollectionData*> SortedCollections();
-/// Puts the skin on, or takes it off if it is worn. Local only.
+/// Puts the skin on, or takes it off if it is worn, and saves it.
 void ToggleWorn(const SkinData& skin);
 
 }  // namespace SkinRules

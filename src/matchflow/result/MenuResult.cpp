@@ -58,6 +58,8 @@ void MenuResult::Show() {
     isVictory = !game.IsLosing();
     isTrial = game.Trial() != nullptr;
     reward = UserData::Instance().OnGameEnd();
+    // Granted with the rest of the match's pay, and only shown after OK.
+    if (reward.chest) chestContents = Chest(*reward.chest).Open();
 
     ShowOutcome();
     ShowRewards();
@@ -70,8 +72,6 @@ void MenuResult::Show() {
 
 void MenuResult::Hide() {
     tasksContainer.Finish();
-    // The mission is already on record as paid, so a chest that OK has not opened must not go with the screen.
-    if (const ChestData* chest = std::exchange(reward.chest, nullptr)) Chest(*chest).Open();
     MenuBase::Hide();
 }
 
@@ -114,8 +114,8 @@ void MenuResult::OnBtnOkClick() {
     if (!MayLeave()) return;
     UploadLog();
     GamePlay::Instance().Player1().SetIsAutoplay(false);
-    if (const ChestData* chest = std::exchange(reward.chest, nullptr)) {
-        UI::Instance().ShowChestOpen(*chest, [this] { ShowMain(); });
+    if (const std::optional<ChestReward> contents = std::exchange(chestContents, std::nullopt)) {
+        UI::Instance().ShowChestOpen(*reward.chest, *contents, [this] { ShowMain(); });
     } else {
         ShowMain();
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "core/player/GameReward.h"
 #include "engine/anim/Particles.h"
+#include "heroes/chests/ChestData.h"
 #include "matchflow/result/UIResultAchievements.h"
 #include "matchflow/result/UIResultPlayer.h"
 #include "matchflow/result/UIResultReward.h"
@@ -48,4 +51,6 @@ private:
     bool isVictory = false;
     bool isTrial = false;
     GameReward reward;
+    /// Of `reward.chest`, until OK shows them.
+    std::optional<ChestReward> chestContents;
 };

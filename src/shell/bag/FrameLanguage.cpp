@@ -40,13 +40,12 @@ void FrameLanguage::Show() {
 
 void FrameLanguage::Hide() {
     PopupBase::Hide();
-    UserData::Instance().settings.Save();
     Tutorial::Instance().Show(Tutorial::StepType::PLAY, &UI::Instance().Screen<MenuMain>().frameMain.btnPlay);
 }
 
 void FrameLanguage::ChangeLanguage(const std::string& langId) {
     if (!IsOnTop()) return;
-    UserData::Instance().settings.languageId = langId;
+    UserData::Instance().settings.Change(&Settings::languageId, langId);
     StartRoutine(SwitchLanguage());
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 void BindSwitch(Toggle& toggle, bool Settings::*setting) {
     toggle.onValueChange.Subscribe([setting](bool isOn) {
-        UserData::Instance().settings.*setting = isOn;
+        UserData::Instance().settings.Change(setting, isOn);
         SfxPlayer::Instance().PlayClick();
     });
 }

@@ -44,7 +44,6 @@ void MenuBag::Show() {
 void MenuBag::Hide() {
     Slide(false).Then([this] { MenuBase::Hide(); });
     SfxPlayer::Instance().PlayClosePopup();
-    UserData::Instance().settings.Save();
 }
 
 TweenChain MenuBag::Slide(bool isOpening) {

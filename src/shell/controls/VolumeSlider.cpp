@@ -14,6 +14,7 @@ void VolumeSlider::Awake() {
         Setting() = level;
         UserData::Instance().settings.ApplyVolumes();
     });
+    onRelease.Subscribe([](float) { UserData::Instance().settings.Save(); });
 }
 
 float& VolumeSlider::Setting() const {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/UserData.h"
+#include "core/player/Achievements.h"
 #include "core/player/HeroSaveData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Record.h"
@@ -13,6 +14,8 @@
 #include "matchflow/tutorial/Tutorial.h"
 #include "playtest/Inspect.h"
 #include "progression/afk/Afk.h"
+#include "progression/boards/Leaderboard.h"
+#include "progression/boards/PartyLeaderboard.h"
 #include "progression/league/League.h"
 #include "progression/road/Progress.h"
 #include "progression/streak/RankStreak.h"
@@ -46,10 +49,13 @@ constexpr std::pair<const char*, std::string (*)()> RECORDS[] = {
     {"freeAgent", FreeAgentSaveData::Serialize},
     {"personalization", PersonalizationSaveData::Serialize},
     {"league", LeagueSaveData::Serialize},
+    {"achievements", AchievementsSaveData::Serialize},
+    {"settings", [] { return UserData::Instance().settings.Serialize(); }},
 };
 
 /// Parts of the paths that a login sets.
-constexpr std::string_view SET_BY_LOGIN[] = {"common/exitTime", "common/chipsDicount", "afk/checkTime"};
+constexpr std::string_view SET_BY_LOGIN[] = {"common/exitTime", "common/chipsDicount", "afk/checkTime",
+                                             "achievements/lastLoginTime", "achievements/daysInRow"};
 /// Bookkeeping that is worth no request of its own, and is stored with the next change of its record.
 constexpr std::string_view SAVED_LAZILY[] = {"common/gameMode", "common/elevatedCounter", "prevAvgActionDelay",
                                              "/views", "/viewTime"};
@@ -86,6 +92,8 @@ Snapshot::Snapshot() {
     Add("energy/events", ToJson(Trials::Instance().Energy()));
     Add("energy/campaign", ToJson(PvE::Instance().Energy()));
     for (const auto& [key, serialize] : RECORDS) Add(key, serialize());
+    Add("leaderboard/rewardTakenTime", ToJson(Leaderboard::Instance().RewardTakenTime()));
+    Add("partyLeaderboard/rewardTakenTime", ToJson(PartyLeaderboard::Instance().RewardTakenTime()));
     for (const Hero* hero : UserData::Instance().AvailableHeroes()) {
         Add("scenes/" + hero->Id(), ToJson(HeroScenesSaveData(*hero)));
         Add("dialogs/" + hero->Id(), ToJson(HeroDialogsSaveData(*hero)));

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-/// All that a player would expect to find again: holdings, heroes and every feature's record, as they are in memory.
+/// All that a player would expect to find again: holdings, heroes, settings and every feature's record, as they are in
+/// memory.
 class Snapshot {
 public:
     /// Takes it now, of a game that has logged in.

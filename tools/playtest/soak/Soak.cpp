@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "core/Net.h"
+#include "engine/assets/TextTable.h"
+#include "engine/ui/Text.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "playtest/Players.h"
 #include "playtest/Playtest.h"
@@ -17,6 +19,11 @@ constexpr std::array JUMP_HOURS{1, 5, 13, 25, 73, 24 * 8, 24 * 31};
 constexpr int SLOW_REQUEST_FRAMES = 5;
 constexpr int SLOW_ANSWER_FRAMES = 15;
 constexpr double LOST_SHARE = 0.05;
+
+bool IsRetryPopupOnTop(const Playtest& test) {
+    const auto* caption = dynamic_cast<const Text*>(test.TryFind("FramePopup/caption"));
+    return test.TopScreen() == "FramePopup" && caption && caption->GetText() == Tr("Net.ConnectionFailed");
+}
 
 void AwaitLogin(Playtest& test) {
     test.Until([] { return Net::Instance().IsLoggedIn(); }, "the login");
@@ -41,7 +48,7 @@ void Soak(Playtest& test, int touches) {
 
         const int roll = random.Range(0, 100);
         if (roll < 25 || touches == 0) {
-            RelaunchAndCompare(test);
+            RelaunchAndCompare(test, roll % 2 == 0 ? Ending::QUIT : Ending::KILL);
         } else if (roll < 45) {
             test.Skip(TimeSpan::FromHours(JUMP_HOURS[random.Range(0, Count(JUMP_HOURS))]));
         } else if (roll < 75) {
@@ -51,16 +58,31 @@ void Soak(Playtest& test, int touches) {
     }
 }
 
-void RelaunchAndCompare(Playtest& test) {
+void RelaunchAndCompare(Playtest& test, Ending ending) {
     const std::string screen = test.TopScreen();
-    test.GetGame().Quit();
+    const bool isKilled = ending == Ending::KILL;
+    isKilled ? test.Settle() : test.GetGame().Quit();
     const Snapshot had;
-    test.Relaunch();
+    isKilled ? test.RelaunchAfterKill() : test.Relaunch();
     AwaitLogin(test);
 
     std::string report;
     for (const std::string& loss : had.LossesIn(Snapshot())) report += "\n  " + loss;
-    if (!report.empty()) throw PlaytestError(Format("after quitting on {}:{}", screen, report));
+    if (!report.empty())
+        throw PlaytestError(Format("after {} on {}:{}", isKilled ? "a kill" : "quitting", screen, report));
+}
+
+void PlayThroughOutage(Playtest& test, int touches) {
+    const BackendClient& backend = test.GetGame().GetPlatform().backend;
+    SetLink(test, "gone");
+    Monkey(test, touches);
+    test.Until([&] { return backend.IsWriteHeld() || backend.IsIdle(); }, "the repeats to end");
+    // The popup waits for the lesson on show and for a duel to end, and comes over whatever else a player can leave.
+    const auto isAsked = [&test] { return IsRetryPopupOnTop(test); };
+    if (backend.IsWriteHeld()) LeaveUntil(test, isAsked, "retry popup");
+    SetLink(test, "sound");
+    FindWayOut(test);
+    RelaunchAndCompare(test, Ending::KILL);
 }
 
 void SetLink(Playtest& test, const std::string& state) {

@@ -36,8 +36,9 @@ void SwipeRight(Playtest& test) {
 void TryToLeave(Playtest& test, int tries) {
     if (Tutorial::Instance().CurrentStep()) return PressTutorialStep(test);
     const std::string screen = test.TopScreen();
-    // The back key would only ask a question on these two, and a match ends by itself.
-    if (screen == "MenuMain") return;
+    // The back key would only ask a question on these two, and a match ends by itself. A list dropped open on the
+    // main menu closes with a tap beside it, such as one where the duel tab lies beneath.
+    if (screen == "MenuMain") return test.TapAt(test.Find("btnMain").CanvasRect().Center());
     if (screen == "MenuGame" && GamePlay::Instance().IsRunning()) return test.Wait(1);
     switch (tries % 3) {
         case 0: return test.Back();
@@ -49,8 +50,13 @@ void TryToLeave(Playtest& test, int tries) {
 }  // namespace
 
 void FindWayOut(Playtest& test) {
-    for (int tries = 0; !IsHome(test); ++tries) {
-        if (tries == MAX_TRIES) throw PlaytestError(Format("there is no way out of {}", StackJson(test)));
+    LeaveUntil(
+        test, [&test] { return IsHome(test); }, "way out");
+}
+
+void LeaveUntil(Playtest& test, const std::function<bool()>& isThere, std::string_view what) {
+    for (int tries = 0; !isThere(); ++tries) {
+        if (tries == MAX_TRIES) throw PlaytestError(Format("there is no {} from {}", what, StackJson(test)));
         TryToLeave(test, tries);
         test.Wait(LOOK_SECONDS);
     }

@@ -29,12 +29,9 @@ void MenuChestOpen::Init(const Chest& chest, Action onClosed) {
 
 void MenuChestOpen::Init(const ChestData& chestData, const OrderedMap<const HeroData*, int>& addHeroes,
                          Action onClosed) {
-    PlayChest(chestData, std::move(onClosed), [this, addHeroes] {
-        ChestReward reward = Chest(*std::exchange(unrolled, nullptr)).Open();
-        Extensions::Append(reward.heroes, addHeroes);
-        InitRewards(reward);
-    });
-    unrolled = &chestData;
+    ChestReward reward = Chest(chestData).Open();
+    Extensions::Append(reward.heroes, addHeroes);
+    Init(chestData, reward, std::move(onClosed));
 }
 
 void MenuChestOpen::Init(const ChestData& chestData, const ChestReward& reward, Action onClosed) {
@@ -46,13 +43,8 @@ void MenuChestOpen::Init(const std::vector<const GiftData*>& gifts, bool isParty
     PlayOpening("chests/gift", isParty ? "party" : "box", "sfx/giftOpen", [this, gifts] { InitRewards(gifts); });
 }
 
-void MenuChestOpen::GrantUnseenChest() {
-    chestAnim.ClearTrack();
-    if (unrolled) Chest(*std::exchange(unrolled, nullptr)).Open();
-}
-
 void MenuChestOpen::Prepare(const std::string& name, Action onClosed) {
-    GrantUnseenChest();
+    chestAnim.ClearTrack();
     onClose = std::move(onClosed);
     phase = Phase::OPENING;
     prizes.clear();
@@ -82,7 +74,7 @@ Routine MenuChestOpen::CloseWhenOnTop() {
 }
 
 void MenuChestOpen::Hide() {
-    GrantUnseenChest();
+    chestAnim.ClearTrack();
     SfxPlayer::Instance().PlayClosePopup();
     MenuBase::Hide();
 }

@@ -7,13 +7,12 @@
 #include "shell/MenuBase.h"
 
 /// Opens a chest or a gift box: the animation, each prize in turn, and then all of them together.
-///
-/// A chest that is not granted yet is rolled when its lid has come off, or when the screen is taken away before that.
 class MenuChestOpen : public MenuBase {
 public:
     /// A chest of the inventory, which the backend must unlock first.
     void Init(const Chest& chest, Action onClosed);
-    /// A fresh chest. `addHeroes` are granted already, and are only shown with its content.
+    /// A fresh chest, which is rolled and granted at once. `addHeroes` are granted already, and are only shown with its
+    /// content.
     void Init(const ChestData& chestData, const OrderedMap<const HeroData*, int>& addHeroes, Action onClosed);
     /// A content that is granted already.
     void Init(const ChestData& chestData, const ChestReward& reward, Action onClosed);
@@ -34,7 +33,6 @@ private:
         std::function<void(UIChestOverviewCard&)> fill;
     };
 
-    void GrantUnseenChest();
     void Prepare(const std::string& name, Action onClosed);
     void PlayChest(const ChestData& chestData, Action onClosed, Action onOpen);
     void PlayOpening(const std::string& rig, const std::string& kind, const std::string& sound, Action onOpen);
@@ -58,8 +56,6 @@ private:
     Node& overview = Find("overview");
 
     Phase phase = Phase::OPENING;
-    /// The fresh chest on show, until it is rolled.
-    const ChestData* unrolled = nullptr;
     std::vector<Prize> prizes;
     int revealedCount = 0;
     RoutineHandle waitNextRewardCoroutine;

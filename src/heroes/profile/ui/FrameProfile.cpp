@@ -26,15 +26,12 @@ void FrameProfile::Awake() {
     BindButtons();
     btnUpgrade.onStep.Subscribe([this] { OnHeroUpgrade(); });
     pageSwitch.onSwitch.Subscribe([this] { RefreshCurrencies(); });
-    skinsPage.onSkinChange.Subscribe([this] {
-        visit.NoteSkinChange();
-        Refresh();
-    });
+    skinsPage.onSkinChange.Subscribe([this] { Refresh(); });
 }
 
 void FrameProfile::BindButtons() {
     BindButton(btnHack.button, [this] {
-        visit.TurnKeyIntoCard(*hero);
+        UserData::Instance().UpgradeHeroWithCKey(*hero);
         Refresh();
     });
     Bind("btnSelect", [this] {
@@ -77,7 +74,6 @@ void FrameProfile::Show() {
 void FrameProfile::Hide() {
     SfxPlayer::Instance().PlayClosePopup();
     SfxPlayer::Instance().UnpauseMusic();
-    visit.Report(*hero);
     MenuBase::Hide();
 
     MenuMain& menu = UI::Instance().Screen<MenuMain>();
@@ -119,7 +115,7 @@ void FrameProfile::RefreshCurrencies() {
 }
 
 void FrameProfile::OnHeroUpgrade() {
-    visit.Upgrade(*hero);
+    UserData::Instance().UpgradeHero(*hero);
     Refresh();
     levelUpAnim.SetActive(true);
     levelUpAnim.Play("animation", false, [this] { levelUpAnim.SetActive(false); });

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "heroes/profile/ProfileVisit.h"
 #include "heroes/profile/ui/UIBtnProfileHack.h"
 #include "heroes/profile/ui/UIBtnProfileUpgrade.h"
 #include "heroes/profile/ui/UIProfileSkinsPage.h"
 #include "shell/MenuBase.h"
 #include "shell/controls/UITabs.h"
 
-/// The page of one hero, owned or not, where the player upgrades and dresses the hero. The backend hears of the whole
-/// visit once, when the screen closes.
+/// The page of one hero, owned or not, where the player upgrades and dresses the hero.
 class FrameProfile : public MenuBase {
 public:
     /// `canGoToAlbum` allows the ways out that lead to the hero's chat, and so close whatever lies below.
@@ -39,5 +37,4 @@ private:
     /// The player's entry, which every hero has.
     Hero* hero = nullptr;
     bool mayOpenChat = false;
-    ProfileVisit visit;
 };

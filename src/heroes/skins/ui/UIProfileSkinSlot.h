@@ -15,8 +15,8 @@ public:
 
     void ShowInfo();
     void BuySkin();
-    /// Puts the skin on, or takes it off if it is worn. Local only: the profile saves it when it closes.
-    virtual void ChangeSkin();
+    /// Puts the skin on, or takes it off if it is worn.
+    void ChangeSkin();
 
     /// The skin was put on, taken off or bought.
     Action onChange;

@@ -85,7 +85,6 @@ void FrameSquad::OnDisable() {
     popupMenu.SetActive(false);
     CancelSelect();
     isMaxLevel = false;
-    if (std::exchange(needSave, false)) UserData::Instance().SaveCommon();
 }
 
 void FrameSquad::Refresh() {
@@ -138,8 +137,9 @@ void FrameSquad::SetMaxLevel(bool value) {
 
 void FrameSquad::OnBtnSetClick(int idx) {
     UserData& user = UserData::Instance();
-    needSave |= idx != user.HandIdx();
+    const bool isChange = idx != user.HandIdx();
     user.SetCurrentHandSet(idx);
+    if (isChange) user.SaveCommon();
     CancelSelect();
     Refresh();
 }
@@ -174,8 +174,9 @@ void FrameSquad::StartSelect(Hero& hero) {
 
 void FrameSquad::EndSelect(Hero& hero) {
     const bool isLeaving = IsInHand(&hero);
-    UserData::Instance().ReplaceHandCard(isLeaving ? hero : *replaceHero, isLeaving ? *replaceHero : hero);
-    needSave = true;
+    UserData& user = UserData::Instance();
+    user.ReplaceHandCard(isLeaving ? hero : *replaceHero, isLeaving ? *replaceHero : hero);
+    user.SaveCommon();
     Refresh();
     SfxPlayer::Instance().PlayCardSwitch();
     for (UICard* card : cards) {

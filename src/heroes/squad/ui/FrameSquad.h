@@ -7,8 +7,7 @@
 
 /// The main menu's squad tab: the three heroes in play, the rest of the collection, and the page of skins.
 ///
-/// A swap begins on a hero's profile and ends with a tap on a card of the other side. The hands are saved when the tab
-/// is left.
+/// A swap begins on a hero's profile and ends with a tap on a card of the other side, which saves the hands.
 class FrameSquad : public Node {
 public:
     bool OnPointerClick(const PointerEvent& event) override;
@@ -49,6 +48,5 @@ private:
     std::vector<UICard*> cards;
     /// The hero who waits for the other half of a swap.
     Hero* replaceHero = nullptr;
-    bool needSave = false;
     bool isMaxLevel = false;
 };

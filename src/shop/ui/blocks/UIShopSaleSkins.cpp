@@ -3,6 +3,7 @@
 #include "core/UserData.h"
 #include "core/definitions/SkinData.h"
 #include "engine/anim/Skeleton.h"
+#include "heroes/skins/SkinRules.h"
 #include "shop/ChipsDiscount.h"
 #include "shop/Shop.h"
 
@@ -12,10 +13,8 @@ namespace {
 
 /// Puts an owned skin on, or takes it off.
 void ChangeSkin(const SkinData& skin) {
-    Hero* hero = UserData::Instance().FindHero(skin.hero->Id());
-    if (!hero || !hero->HasSkin(&skin)) return;
-    hero->SetSkin(hero->Skin() == &skin ? &hero->Data().BaseSkin() : &skin);
-    hero->Save({HeroRecord::DATA});
+    const Hero* hero = UserData::Instance().FindHero(skin.hero->Id());
+    if (hero && hero->HasSkin(&skin)) SkinRules::ToggleWorn(skin);
 }
 
 }  // namespace

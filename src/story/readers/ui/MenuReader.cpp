@@ -18,7 +18,6 @@ void MenuReader::Awake() {
 
 void MenuReader::Init(const ShopScene& shownScene, Action onReaderClose) {
     scene = shownScene;
-    needSave = false;
     InitStory(Album::TitleKey(scene), Album::StoryKey(scene), std::move(onReaderClose));
     picture.Init(scene);
     SfxPlayer::Instance().PlayScene(scene.Data().sfx);
@@ -38,7 +37,6 @@ void MenuReader::Show() {
 }
 
 void MenuReader::Hide() {
-    if (needSave) scene.UserHero()->Save({HeroRecord::SCENES});
     picture.Clear();
     SfxPlayer::Instance().PauseScene();
     MenuReaderBase::Hide();
@@ -59,7 +57,7 @@ void MenuReader::SetPlaying(bool isPlaying) {
 void MenuReader::OnBtnLikeClick() {
     Hero::Scene& record = *SceneRecord();
     record.like = !record.like;
-    needSave = true;
+    scene.UserHero()->Save({HeroRecord::SCENES});
     btnLike.SetActiveLook(record.like);
     btnLike.PlayClip("pop");
     if (record.like) SfxPlayer::Instance().PlayLike();

@@ -10,7 +10,6 @@ class MenuReader : public MenuReaderBase {
 public:
     void Init(const ShopScene& shownScene, Action onReaderClose);
     void Show() override;
-    /// Stores the hero's scenes if the like was touched.
     void Hide() override;
 
 private:
@@ -27,5 +26,4 @@ private:
     Node& iconPlay = Find("iconPlay");
     UIButton& btnLike = Find<UIButton>("btnLike");
     ShopScene scene;
-    bool needSave = false;
 };

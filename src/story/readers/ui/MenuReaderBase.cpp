@@ -54,8 +54,8 @@ void MenuReaderBase::OnBtnSettingsClick() {
 }
 
 void MenuReaderBase::OnBtnNightModeClick() {
-    bool& isNight = UserData::Instance().settings.readerNightMode;
-    isNight = !isNight;
+    Settings& settings = UserData::Instance().settings;
+    settings.Change(&Settings::readerNightMode, !settings.readerNightMode);
 }
 
 void MenuReaderBase::ApplySettings() {

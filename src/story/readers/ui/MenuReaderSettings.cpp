@@ -9,11 +9,6 @@ namespace {
 constexpr float MIN_FONT_SIZE = 25;
 constexpr float MAX_FONT_SIZE = 50;
 
-std::pair<float, bool> ShownSettings() {
-    const Settings& settings = UserData::Instance().settings;
-    return {settings.fontSize, settings.readerNightMode};
-}
-
 }  // namespace
 
 float MenuReaderSettings::StoryFontSize() {
@@ -22,7 +17,9 @@ float MenuReaderSettings::StoryFontSize() {
 
 void MenuReaderSettings::Awake() {
     fontSize.onValueChange.Subscribe([this](float value) { OnFontSizeChange(value); });
-    nightModeToggle.onValueChange.Subscribe([](bool isOn) { UserData::Instance().settings.readerNightMode = isOn; });
+    fontSize.onRelease.Subscribe([](float) { UserData::Instance().settings.Save(); });
+    nightModeToggle.onValueChange.Subscribe(
+        [](bool isOn) { UserData::Instance().settings.Change(&Settings::readerNightMode, isOn); });
 }
 
 void MenuReaderSettings::Show() {
@@ -30,13 +27,7 @@ void MenuReaderSettings::Show() {
     nightModeToggle.SetOnWithoutNotify(settings.readerNightMode);
     fontSize.SetValueWithoutNotify(settings.fontSize);
     fontSizeCaption.SetFontSize(StoryFontSize());
-    shownSettings = ShownSettings();
     PopupBase::Show();
-}
-
-void MenuReaderSettings::Hide() {
-    if (ShownSettings() != shownSettings) UserData::Instance().settings.Save();
-    PopupBase::Hide();
 }
 
 void MenuReaderSettings::OnFontSizeChange(float value) {

@@ -1,20 +1,17 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "shell/PopupBase.h"
 
-/// The readers' night mode and font size. Closing stores the player's settings if they changed.
+/// The readers' night mode and font size, which are stored as the player sets them.
 class MenuReaderSettings : public PopupBase {
 public:
     /// The size of a story's letters that the player has chosen.
     static float StoryFontSize();
 
     void Show() override;
-    void Hide() override;
 
 private:
     void Awake() override;
@@ -24,6 +21,4 @@ private:
     Toggle& nightModeToggle = Find<Toggle>("nightModeToggle");
     Slider& fontSize = Find<Slider>("fontSize");
     Text& fontSizeCaption = Find<Text>("fontSizeCaption");
-    /// The font size and the night mode when it opened.
-    std::pair<float, bool> shownSettings;
 };
