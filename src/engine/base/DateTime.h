@@ -38,9 +38,7 @@ public:
 
     constexpr double TotalDays() const { return static_cast<double>(ticks) / TICKS_PER_DAY; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / TICKS_PER_HOUR; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TICKS_PER_MINUTE; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TICKS_PER_MILLISECOND; }
 
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
