@@ -401,10 +401,6 @@ void UI::ShowFullscreen(const std::string& animationAddress, const std::string& 
     Open<FrameFullscreen>(animationAddress, soundAddress);
 }
 
-void UI::ShowFullscreenPicture(const std::string& pictureAddress, const std::string& soundAddress) {
-    Open<FrameFullscreen>(pictureAddress, soundAddress);
-}
-
 void UI::ShowHeroFullscreen(const HeroData& hero) {
     Open<FrameHeroFullscreen>(hero);
 }
