@@ -205,10 +205,6 @@ void UI::ShowPartyOpenTriggerPopup() {
     ShowTrigger(&UIInfoPopup::InitTriggerParty, &TriggerPopupsSaveData::partyTriggerPopupShown);
 }
 
-void UI::ShowPartyDataTriggerPopup() {
-    ShowTrigger(&UIInfoPopup::InitTriggerPartyData, &TriggerPopupsSaveData::partyDataTriggerPopupShown);
-}
-
 void UI::ShowHeroPassTriggerPopup() {
     ShowTrigger(&UIInfoPopup::InitTriggerHeroPass, &TriggerPopupsSaveData::heroPassTriggerPopupShown);
 }

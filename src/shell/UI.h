@@ -126,7 +126,6 @@ public:
     void ShowChipsDiscountTriggerPopup();
     void ShowAllScenesTriggerPopup();
     void ShowPartyOpenTriggerPopup();
-    void ShowPartyDataTriggerPopup();
     void ShowHeroPassTriggerPopup();
     void ShowSkinsTriggerPopup();
 
