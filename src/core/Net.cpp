@@ -187,6 +187,7 @@ void Net::SendLog(const std::string& log) {
 
 void Net::UploadLogs(const std::vector<GameLog>& logs) {
     std::vector<PacketsClient::LogRecord> records;
+    records.reserve(logs.size());
     for (const GameLog& log : logs)
         records.push_back({log.rating, static_cast<float>(log.Strength()), ToJson(log), log.version});
     Call(PlayerFunction("UploadLogs", records), {}, RetryPopup());

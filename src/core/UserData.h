@@ -75,17 +75,12 @@ public:
     int Cups() const { return Balance(Currency::Type::CUPS); }
     void SetCups(int value) { SetBalance(Currency::Type::CUPS, value); }
     int Medals() const { return Balance(Currency::Type::MEDALS); }
-    void SetMedals(int value) { SetBalance(Currency::Type::MEDALS, value); }
     int HeroPoints() const { return Balance(Currency::Type::HERO_POINTS); }
     void SetHeroPoints(int value) { SetBalance(Currency::Type::HERO_POINTS, value); }
     int HeroPassTickets() const { return Balance(Currency::Type::TICKETS_HEROPASS); }
-    void SetHeroPassTickets(int value) { SetBalance(Currency::Type::TICKETS_HEROPASS, value); }
     int ArenaTickets() const { return Balance(Currency::Type::TICKETS_ARENA); }
-    void SetArenaTickets(int value) { SetBalance(Currency::Type::TICKETS_ARENA, value); }
     int Cakes() const { return Balance(Currency::Type::CAKES); }
-    void SetCakes(int value) { SetBalance(Currency::Type::CAKES, value); }
     int Nanofiber() const { return Balance(Currency::Type::NANOFIBER); }
-    void SetNanofiber(int value) { SetBalance(Currency::Type::NANOFIBER, value); }
     int Replies() const { return Balance(Currency::Type::REPLIES); }
     void SetReplies(int value) { SetBalance(Currency::Type::REPLIES, value); }
     int TrialSpins() const { return Balance(Currency::Type::TRIAL_SPINS); }
@@ -147,8 +142,6 @@ public:
     bool CheckAllScenesOpen();
     /// Applies all of the prize but its chest.
     void Apply28DaysReward(const WheelReward& reward);
-    /// For developers: cards of every hero, locally only.
-    void UnlockAllHeroes();
 
     // Rating and arenas.
     int Rating() const { return Cups(); }
@@ -159,7 +152,6 @@ public:
     const Arena& CurrentArena() const { return arenas.at(ArenaId()); }
     /// Null in the last arena.
     const Arena* NextArena() const;
-    float GetArenaProgress() const;
 
     // Matches.
     /// Charges a duel's loss in advance, so that leaving it counts as losing.

@@ -36,7 +36,6 @@ public:
     /// The rules of the timed event that this match is played under, or null.
     TrialData* Trial() const { return trial; }
     void SetTrial(TrialData* value) { trial = value; }
-    const PveData* GetPveData() const { return pveData; }
     void SetPveData(const PveData* value) { pveData = value; }
     /// The time limit; zero for none.
     TimeSpan Timer() const { return timer; }

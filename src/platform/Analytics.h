@@ -11,9 +11,6 @@ public:
     /// The id is the login secret, so only the fact that there is one is kept.
     void SetUserId(const std::string& userId);
 
-    bool IsEnabled() const { return isEnabled; }
-    bool HasUser() const { return hasUser; }
-
 private:
     bool isLogging = false;
     bool isEnabled = false;

@@ -205,10 +205,6 @@ void UI::ShowPartyOpenTriggerPopup() {
     ShowTrigger(&UIInfoPopup::InitTriggerParty, &TriggerPopupsSaveData::partyTriggerPopupShown);
 }
 
-void UI::ShowPartyDataTriggerPopup() {
-    ShowTrigger(&UIInfoPopup::InitTriggerPartyData, &TriggerPopupsSaveData::partyDataTriggerPopupShown);
-}
-
 void UI::ShowHeroPassTriggerPopup() {
     ShowTrigger(&UIInfoPopup::InitTriggerHeroPass, &TriggerPopupsSaveData::heroPassTriggerPopupShown);
 }
@@ -399,10 +395,6 @@ void UI::ShowReaderArena(const ArenaData& arena, Action onClose) {
 
 void UI::ShowFullscreen(const std::string& animationAddress, const std::string& soundAddress) {
     Open<FrameFullscreen>(animationAddress, soundAddress);
-}
-
-void UI::ShowFullscreenPicture(const std::string& pictureAddress, const std::string& soundAddress) {
-    Open<FrameFullscreen>(pictureAddress, soundAddress);
 }
 
 void UI::ShowHeroFullscreen(const HeroData& hero) {

@@ -128,7 +128,6 @@ public:
     void ShowChipsDiscountTriggerPopup();
     void ShowAllScenesTriggerPopup();
     void ShowPartyOpenTriggerPopup();
-    void ShowPartyDataTriggerPopup();
     void ShowHeroPassTriggerPopup();
     void ShowSkinsTriggerPopup();
 
@@ -195,7 +194,6 @@ public:
     void ShowReaderHero(const HeroData& hero, Action onClose = {});
     void ShowReaderArena(const ArenaData& arena, Action onClose = {});
     void ShowFullscreen(const std::string& animationAddress, const std::string& soundAddress);
-    void ShowFullscreenPicture(const std::string& pictureAddress, const std::string& soundAddress);
     void ShowHeroFullscreen(const HeroData& hero);
     void ShowComics(const ComicsData& comics);
 

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> IdsOf(const std::vector<const HeroData*>& heroes) {
     std::vector<std::string> ids;
+    ids.reserve(heroes.size());
     for (const HeroData* hero : heroes) ids.push_back(hero->Id());
     return ids;
 }

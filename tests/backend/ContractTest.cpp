@@ -212,6 +212,7 @@ TEST_P(Contract, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
         {"UploadLogs", {Upload(MatchRecord("Ann"), 10), Upload(loneGhost, 10)}},
     };
     std::vector<backend::Request> requests;
+    requests.reserve(std::size(calls));
     for (const auto& [name, params] : calls) requests.push_back(ann.RequestFor(name, params));
     const std::string deep = R"({"Data":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     for (const std::string& body : {std::string("{"), std::string("[]"), std::string("{\"a\":\"\xff\"}"), deep,

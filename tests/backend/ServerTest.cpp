@@ -53,6 +53,7 @@ private:
 /// Runs the work on that many threads, each with a connection of its own.
 std::vector<std::jthread> StartClients(int count, const std::string& url, std::function<void(Transport&, int)> work) {
     std::vector<std::jthread> clients;
+    clients.reserve(count);
     for (int client = 0; client < count; ++client) {
         clients.emplace_back(
             [work, client, transport = std::make_unique<HttpTransport>(url)] { work(*transport, client); });

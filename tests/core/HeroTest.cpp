@@ -71,7 +71,7 @@ TEST_F(Heroes, UpgradingToTheMaxStopsAtAnUnfinishedChatOrTheLastCard) {
     User().UpgradeHeroMax(poor);
     EXPECT_EQ(poor.RealLevel(), 3);
 
-    const auto state = [this] {
+    const auto state = [] {
         return std::tuple(User().Gold(), User().Chips(), GetHero("Smoothie").CardsCount(), User().Strength());
     };
     const auto shown = state();

@@ -30,7 +30,7 @@ protected:
         User().OnGameStart();
         match.Player1().AddScore(score);
         match.Player2().AddScore(enemyScore);
-        const GameReward reward = User().OnGameEnd();
+        GameReward reward = User().OnGameEnd();
         match.Exit();
         return reward;
     }

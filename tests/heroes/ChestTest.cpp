@@ -91,14 +91,17 @@ TEST_F(ChestTest, TwoNewHeroesInARowAreBothPresentedAndThePrizesGoOn) {
 
 TEST_F(ChestTest, TheOverviewShowsEveryOneOfManyPrizesInReverse) {
     const auto& kinds = GameData::Instance().gifts;
+    constexpr int PRIZES = 33;
     std::vector<const GiftData*> gifts;
-    for (int i = 0; i < 33; ++i) gifts.push_back(kinds[i % kinds.size()]);
+    gifts.reserve(PRIZES);
+    for (int i = 0; i < PRIZES; ++i) gifts.push_back(kinds[i % kinds.size()]);
     UI::Instance().ShowChestOpen(gifts, true);
     game.Run("see overview");
 
     const auto cards = game.Find("overview/large").Children<UIChestOverviewCard>();
     ASSERT_EQ(cards.size(), gifts.size());
-    for (int i = 0; i < 33; ++i) EXPECT_EQ(cards[i]->Find<Image>("prize").SpriteAddress(), gifts[32 - i]->icon);
+    for (int i = 0; i < PRIZES; ++i)
+        EXPECT_EQ(cards[i]->Find<Image>("prize").SpriteAddress(), gifts[PRIZES - 1 - i]->icon);
 }
 
 TEST_F(ChestTest, AChestOfTheInventoryIsUnlockedAndThenGranted) {

@@ -92,7 +92,7 @@ TEST_F(ScoreTest, EachCampaignArenaHasItsHandicap) {
     Destroy(Me(), 4);
     EXPECT_EQ(Enemy().Score(), 0);
     const int small = Destroy(Me(), 3);
-    EXPECT_NEAR(Enemy().Score(), small / 2, 1);
+    EXPECT_NEAR(Enemy().Score(), small / 2.0, 1);
 
     StartMissionIn(2);
     Fire("Smoothie");

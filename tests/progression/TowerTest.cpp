@@ -27,7 +27,7 @@ TEST(TowerFloors, SafeFloorsAndTheOthersGrowAtTheirOwnPace) {
 }
 
 TEST_F(TowerRun, OnlyUnsafeFloorsHaveARobotAndTheTicketComesOnceASeason) {
-    using enum Tower::RewardType;
+    using enum TowerReward::Type;
     const std::string tier = R"({"items": [{"type": "gold", "count": 5}]})";
     Rules().InitTitleData(Format(R"({{"rewards1": {0}, "rewards2": {0}, "rewards3": {0}, "rewards4": {0},
                                      "hackPrices": [1], "minTicketFloor": 10, "ticketChance": 1}})",

@@ -89,7 +89,7 @@ TEST_F(Popups, APrizeOfSeveralPartsShowsItsFirst) {
     const auto shown = [&](const auto& prize) {
         ui.ShowRewardPopup(prize);
         game.Wait(0.5f);
-        const std::string text = TextOf("rewardName") + " " + TextOf("rewardValue");
+        std::string text = TextOf("rewardName") + " " + TextOf("rewardValue");
         game.Tap("confirmBtn");
         return text;
     };

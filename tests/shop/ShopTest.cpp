@@ -30,6 +30,7 @@ TEST(ShopCatalog, SortsItemsByTheirIdAndKind) {
     const auto box = [](const char* id) { return CatalogItem{.itemId = id, .container = CatalogItem::Container{}}; };
     const auto ids = [](const auto& offers) {
         std::vector<std::string> list;
+        list.reserve(offers.size());
         for (const auto& offer : offers) list.push_back(offer.item.itemId);
         return list;
     };

@@ -1,5 +1,7 @@
 #include "career/Chores.h"
 
+#include <algorithm>
+
 #include "career/Bouts.h"
 #include "core/UserData.h"
 #include "core/player/UpgradePlan.h"
@@ -49,7 +51,8 @@ bool AnswerOnce(Hero& hero) {
 /// Replies are scarce, so the heroes who wait for a chat to evolve come first.
 void Chat() {
     std::vector<Hero*> heroes = UserData::Instance().AvailableHeroes();
-    std::ranges::stable_partition(heroes, [](const Hero* hero) { return hero->WillEvolve() && !hero->CanEvolve(); });
+    std::stable_partition(heroes.begin(), heroes.end(),
+                          [](const Hero* hero) { return hero->WillEvolve() && !hero->CanEvolve(); });
     for (Hero* hero : heroes) {
         while (AnswerOnce(*hero)) continue;
     }

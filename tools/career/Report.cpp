@@ -55,6 +55,7 @@ void Row(std::ostream& out, const Cells&... cells) {
 template <class List, class Measure>
 std::vector<double> Sorted(const List& list, Measure measure) {
     std::vector<double> values;
+    values.reserve(std::size(list));
     for (const auto& item : list) values.push_back(std::invoke(measure, item));
     std::ranges::sort(values);
     return values;

@@ -56,6 +56,7 @@ std::vector<std::string> RunInWorkers(int count, int atOnce, const std::function
     if (!isFine) throw std::runtime_error("a worker has failed");
 
     std::vector<std::string> texts;
+    texts.reserve(outputs.size());
     for (const Output& output : outputs) texts.push_back(ReadAll(output.get()));
     return texts;
 }

@@ -10,7 +10,6 @@ public:
     /// Those in flight live on.
     void Stop() { isEmitting = false; }
     void Emit(int count);
-    bool IsAlive() const { return !particles.empty() || owed >= 1 || (isEmitting && rate > 0); }
     void SetSprite(const std::string& address);
 
 protected:

@@ -10,9 +10,6 @@ class Node;
 
 /// Names one load or instantiation of an `AssetsHandler`. It is valid from then until it is released.
 class AssetHandle {
-public:
-    bool IsValid() const { return !operation.expired(); }
-
 private:
     friend class AssetsHandler;
     struct Operation;
@@ -41,10 +38,8 @@ public:
         });
     }
 
-    /// A handle of another handler is ignored.
+    /// Also destroys what it instantiated. A handle of another handler is ignored.
     void Release(const AssetHandle& handle);
-    /// Destroys the instance.
-    void ReleaseInst(const AssetHandle& handle) { Release(handle); }
     void Clear();
     /// Like `Clear`, and also unloads what nobody uses any more.
     void Purge();

@@ -16,7 +16,6 @@ public:
     const Asset<SoundClip>& Clip() const { return clip; }
     /// Stops what is playing.
     void SetClip(Asset<SoundClip> newClip);
-    bool Loops() const { return loops; }
     /// Takes effect at the next `Play`.
     void SetLoop(bool loop) { loops = loop; }
     float Volume() const { return volume; }

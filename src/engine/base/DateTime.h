@@ -38,9 +38,7 @@ public:
 
     constexpr double TotalDays() const { return static_cast<double>(ticks) / TICKS_PER_DAY; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / TICKS_PER_HOUR; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TICKS_PER_MINUTE; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TICKS_PER_MILLISECOND; }
 
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
@@ -48,6 +46,8 @@ public:
     constexpr TimeSpan operator*(std::int64_t factor) const { return TimeSpan(ticks * factor); }
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
+    // clang-tidy 14 takes the 0 of the comparison that this writes for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
@@ -95,6 +95,8 @@ public:
     constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(ticks - other.ticks); }
     constexpr DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     constexpr DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
+    // clang-tidy 14 takes the 0 of the comparison that this writes for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     constexpr auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -24,7 +24,8 @@ public:
 
     Lifetime() = default;
     Lifetime(const Lifetime&) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // It copies nothing, so assigning an object to itself is as harmless as any other assignment.
+    Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     /// Expires when this object ends.
     Token LifeToken() const { return life; }

@@ -32,11 +32,6 @@ void Scene::Clear() {
     root->children.clear();
 }
 
-void Scene::SetReferenceSize(Vec2 size) {
-    referenceSize = size;
-    FitCanvas();
-}
-
 void Scene::SetWindowSize(Vec2 pixels) {
     if (pixels == windowSize || pixels.x <= 0 || pixels.y <= 0) return;
     windowSize = pixels;
@@ -44,8 +39,8 @@ void Scene::SetWindowSize(Vec2 pixels) {
 }
 
 void Scene::FitCanvas() {
-    const float height = referenceSize.x * windowSize.y / windowSize.x;
-    canvasSize = {referenceSize.x, std::clamp(height, referenceSize.y, referenceSize.y * MAX_HEIGHT_FACTOR)};
+    const float height = REFERENCE_SIZE.x * windowSize.y / windowSize.x;
+    canvasSize = {REFERENCE_SIZE.x, std::clamp(height, REFERENCE_SIZE.y, REFERENCE_SIZE.y * MAX_HEIGHT_FACTOR)};
     root->SetSize(canvasSize);
 }
 

@@ -6,7 +6,7 @@
 /// The tree of nodes, and the canvas that it fills.
 class Scene : public Singleton<Scene> {
 public:
-    static constexpr Vec2 DEFAULT_REFERENCE_SIZE{1080, 1920};
+    static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
 
     Scene();
     ~Scene();
@@ -15,11 +15,8 @@ public:
     Node& Root() const { return *root; }
 
     /// The canvas is as wide as the reference size and at least as high, and is centred in the window.
-    Vec2 ReferenceSize() const { return referenceSize; }
-    void SetReferenceSize(Vec2 size);
     Vec2 CanvasSize() const { return canvasSize; }
     /// In pixels.
-    Vec2 WindowSize() const { return windowSize; }
     void SetWindowSize(Vec2 pixels);
     /// From the canvas to the window's pixels, which count down from the top left.
     Transform CanvasToWindow() const;
@@ -46,8 +43,7 @@ private:
     static void Draw(Node& node, Painter& painter);
 
     std::unique_ptr<Node> root;
-    Vec2 referenceSize = DEFAULT_REFERENCE_SIZE;
-    Vec2 windowSize = DEFAULT_REFERENCE_SIZE;
+    Vec2 windowSize = REFERENCE_SIZE;
     Vec2 canvasSize;
     const Sprite* backdrop = nullptr;
     std::vector<Node*> activeNodes;

@@ -60,10 +60,6 @@ TweenChain TweenChain::JumpTo(Vec2 position, float height, int jumps, float seco
     });
 }
 
-TweenChain TweenChain::SizeTo(Vec2 sizeDelta, float seconds, Ease ease) {
-    return Step(seconds, ease, Toward(sizeDelta, &Node::SizeDelta, &Node::SetSize));
-}
-
 TweenChain TweenChain::ScaleTo(Vec2 scale, float seconds, Ease ease) {
     return Step(seconds, ease, Toward(scale, &Node::Scale, [](Node& node, Vec2 value) { node.SetScale(value); }));
 }

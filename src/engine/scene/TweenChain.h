@@ -28,7 +28,6 @@ public:
     TweenChain MoveYTo(float y, float seconds, Ease ease = Ease::OUT_QUAD);
     /// Moves there in `jumps` arcs of that height.
     TweenChain JumpTo(Vec2 position, float height, int jumps, float seconds);
-    TweenChain SizeTo(Vec2 sizeDelta, float seconds, Ease ease = Ease::OUT_QUAD);
     TweenChain ScaleTo(Vec2 scale, float seconds, Ease ease = Ease::OUT_QUAD);
     TweenChain ScaleTo(float scale, float seconds, Ease ease = Ease::OUT_QUAD);
     TweenChain RotateTo(float degrees, float seconds, Ease ease = Ease::OUT_QUAD);

@@ -22,7 +22,6 @@ public:
     float OffsetCentering(const Node& item) const;
     /// Scrolls just enough to show all of `item`.
     void BringIntoView(const Node& item);
-    void SetDraggable(bool draggable) { isDraggable = draggable; }
 
     /// With `paging="true"` the view comes to rest on whole pages, each as large as the view.
     int Page() const { return page; }

@@ -27,7 +27,6 @@ public:
 
     float FontSize() const { return style.size; }
     void SetFontSize(float size);
-    void SetOutlineColor(Color color) { outlineColor = color; }
 
     /// With `overflow="pages"`. Pages count from 0.
     int PageCount();

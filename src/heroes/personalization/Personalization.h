@@ -52,7 +52,6 @@ public:
     int ChangeNamePrice() const { return changeNamePrice; }
     /// Buys the name for chips. Ignored until the answer to an earlier change has come.
     void ChangeUserName(const std::string& newUserName);
-    bool IsNameChangePending() const { return namePayment.IsPending(); }
 
     // The goals. Avatars and frames share one list of ids.
     const std::vector<std::string>& UnlockedItems() const { return unlockedItems; }

@@ -156,7 +156,3 @@ void Notebook::UpdateLevelTask() {
     (*task)->AddCount(1);
     if ((*task)->count > (*task)->prevCount) Save();
 }
-
-bool Notebook::IsHeropassTaskTaken(const HeroPassTask& heroPassTask) const {
-    return !heroPassTask.IsIn(HeroPass::Instance().AllTasks());
-}

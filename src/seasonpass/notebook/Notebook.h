@@ -70,7 +70,6 @@ public:
     void UpdateTasks(bool isVictory);
     /// Counts one upgrade of a hero's level.
     void UpdateLevelTask();
-    bool IsHeropassTaskTaken(const HeroPassTask& heroPassTask) const;
 
     /// The active task has been replaced.
     Event<> onTasksUpdate;

@@ -184,6 +184,7 @@ Reward28Days::Outcome Reward28Days::Spin() {
 std::vector<WheelReward> Reward28Days::CreateRewardsSequence() {
     const ShopData& decoys = *GameData::Instance().shop;
     std::vector<Reward> strip;
+    strip.reserve(STRIP_LENGTH);
     for (int i = 0; i < STRIP_LENGTH - 1; ++i) {
         strip.push_back(GetRewardByIndex(Random::Pick(i % 2 == 1 ? decoys.rareRewards : decoys.commonRewards)));
     }

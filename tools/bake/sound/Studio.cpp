@@ -63,6 +63,7 @@ Waveform Studio::Decode(const std::string& ogg) const {
 
 std::string Studio::Run(std::vector<std::string> command) const {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -43,7 +43,8 @@ private:
     static void CollectDocuments(Json& json, const std::string& path,
                                  std::vector<std::pair<std::string, Json*>>& found) {
         if (json.is_structured()) {
-            for (const auto& [key, member] : json.items()) CollectDocuments(member, path + "/" + key, found);
+            for (const auto& [key, member] : json.items())
+                CollectDocuments(member, fmt::format("{}/{}", path, key), found);
         } else if (json.is_string() && Json::parse(json.get<std::string>(), nullptr, false).is_structured()) {
             found.emplace_back(path, &json);
         }
