@@ -102,6 +102,8 @@ public:
     /// `onDone` never runs on failure.
     void RequestTryTowerJackpot(OnAmount onDone);
 
+    /// Offers the pre-registration reward to a player who earned it. Works only as a step of the login.
+    void CheckPrereg();
     void SetTag(const std::string& tag);
 
 private:

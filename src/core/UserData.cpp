@@ -201,3 +201,10 @@ const Arena* UserData::NextArena() const {
     const int next = ArenaId() + 1;
     return next < Count(arenas) ? &arenas[next] : nullptr;
 }
+
+float UserData::GetArenaProgress() const {
+    if (!NextArena()) return 1;
+    const auto& rules = TitleData::Instance().Arenas();
+    const int from = rules.at(ArenaId()).minProgress;
+    return Fraction(Progress::Instance().Value() - from, rules.at(ArenaId() + 1).minProgress - from);
+}

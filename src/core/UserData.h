@@ -142,6 +142,8 @@ public:
     bool CheckAllScenesOpen();
     /// Applies all of the prize but its chest.
     void Apply28DaysReward(const WheelReward& reward);
+    /// For developers: cards of every hero, locally only.
+    void UnlockAllHeroes();
 
     // Rating and arenas.
     int Rating() const { return Cups(); }
@@ -152,6 +154,7 @@ public:
     const Arena& CurrentArena() const { return arenas.at(ArenaId()); }
     /// Null in the last arena.
     const Arena* NextArena() const;
+    float GetArenaProgress() const;
 
     // Matches.
     /// Charges a duel's loss in advance, so that leaving it counts as losing.

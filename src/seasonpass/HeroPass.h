@@ -87,6 +87,8 @@ public:
     /// Grants a reached step's reward once. The caller checks `IsPremium` before asking for a premium one.
     void CollectStepReward(const Step& step, bool isPremium);
     void CollectLastReward();
+    /// Everything that the reached steps and the final reward give this season.
+    std::vector<Reward> GetSeasonRewards() const;
 
     // The tasks.
     const HeroPassTasks& DayTasks() const { return state.dayTasks; }
@@ -109,6 +111,7 @@ public:
     int PremiumPoints() const;
     int PremiumStepIdx() const;
     std::vector<Reward> GetPotentialPremiumRewards() const;
+    std::vector<Reward> GetPremiumRewards() const;
     /// Spends a ticket on premium, then pays every finished task and reached step. Ignored while pending or premium.
     void Activate();
 

@@ -205,6 +205,10 @@ void UI::ShowPartyOpenTriggerPopup() {
     ShowTrigger(&UIInfoPopup::InitTriggerParty, &TriggerPopupsSaveData::partyTriggerPopupShown);
 }
 
+void UI::ShowPartyDataTriggerPopup() {
+    ShowTrigger(&UIInfoPopup::InitTriggerPartyData, &TriggerPopupsSaveData::partyDataTriggerPopupShown);
+}
+
 void UI::ShowHeroPassTriggerPopup() {
     ShowTrigger(&UIInfoPopup::InitTriggerHeroPass, &TriggerPopupsSaveData::heroPassTriggerPopupShown);
 }

@@ -128,6 +128,7 @@ public:
     void ShowChipsDiscountTriggerPopup();
     void ShowAllScenesTriggerPopup();
     void ShowPartyOpenTriggerPopup();
+    void ShowPartyDataTriggerPopup();
     void ShowHeroPassTriggerPopup();
     void ShowSkinsTriggerPopup();
 

@@ -61,8 +61,9 @@ public:
     void BuySkin(const SkinData& skinData, Currency::Type currency, Action onBuy);
     /// Shows and hands over a skin that the inventory now holds as that instance, however it was obtained.
     void OnBuySkin(const SkinData& skinData, const std::string& itemInstanceId, Action onBuy = {});
-    // This changes the local balances only, and checks nothing.
+    // These two change the local balances only, and check nothing.
     void BuyGold(const ShopData::Gold& goldData);
+    void BuyChips(const std::string& id);
 
     /// The rotation or a timed offer has changed.
     Event<> onRefresh;

@@ -201,3 +201,11 @@ void Net::InitLeague() {
     CallAsStep(PacketsClient::Function("InitLeague", PacketsClient::LeaguePlayer::Own(0)),
                [](const FunctionResult& result) { League::Instance().Refresh(result); });
 }
+
+void Net::CheckPrereg() {
+    CallAsStep(PacketsClient::PlayerFunction("IsPrereg", BackendData{{"zorvaneId", zorvaneId}}),
+               [](const FunctionResult& result) {
+                   if (result.AsBool() && !UserData::Instance().IsPreregRewardCollected())
+                       UI::Instance().InitPreregPopup();
+               });
+}

@@ -14,6 +14,7 @@ namespace {
 /// So many upgrades within so many hours earn a few matches of elevated accuracy.
 constexpr int UPGRADES_TO_ELEVATE = 10;
 constexpr int UPGRADE_WINDOW_HOURS = 12;
+constexpr int DEVELOPER_CARDS = 20'000;
 
 }  // namespace
 
@@ -183,4 +184,12 @@ void UserData::Apply28DaysReward(const WheelReward& reward) {
     GrantKeys(TierData::Rarity::B, reward.ckeys_b);
     GrantKeys(TierData::Rarity::C, reward.ckeys_c);
     if (reward.skin) AddFreeSkin(*reward.skin);
+}
+
+void UserData::UnlockAllHeroes() {
+    for (const HeroData* heroData : GameData::Instance().heroes) {
+        const Hero* hero = FindHero(heroData->Id());
+        const int missing = DEVELOPER_CARDS - (hero ? hero->CardsCount() : 0);
+        if (missing > 0) AddHero(heroData, 0, missing, false);
+    }
 }

@@ -1,5 +1,7 @@
 #include "core/services/Extensions.h"
 
+#include "engine/ui/ScrollView.h"
+
 DateTime Extensions::GetNextWeekday(DateTime start, DayOfWeek day) {
     constexpr int WEEK = 7;
     const int days = (static_cast<int>(day) - static_cast<int>(start.Weekday()) + WEEK) % WEEK;
@@ -8,4 +10,8 @@ DateTime Extensions::GetNextWeekday(DateTime start, DayOfWeek day) {
 
 DateTime Extensions::TimeRoundUp(DateTime start, TimeSpan step) {
     return DateTime((start.Ticks() + step.Ticks() - 1) / step.Ticks() * step.Ticks());
+}
+
+void Extensions::CorrectContentPosition(ScrollView& scrollView, const Node& item) {
+    scrollView.BringIntoView(item);
 }

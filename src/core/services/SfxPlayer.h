@@ -51,7 +51,9 @@ public:
     void PlayUpgradeHero() { PlaySound("sfx/upgradeHero"); }
     void PlayTabClick() { PlaySound("sfx/tabClick"); }
     void PlayPurchase() { PlaySound("sfx/purchase"); }
+    void PlayStartOpenChest() { PlaySound("sfx/startOpenChest"); }
     void PlayLightSpinSlot() { PlaySound("sfx/lightSpinSlot"); }
+    void PlayRewardSpinSlot() { PlaySound("sfx/rewardSpinSlot"); }
     void PlayFireworks() { PlaySound("sfx/fireworks"); }
     void PlayWave() { PlaySound("sfx/wave"); }
     void PlayGoldSpent() { PlaySound("sfx/goldSpent"); }

@@ -156,3 +156,7 @@ void Notebook::UpdateLevelTask() {
     (*task)->AddCount(1);
     if ((*task)->count > (*task)->prevCount) Save();
 }
+
+bool Notebook::IsHeropassTaskTaken(const HeroPassTask& heroPassTask) const {
+    return !heroPassTask.IsIn(HeroPass::Instance().AllTasks());
+}

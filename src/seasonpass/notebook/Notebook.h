@@ -70,6 +70,7 @@ public:
     void UpdateTasks(bool isVictory);
     /// Counts one upgrade of a hero's level.
     void UpdateLevelTask();
+    bool IsHeropassTaskTaken(const HeroPassTask& heroPassTask) const;
 
     /// The active task has been replaced.
     Event<> onTasksUpdate;

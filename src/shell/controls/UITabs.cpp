@@ -43,3 +43,7 @@ void UITabs::ShowPage(int idx) {
     }
     onSwitch(idx);
 }
+
+void UITabs::SetEnabled(bool isEnabled) {
+    for (UITab* tab : tabs) tab->SetInteractable(isEnabled);
+}

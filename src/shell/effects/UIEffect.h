@@ -31,3 +31,23 @@ private:
     float endFade = 1;
     float offsetY = 0;
 };
+
+/// Slides in sideways from `startPosX`.
+class UIEffectMove : public UIEffect {
+protected:
+    void Configure(Attributes& attributes) override;
+    TweenChain Enter() override;
+
+private:
+    float startPosX = 0;
+};
+
+/// Grows from `startScale`.
+class UIEffectScale : public UIEffect {
+protected:
+    void Configure(Attributes& attributes) override;
+    TweenChain Enter() override;
+
+private:
+    float startScale = 0;
+};

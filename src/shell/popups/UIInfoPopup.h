@@ -30,8 +30,9 @@ public:
     void InitTriggerSkins();
     void InitTriggerFolderBoostPopup(Action onClosed);
     void InitTriggerAllScenes();
-    // The party trigger has no panel, so the popup closes again at once.
+    // The two party triggers have no panel, so the popup closes again at once.
     void InitTriggerParty() { HidePanels(); }
+    void InitTriggerPartyData() { HidePanels(); }
 
     /// Like `MenuBase::Close`, with the sound of a purchase or of a dismissal.
     bool Close(bool isPurchase);

@@ -16,6 +16,11 @@ void UIChestOverviewCard::Init(Currency::Type type, int count) {
     ShowAmount(count);
 }
 
+void UIChestOverviewCard::InitCKeys(TierData::Rarity rarity, int count) {
+    face.ShowPrize(GameData::Instance().Tier(rarity).cardIcon);
+    ShowAmount(count);
+}
+
 void UIChestOverviewCard::InitGift(const GiftData& data) {
     face.ShowPrize(data.icon);
     amount.SetText("");

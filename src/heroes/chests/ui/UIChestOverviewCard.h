@@ -13,6 +13,7 @@ public:
     void InitGold(int count) { Init(Currency::Type::GOLD, count); }
     void InitChips(int count) { Init(Currency::Type::CHIPS, count); }
     void InitTickets(int count) { Init(Currency::Type::TICKETS_HEROPASS, count); }
+    void InitCKeys(TierData::Rarity rarity, int count);
     void InitGift(const GiftData& data);
 
     void PopIn(float delay);

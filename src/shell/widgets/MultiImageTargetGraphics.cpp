@@ -1,0 +1,3 @@
+#include "shell/widgets/MultiImageTargetGraphics.h"
+
+REGISTER_NODE(MultiImageTargetGraphics);
