@@ -246,6 +246,18 @@ TEST_P(Contract, ARepeatedWriteIsAnsweredAgainButAppliedOnce) {
     }
 }
 
+TEST_P(Contract, AWriteRepeatedAfterDaysAwayIsStillAppliedOnce) {
+    const auto addChest = [this] {
+        backend::Request request = ann.RequestFor("AddItem", Units("chest1_0", 1));
+        request.requestId = "write-1";
+        return Exchange(*backend.transport, request);
+    };
+    const backend::Answer first = addChest();
+    Skip(3);  // The session runs out, so the client logs in again before it repeats the write.
+    EXPECT_EQ(addChest().body, first.body);
+    EXPECT_EQ(ann.Call("/Client/GetUserInventory")["Inventory"].size(), 1u);
+}
+
 TEST_P(Contract, AnOpponentIsAnotherPlayersGhostInTheWindowOrElseTheHouse) {
     const auto opponent = [this](int min, int max) { return Parsed(ann.Call("RequestLog2", Window(min, max))); };
     ann.Call("SendLog", Upload(MatchRecord("Ann"), 150));

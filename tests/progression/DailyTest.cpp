@@ -36,6 +36,14 @@ TEST_F(Daily, TheStreakAdvancesOnlyAtItsRanksAndFollowsTheCupsOfMidnight) {
     EXPECT_EQ(Streak().CurrentReward().count, 20);
 }
 
+TEST_F(Daily, AStreakOfUnknownRanksIsRefused) {
+    for (const char* rank : {"-1", "5"}) {
+        const std::string json =
+            Format(R"({{"streaks": [{{"cups": 0, "ranks": [0, {}]}}], "reward": [{{"id": "GL"}}]}})", rank);
+        EXPECT_THROW(Streak().InitTitleData(json), RecordError) << rank;
+    }
+}
+
 TEST_F(Daily, AStreakFinishedByDuelsIsPaidOnce) {
     for (int duel = 0; duel < 12 && !Streak().CanCollectReward(); ++duel) {
         game.Run("tap btnPlay; play; until MenuResult; wait 3; tap MenuResult/btnOk");

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "match/GamePlay.h"
+#include "playtest/soak/Soak.h"
 #include "story/StoryTest.h"
 #include "story/campaign/NovelScript.h"
 #include "story/campaign/PvE.h"
@@ -102,6 +103,21 @@ TEST_F(Campaign, AMissionPaysOnceInFullAndLessOnAReplayFromTheArchive) {
     EXPECT_EQ(User().Gold(), expectedGold);
     EXPECT_EQ(Missions().NextMissionIdx(), 1);
     EXPECT_EQ(Missions().Energy(), Missions().MaxEnergy() - 2);
+}
+
+TEST_F(Campaign, AMissionsEndIsKeptInFullForAWinAndALoss) {
+    for (const bool isVictory : {true, false}) {
+        SCOPED_TRACE(isVictory);
+        // A chest bought keeps the next matches out of the win streak, and a mission counts among them.
+        User().ResetStreak();
+        User().SaveCommon();
+        Missions().SetEnergy(1);
+        OpenNovel();
+        SkipNovel();
+        EndMatch(isVictory);
+        RelaunchAndCompare(*this);
+        Run("menu");
+    }
 }
 
 TEST_F(Campaign, ALossCostsTheEnergyWhichComesBackByTheHour) {

@@ -13,7 +13,7 @@ namespace backend {
 namespace {
 
 constexpr int SESSION_DAYS = 1;
-/// Far longer than any client goes on repeating a request.
+/// Far longer than any client goes on repeating a request, in the time that the player is active.
 constexpr int RECEIPT_DAYS = 2;
 
 using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
@@ -42,8 +42,11 @@ std::string IssueToken(Call& call, TokenKind kind) {
 
 void ForgetWhatHasExpired(Call& call) {
     call.db.Run("DELETE FROM sessions WHERE expires <= ?", call.now.Ticks());
-    call.db.Run("DELETE FROM receipts WHERE player = ? AND time < ?", call.player,
-                call.now.AddDays(-RECEIPT_DAYS).Ticks());
+    // Counted back from the player's newest receipt and not from now: a client that was asleep for days logs in again
+    // and repeats the write whose answer it never heard.
+    call.db.Run(
+        "DELETE FROM receipts WHERE player = ?1 AND time < (SELECT MAX(time) FROM receipts WHERE player = ?1) - ?2",
+        call.player, TimeSpan::FromDays(RECEIPT_DAYS).Ticks());
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ GameReward UserData::OnGameEnd() {
     Notebook::Instance().UpdateTasks(isVictory);
     if (match.IsPvE()) {
         PvE::Instance().OnGameEnd(isVictory, reward);
+        SaveCommon();  // The streak has moved on.
         return reward;
     }
 

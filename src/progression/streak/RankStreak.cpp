@@ -14,7 +14,12 @@ void RankStreakSaveData::Fields(Record& r) {
 }
 
 void RankStreak::Streak::Fields(Record& r) {
+    using enum TierData::Rarity;
     r("cups", cups)("ranks", ranks);
+    // The ranks are numbers, and each picks its badge from the tiers.
+    if (std::ranges::any_of(ranks, [](TierData::Rarity rank) { return rank < C || rank > S_PLUS; })) {
+        r.Fail("a rank is not one of the tiers");
+    }
 }
 
 void RankStreak::Reward::Fields(Record& r) {
