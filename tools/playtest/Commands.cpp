@@ -1,6 +1,7 @@
 #include "playtest/Commands.h"
 
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "playtest/CastSheet.h"
 #include "playtest/Climber.h"
 #include "playtest/Inspect.h"
@@ -90,7 +91,8 @@ constexpr Command COMMANDS[] = {
     {"relaunch", "quit, and boot again on the same account", [](Call& c) { c.test.Relaunch(); }},
     {"kill", "end as a SIGKILL would, and boot again", [](Call& c) { c.test.RelaunchAfterKill(); }},
     {"stack", "print the open screens", [](Call& c) { c.output = StackJson(c.test); }},
-    {"tree", "print the nodes on show", [](Call& c) { c.output = TreeJson(); }},
+    {"tree [PATH]", "print the nodes on show, or those under that node",
+     [](Call& c) { c.output = TreeJson(c.words.empty() ? Scene::Instance().Root() : c.test.Find(c.Word(0))); }},
     {"state", "print the balances and the heroes", [](Call& c) { c.output = StateJson(); }},
     {"shot FILE.png", "take a screenshot", [](Call& c) { c.test.Screenshot(c.Word(0)); }},
 

@@ -62,9 +62,9 @@ std::string StackJson(const Playtest& test) {
     return ToJson(test.Stack());
 }
 
-std::string TreeJson() {
+std::string TreeJson(const Node& root) {
     std::vector<NodeEntry> entries;
-    Collect(Scene::Instance().Root(), entries);
+    Collect(root, entries);
     return ToJson(entries);
 }
 

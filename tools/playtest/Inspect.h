@@ -6,6 +6,7 @@
 
 #include "core/definitions/Currency.h"
 
+class Node;
 class Playtest;
 
 /// The balances that scripts can read and grant, by name.
@@ -26,7 +27,7 @@ inline constexpr std::pair<std::string_view, Currency::Type> BALANCES[] = {
 // Each gives one line of JSON.
 
 std::string StackJson(const Playtest& test);
-/// The nodes on show that have an id or a text, with their rectangles on the canvas.
-std::string TreeJson();
+/// The nodes on show under `root`, itself included, that have an id or a text, with their rectangles on the canvas.
+std::string TreeJson(const Node& root);
 /// What the player owns. Two runs that own the same give the same text.
 std::string StateJson();
