@@ -73,7 +73,11 @@ void Desktop::Step() {
 void Desktop::RunFrame() {
     Step();
     if (!window.IsMinimized()) {
-        window.GetRenderer().Draw(game.Draw(), std::exchange(isFirstFrame, false));
+        Renderer& renderer = window.GetRenderer();
+        if (std::exchange(isFirstFrame, false))
+            renderer.DrawWithAllArt(game.Draw());
+        else
+            renderer.Draw(game.Draw(), Renderer::ArtDeadline(frameStart));
         window.GetRenderer().Present();
     }
     std::this_thread::sleep_until(frameStart + FRAME_TIME);

@@ -107,6 +107,7 @@ std::string Playtest::Run(std::string_view script) {
 }
 
 void Playtest::StepBy(TimeSpan wallTime, double seconds) {
+    frameStart = std::chrono::steady_clock::now();
     clock.Advance(wallTime);
     // A real server needs real time to answer in.
     if (!options.backendUrl.empty() && !game->GetPlatform().backend.IsIdle())
@@ -222,8 +223,12 @@ void Playtest::Back() {
 
 Renderer& Playtest::Render(bool waitsForArt) {
     if (!window) window = std::make_unique<Window>(options.size);
-    window->GetRenderer().Draw(game->Draw(), waitsForArt);
-    return window->GetRenderer();
+    Renderer& renderer = window->GetRenderer();
+    if (waitsForArt)
+        renderer.DrawWithAllArt(game->Draw());
+    else
+        renderer.Draw(game->Draw(), Renderer::ArtDeadline(frameStart));
+    return renderer;
 }
 
 void Playtest::Screenshot(const std::filesystem::path& file) {

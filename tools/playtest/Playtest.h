@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -94,7 +95,7 @@ public:
     /// Empty when no screen is open.
     std::string TopScreen() const;
 
-    /// Puts the present frame on a window that nobody sees.
+    /// Puts the present frame on a window that nobody sees, waiting for new art as a real frame would, or for all.
     Renderer& Render(bool waitsForArt = false);
     /// Whether that window has been made since the last start.
     bool HasWindow() const { return window != nullptr; }
@@ -125,5 +126,6 @@ private:
     FaultyTransport network;
     std::unique_ptr<Game> game;
     std::unique_ptr<Window> window;
+    std::chrono::steady_clock::time_point frameStart;
     std::uint64_t seedsTaken = 0;
 };

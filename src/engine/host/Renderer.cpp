@@ -12,8 +12,9 @@
 namespace {
 
 constexpr SDL_Color CLEAR_COLOR{0x05, 0x02, 0x0f, 0xff};
-/// How long a frame waits for a sprite that it shows for the first time.
-constexpr std::chrono::milliseconds ART_PATIENCE{8};
+/// How far into a frame it may wait for sprites that it shows for the first time. A screen's first frame often takes
+/// that long to update and list, and then draws without them at once, leaving the rest of the frame to drawing.
+constexpr std::chrono::milliseconds ART_BUDGET{8};
 /// Pictures and textures of this size or more are given back to the system as soon as they are freed. At half of it,
 /// drawing slows down.
 constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
@@ -43,6 +44,18 @@ struct Renderer::State {
     TexturePtr glyphs;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+
+    Vec2 Size() const {
+        Vec2i size;
+        SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+        return {static_cast<float>(size.x), static_cast<float>(size.y)};
+    }
+
+    void Finish() const {
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
 
     void UploadGlyphs() {
         constexpr int SIZE = Fonts::ATLAS_SIZE;
@@ -99,13 +112,19 @@ Renderer::Renderer(SDL_Window& window) : state(std::make_unique<State>(window)) 
 Renderer::~Renderer() = default;
 
 Vec2 Renderer::OutputSize() const {
-    Vec2i size;
-    SDL_GetRendererOutputSize(state->renderer.get(), &size.x, &size.y);
-    return {static_cast<float>(size.x), static_cast<float>(size.y)};
+    return state->Size();
 }
 
-void Renderer::Draw(const DrawList& list, bool waitsForArt) {
-    state->textures.Prepare(list, waitsForArt ? Textures::FOREVER : ART_PATIENCE);
+Renderer::Moment Renderer::ArtDeadline(Moment frameStart) {
+    return frameStart + ART_BUDGET;
+}
+
+void Renderer::DrawWithAllArt(const DrawList& list) {
+    Draw(list, Textures::FOREVER);
+}
+
+void Renderer::Draw(const DrawList& list, Moment artDeadline) {
+    state->textures.Prepare(list, artDeadline);
     state->UploadGlyphs();
     SDL_SetRenderDrawColor(state->renderer.get(), CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
     SDL_RenderClear(state->renderer.get());
@@ -125,9 +144,7 @@ void Renderer::Present() {
 }
 
 void Renderer::Finish() const {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(state->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    state->Finish();
 }
 
 bool Renderer::SavePng(const std::filesystem::path& file) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -16,8 +17,14 @@ public:
 
     /// In pixels.
     Vec2 OutputSize() const;
-    /// A sprite that is not decoded in time shows from a later frame on, unless `waitsForArt`.
-    void Draw(const DrawList& list, bool waitsForArt = false);
+    using Moment = std::chrono::steady_clock::time_point;
+
+    /// A sprite that is not decoded by the deadline shows from a later frame on.
+    void Draw(const DrawList& list, Moment artDeadline);
+    /// Waits for every sprite at its finest: for a first frame and a screenshot.
+    void DrawWithAllArt(const DrawList& list);
+    /// Until when a frame begun at `frameStart` waits for new art: what remains of the frame is left to drawing.
+    static Moment ArtDeadline(Moment frameStart);
     void Present();
     /// Waits until the drawing has really been done, which a measurement needs.
     void Finish() const;

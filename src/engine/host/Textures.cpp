@@ -16,6 +16,13 @@ constexpr int MAX_FIRST_LEVEL = 1;
 constexpr int SETTLE_FRAMES = 120;
 constexpr float REDUCTION_MARGIN = 1.5f;
 
+template <class T>
+bool Arrives(const std::future<T>& loading, Textures::Moment deadline) {
+    if (deadline != Textures::FOREVER) return loading.wait_until(deadline) == std::future_status::ready;
+    loading.wait();
+    return true;
+}
+
 int LevelFor(int fullWidth, float pixelsAcross) {
     const float excess = static_cast<float>(fullWidth) * MAX_MAGNIFICATION / std::max(pixelsAcross, 1.0f);
     return std::min(FloorToInt(std::log2(std::max(excess, 1.0f))), Picture::MAX_LEVEL);
@@ -31,8 +38,7 @@ Textures::Key Textures::KeyOf(const DrawList::Material& material) {
     return {material.sprite->address, material.isGray};
 }
 
-void Textures::Prepare(const DrawList& list, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+void Textures::Prepare(const DrawList& list, Moment deadline) {
     ++frame;
     for (const DrawList::Batch& batch : list.batches) {
         if (!batch.material.sprite) continue;
@@ -67,9 +73,8 @@ void Textures::Prepare(const DrawList& list, std::chrono::milliseconds patience)
     // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
     for (auto& [key, entry] : entries) {
         if (!entry.loading.valid()) continue;
-        const bool isAwaited = entry.lastWanted == frame && (!entry.texture || patience == FOREVER);
-        if (entry.loading.wait_until(isAwaited ? deadline : deadline - patience) == std::future_status::ready)
-            Upload(entry);
+        const bool isAwaited = entry.lastWanted == frame && (!entry.texture || deadline == FOREVER);
+        if (Arrives(entry.loading, isAwaited ? deadline : Moment())) Upload(entry);
     }
     Evict(BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y));
 }

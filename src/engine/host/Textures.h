@@ -22,12 +22,15 @@ public:
         bool isOpaque = false;
     };
 
-    static constexpr std::chrono::hours FOREVER{1};
+    using Moment = std::chrono::steady_clock::time_point;
+    /// Awaits every sprite, and at its finest needed.
+    static constexpr Moment FOREVER = Moment::max();
 
     explicit Textures(SDL_Renderer& renderer) : renderer(renderer) {}
 
-    /// Begins to load what the frame needs, and takes in what arrives within `patience`.
-    void Prepare(const DrawList& list, std::chrono::milliseconds patience);
+    /// Begins to load what the frame needs, and takes in what has arrived, awaiting until `deadline` only the sprites
+    /// that have nothing to show meanwhile.
+    void Prepare(const DrawList& list, Moment deadline);
     /// For a sprite of the prepared frame. The texture is null while it is on its way.
     const Texture& Of(const DrawList::Material& material) const { return entries.at(KeyOf(material)); }
 
