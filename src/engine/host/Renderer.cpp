@@ -1,5 +1,6 @@
 #include "engine/host/Renderer.h"
 
+#include <array>
 #include <span>
 
 #include <SDL_image.h>
@@ -37,13 +38,33 @@ SDL_Renderer* CreateRenderer(SDL_Window& window) {
 }  // namespace
 
 struct Renderer::State {
-    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) {}
+    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) { WarmUp(); }
 
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Textures textures;
     TexturePtr glyphs;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+
+    /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
+    /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
+    void WarmUp() {
+        glyphs = CreateTexture(*renderer, Fonts::ATLAS_SIZE, Fonts::ATLAS_SIZE);
+        const TexturePtr pixel = CreateTexture(*renderer, 1, 1);
+        const Vec2 size = Size();
+        const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                                 {{size.x, 0}, {255, 255, 255, 255}, {1, 0}},
+                                                 {{0, size.y}, {255, 255, 255, 255}, {0, 1}},
+                                                 {{size.x, size.y}, {255, 255, 255, 255}, {1, 1}}}};
+        const std::array<int, 6> quad{0, 1, 2, 1, 3, 2};
+        for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+            SDL_SetTextureBlendMode(pixel.get(), mode);
+            SDL_SetRenderDrawBlendMode(renderer.get(), mode);
+            for (SDL_Texture* texture : {pixel.get(), static_cast<SDL_Texture*>(nullptr)})
+                SDL_RenderGeometry(renderer.get(), texture, corners.data(), Count(corners), quad.data(), Count(quad));
+        }
+        Finish();
+    }
 
     Vec2 Size() const {
         Vec2i size;
@@ -61,7 +82,6 @@ struct Renderer::State {
         constexpr int SIZE = Fonts::ATLAS_SIZE;
         const auto [first, end] = Fonts::Instance().TakeChangedRows();
         if (first >= end) return;
-        if (!glyphs) glyphs = CreateTexture(*renderer, SIZE, SIZE);
         const auto& atlas = Fonts::Instance().Atlas();
         std::vector<Pixels::Rgba> rows(static_cast<size_t>(end - first) * SIZE);
         for (size_t i = 0; i < rows.size(); ++i)
