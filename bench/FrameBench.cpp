@@ -2,6 +2,7 @@
 // least a game could. Everything is drawn at 540 x 960 by whatever OpenGL the machine has without a display.
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -32,6 +33,13 @@ double Milliseconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The main thread's own time, which a busy machine distorts far less than the clock on the wall.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -209,8 +217,9 @@ PlaytestOptions OptionsOf(const std::string& script) {
     return options;
 }
 
-/// The longest frame, how many were over 33 ms, and how many changes of screen there were, among the ten frames that
-/// follow each change of screen in a script. A start makes its window first, which `ReturningPlayersStart` times.
+/// The longest frame, how many were over 33 ms, how many changes of screen there were, and the longest frame on the
+/// main thread's own clock, among the ten frames that follow each change of screen in a script. A start makes its
+/// window first, which `ReturningPlayersStart` times.
 Figures MeasureOpenings(const std::string& script) {
     Playtest game(OptionsOf(script));
     Figures figures{};
@@ -218,12 +227,14 @@ Figures MeasureOpenings(const std::string& script) {
     int framesSinceChange = 0;
     game.aroundFrame = [&](const Action& step) {
         if (!game.HasWindow()) game.Render().Finish();
+        const double start = ThreadMilliseconds();
         double frame = Milliseconds(step);
         const std::vector<std::string> now = game.Stack();
         framesSinceChange = now != std::exchange(stack, now) ? 0 : framesSinceChange + 1;
         if (framesSinceChange >= 10) return;
         frame += Milliseconds([&] { game.Render().Finish(); });
-        figures = {std::max(figures[0], frame), figures[1] + (frame > 33), figures[2] + (framesSinceChange == 0)};
+        figures = {std::max(figures[0], frame), figures[1] + (frame > 33), figures[2] + (framesSinceChange == 0), 0,
+                   std::max(figures[4], ThreadMilliseconds() - start)};
     };
     game.Run(script);
     return figures;
@@ -248,13 +259,14 @@ void OpeningScreens(benchmark::State& state) {
                 }
             });
             total = {std::max(total[0], figures[0]), total[1] + figures[1], total[2] + figures[2],
-                     total[3] + figures[3]};
+                     total[3] + figures[3], std::max(total[4], figures[4])};
         }
     }
     state.counters["longest_ms"] = total[0];
     state.counters["frames_over_33ms"] = total[1];
     state.counters["openings"] = total[2];
     state.counters["scripts_failed"] = total[3];
+    state.counters["longest_cpu_ms"] = total[4];
     // No baseline, but it tells how busy the machine was.
     state.counters["bare_ms"] = MeasureBareWindow()[1];
     fs::current_path(start);
