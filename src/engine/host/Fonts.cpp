@@ -90,6 +90,15 @@ struct Fonts::Bitmap {
 struct Fonts::Faces {
     std::array<FontPtr, FONT_FILES.size()> measuring;
     std::array<FontPtr, FONT_FILES.size()> drawing;
+    std::array<int, FONT_FILES.size()> drawingSizes{};
+
+    /// Setting a size empties the library's caches, and the glyphs of one text come one after another at one size.
+    TTF_Font* Drawing(FontFace face, int size, unsigned dpi) {
+        TTF_Font* font = Get(drawing, face);
+        if (std::exchange(drawingSizes[static_cast<size_t>(face)], size) != size)
+            TTF_SetFontSizeDPI(font, size, dpi, dpi);
+        return font;
+    }
 
     static TTF_Font* Get(std::array<FontPtr, FONT_FILES.size()>& fonts, FontFace face) {
         FontPtr& font = fonts[static_cast<size_t>(face)];
@@ -155,9 +164,8 @@ const Glyph& Fonts::Rasterize(FontFace face, char32_t code, float pixelSize, flo
     if (!isNew) return entry->second;
 
     // A size is whole points, so fractions come from a coarser resolution.
-    TTF_Font* font = Faces::Get(faces->drawing, face);
     constexpr unsigned DPI = 72 / SIZE_STEPS;
-    TTF_SetFontSizeDPI(font, RoundToInt(static_cast<float>(sizeSteps) / magnification), DPI, DPI);
+    TTF_Font* font = faces->Drawing(face, RoundToInt(static_cast<float>(sizeSteps) / magnification), DPI);
     const Bitmap bitmap = Bitmap::Render(font, code);
     Glyph glyph = Pack(outlineSteps > 0 ? bitmap.Thickened(outline / magnification) : bitmap);
     glyph.rect = {glyph.rect.min * magnification, glyph.rect.size * magnification};
