@@ -26,6 +26,7 @@ private:
     void LogInUnseen();
 
     Window& window;
+    std::filesystem::path firstSpritesFile;
     SystemClock clock;
     std::unique_ptr<Transport> transport;
     Game game;

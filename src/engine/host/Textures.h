@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/host/Pixels.h"
+#include "engine/host/Renderer.h"
 #include "engine/host/Sdl.h"
 #include "engine/host/Workers.h"
 #include "engine/scene/Painter.h"
@@ -28,6 +29,10 @@ public:
 
     /// Begins to load what the frame needs, and takes in what arrives within `patience`.
     void Prepare(const DrawList& list, std::chrono::milliseconds patience);
+    /// Begins to decode those not yet here nor on their way, the first first.
+    void Preload(const std::vector<ShownSprite>& sprites);
+    /// Those of the prepared frame, the largest first.
+    std::vector<ShownSprite> LastFrameSprites() const;
     /// For a sprite of the prepared frame. The texture is null while it is on its way.
     const Texture& Of(const DrawList::Material& material) const { return entries.at(KeyOf(material)); }
 
