@@ -31,5 +31,6 @@ private:
     std::unique_ptr<Transport> transport;
     Game game;
     bool isFirstFrame = true;
+    bool hasIcon = false;
     SteadyClock::time_point frameStart = SteadyClock::now();
 };
