@@ -144,26 +144,32 @@ struct VeteransFolder {
     ~VeteransFolder() { fs::remove_all(path); }
 };
 
+/// The milliseconds from nothing to a main menu that takes input, in a process of its own.
+double StartToMainMenu(const fs::path& folder) {
+    return Isolated([&] {
+        const Log::Capture quiet;
+        std::optional<Window> window;
+        std::optional<Desktop> desktop;
+        return Figures{Milliseconds([&] {
+            desktop.emplace(window.emplace(SIZE), "", folder);
+            do {
+                desktop->RunFrame();
+            } while (UI::Instance().MenuStack().empty() ||
+                     UI::Instance().MenuStack().front()->TypeName() != "MenuMain");
+            window->GetRenderer().Finish();
+        })};
+    })[0];
+}
+
 void ReturningPlayersStart(benchmark::State& state) {
     const VeteransFolder veteran;
-    const fs::path& folder = veteran.path;
+    // A returning player's window has been opened before, and a start keeps what the next needs to know.
+    StartToMainMenu(veteran.path);
     std::vector<double> bare;
     std::vector<double> starts;
     for (auto _ : state) {
         bare.push_back(MeasureBareWindow()[0]);
-        starts.push_back(Isolated([&] {
-            const Log::Capture quiet;
-            std::optional<Window> window;
-            std::optional<Desktop> desktop;
-            return Figures{Milliseconds([&] {
-                desktop.emplace(window.emplace(SIZE), "", folder);
-                do {
-                    desktop->RunFrame();
-                } while (UI::Instance().MenuStack().empty() ||
-                         UI::Instance().MenuStack().front()->TypeName() != "MenuMain");
-                window->GetRenderer().Finish();
-            })};
-        })[0]);
+        starts.push_back(StartToMainMenu(veteran.path));
     }
     state.counters["game_ms"] = Percentile(starts, 0.5);
     state.counters["bare_ms"] = Percentile(bare, 0.5);

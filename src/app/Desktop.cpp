@@ -5,6 +5,7 @@
 
 #include "app/Version.h"
 #include "core/Net.h"
+#include "engine/base/Files.h"
 #include "engine/host/Window.h"
 #include "platform/OpenTransport.h"
 
@@ -17,6 +18,8 @@ using namespace std::chrono_literals;
 constexpr auto FRAME_TIME = 16'400us;
 /// A login that is over within this time needs no loading screen.
 constexpr auto UNSEEN_LOGIN_TIME = 200ms;
+/// The sprites of the last start's first frame, which a returning player's next start most likely shows too.
+constexpr std::string_view FIRST_SPRITES = "first-sprites";
 
 /// The game's own remote files where it has them; a copy installed without them asks the server.
 std::string ContentHost(const std::string& backendUrl, const fs::path& content) {
@@ -27,6 +30,7 @@ std::string ContentHost(const std::string& backendUrl, const fs::path& content) 
 
 Desktop::Desktop(Window& window, const std::string& backendUrl, const fs::path& dataFolder)
     : window(window),
+      firstSpritesFile(dataFolder / FIRST_SPRITES),
       transport(OpenTransport(
           {backendUrl, ContentOptions::InstalledDataFolder() / "backend", dataFolder, std::random_device()()}, clock)),
       game({
@@ -40,8 +44,11 @@ Desktop::Desktop(Window& window, const std::string& backendUrl, const fs::path& 
                                  ContentHost(backendUrl, ContentOptions::InstalledDataFolder())},
                      .seed = std::random_device()()},
       }) {
-    window.SetIcon(Content::Instance().ReadBytes("boot/icon").value_or(""));
-    if (fs::exists(dataFolder / "cache")) LogInUnseen();
+    if (fs::exists(dataFolder / "cache")) {
+        // Decoded during the login, the first frame's art is there when it is drawn.
+        window.GetRenderer().Preload(ReadShownSprites(ReadFile(firstSpritesFile).value_or("")));
+        LogInUnseen();
+    }
 }
 
 /// Each step of the login waits for a frame, so a returning player's is run without the pauses between frames.
@@ -74,11 +81,15 @@ void Desktop::RunFrame() {
     Step();
     if (!window.IsMinimized()) {
         Renderer& renderer = window.GetRenderer();
-        if (std::exchange(isFirstFrame, false))
+        const bool isFirst = std::exchange(isFirstFrame, false);
+        if (isFirst)
             renderer.DrawWithAllArt(game.Draw());
         else
             renderer.Draw(game.Draw(), Renderer::ArtDeadline(frameStart));
-        window.GetRenderer().Present();
+        renderer.Present();
+        if (isFirst) WriteFileAtomically(firstSpritesFile, WriteShownSprites(renderer.LastFrameSprites()));
     }
+    // Decoding it takes longer than a frame, which the first is better without.
+    if (!std::exchange(hasIcon, true)) window.SetIcon(Content::Instance().ReadBytes("boot/icon").value_or(""));
     std::this_thread::sleep_until(frameStart + FRAME_TIME);
 }

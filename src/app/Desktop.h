@@ -26,9 +26,11 @@ private:
     void LogInUnseen();
 
     Window& window;
+    std::filesystem::path firstSpritesFile;
     SystemClock clock;
     std::unique_ptr<Transport> transport;
     Game game;
     bool isFirstFrame = true;
+    bool hasIcon = false;
     SteadyClock::time_point frameStart = SteadyClock::now();
 };

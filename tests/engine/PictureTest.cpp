@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include "engine/host/Pixels.h"
+#include "engine/host/Renderer.h"
 
 namespace {
 
@@ -85,6 +86,19 @@ TEST(Picture, ADamagedFileIsAnError) {
                                     std::string("not a picture"), std::string()}) {
         EXPECT_THROW(Picture::Decode(file, [](int) { return 0; }), std::runtime_error) << testing::PrintToString(file);
     }
+}
+
+TEST(ShownSprites, ComeBackAsWrittenAndADamagedLineIsSkipped) {
+    const std::vector<ShownSprite> sprites{{"heroes/Violet/rig/atlas-base", false, 360.5f}, {"ui/panel", true, 100}};
+    const std::string text = WriteShownSprites(sprites);
+    const auto read = ReadShownSprites(text + "12 0\nwide 0 ui/pill\n-3 0 ui/pill\n40 2 ui/pill\n40 0 ui/a b\n");
+    ASSERT_EQ(read.size(), 2);
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].address, sprites[i].address);
+        EXPECT_EQ(read[i].isGray, sprites[i].isGray);
+        EXPECT_EQ(read[i].pixelsAcross, sprites[i].pixelsAcross);
+    }
+    EXPECT_THAT(ReadShownSprites("\xff\x00 garbage"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/host/Fonts.h"
 #include "engine/host/Textures.h"
 
@@ -159,6 +160,14 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
     }
 }
 
+std::vector<ShownSprite> Renderer::LastFrameSprites() const {
+    return state->textures.LastFrameSprites();
+}
+
+void Renderer::Preload(const std::vector<ShownSprite>& sprites) {
+    state->textures.Preload(sprites);
+}
+
 void Renderer::Present() {
     SDL_RenderPresent(state->renderer.get());
 }
@@ -174,4 +183,24 @@ bool Renderer::SavePng(const std::filesystem::path& file) const {
     return surface &&
            SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) == 0 &&
            IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+std::string WriteShownSprites(const std::vector<ShownSprite>& sprites) {
+    std::string text;
+    for (const ShownSprite& sprite : sprites) {
+        text += Format("{} {} {}\n", sprite.pixelsAcross, sprite.isGray ? 1 : 0, sprite.address);
+    }
+    return text;
+}
+
+std::vector<ShownSprite> ReadShownSprites(std::string_view text) {
+    std::vector<ShownSprite> sprites;
+    for (const std::string_view line : Split(text, "\n")) {
+        const std::vector<std::string_view> words = Split(line);
+        if (words.size() != 3 || (words[1] != "0" && words[1] != "1")) continue;
+        const std::optional<float> pixelsAcross = ParseFloat(words[0]);
+        if (!pixelsAcross || !(*pixelsAcross > 0)) continue;
+        sprites.push_back({std::string(words[2]), words[1] == "1", *pixelsAcross});
+    }
+    return sprites;
 }

@@ -3,10 +3,24 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Painter.h"
 
 struct SDL_Window;
+
+/// A sprite that a frame showed, and how many window pixels across.
+struct ShownSprite {
+    std::string address;
+    bool isGray = false;
+    float pixelsAcross = 0;
+};
+
+/// One a line: its pixels across, 1 if it is gray or else 0, and its address.
+std::string WriteShownSprites(const std::vector<ShownSprite>& sprites);
+/// Skips the lines that do not read as `WriteShownSprites` writes them.
+std::vector<ShownSprite> ReadShownSprites(std::string_view text);
 
 /// Puts draw lists on a window.
 class Renderer {
@@ -26,6 +40,10 @@ public:
     /// Until when a frame begun at `frameStart` waits for new art: what remains of the frame is left to drawing.
     static Moment ArtDeadline(Moment frameStart);
     void Present();
+    /// The sprites of the last frame drawn, the largest first.
+    std::vector<ShownSprite> LastFrameSprites() const;
+    /// Begins to decode sprites that a coming frame is expected to show, so that it need not wait for them.
+    void Preload(const std::vector<ShownSprite>& sprites);
     /// Waits until the drawing has really been done, which a measurement needs.
     void Finish() const;
     /// Writes what was last drawn; call it before `Present`.

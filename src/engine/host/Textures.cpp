@@ -79,6 +79,27 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
     Evict(BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y));
 }
 
+void Textures::Preload(const std::vector<ShownSprite>& sprites) {
+    for (const ShownSprite& sprite : sprites) {
+        const Key key{sprite.address, sprite.isGray};
+        Entry& entry = entries[key];
+        if (entry.texture || entry.loading.valid() || entry.hasFailed) continue;
+        entry.pixelsAcross = sprite.pixelsAcross;
+        Load(key, entry, sprite.pixelsAcross, MAX_FIRST_LEVEL);
+    }
+}
+
+std::vector<ShownSprite> Textures::LastFrameSprites() const {
+    std::vector<std::pair<float, ShownSprite>> shown;
+    for (const auto& [key, entry] : entries) {
+        if (entry.lastWanted == frame) shown.push_back({entry.area, {key.first, key.second, entry.pixelsAcross}});
+    }
+    std::ranges::stable_sort(shown, std::greater(), [](const auto& sprite) { return sprite.first; });
+    std::vector<ShownSprite> sprites;
+    for (auto& [area, sprite] : shown) sprites.push_back(std::move(sprite));
+    return sprites;
+}
+
 Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel) {
     const auto& [address, isGray] = key;
     Decoded decoded;

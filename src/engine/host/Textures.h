@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/host/Pixels.h"
+#include "engine/host/Renderer.h"
 #include "engine/host/Sdl.h"
 #include "engine/host/Workers.h"
 #include "engine/scene/Painter.h"
@@ -31,6 +32,10 @@ public:
     /// Begins to load what the frame needs, and takes in what has arrived, awaiting until `deadline` only the sprites
     /// that have nothing to show meanwhile.
     void Prepare(const DrawList& list, Moment deadline);
+    /// Begins to decode those not yet here nor on their way, the first first.
+    void Preload(const std::vector<ShownSprite>& sprites);
+    /// Those of the prepared frame, the largest first.
+    std::vector<ShownSprite> LastFrameSprites() const;
     /// For a sprite of the prepared frame. The texture is null while it is on its way.
     const Texture& Of(const DrawList::Material& material) const { return entries.at(KeyOf(material)); }
 
