@@ -96,6 +96,7 @@ std::vector<ShownSprite> Textures::LastFrameSprites() const {
     }
     std::ranges::stable_sort(shown, std::greater(), [](const auto& sprite) { return sprite.first; });
     std::vector<ShownSprite> sprites;
+    sprites.reserve(shown.size());
     for (auto& [area, sprite] : shown) sprites.push_back(std::move(sprite));
     return sprites;
 }
