@@ -1,4 +1,5 @@
 // Every screen's opener: prepare the screen, then push it. This is the one file of the shell that knows all screens.
+// A screen of the shell, or one that another feature opens, is opened only from here; a feature opens its own popups.
 
 #include "shell/UI.h"
 
