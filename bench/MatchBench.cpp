@@ -2,9 +2,9 @@
 
 #include "match/GamePlay.h"
 #include "match/record/GameLog.h"
-#include "playtest/Players.h"
 #include "playtest/Playtest.h"
 #include "playtest/Shortcuts.h"
+#include "playtest/players/Players.h"
 #include "shell/UI.h"
 
 namespace {

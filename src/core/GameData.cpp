@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/definitions/DefinitionsLoader.h"
+#include "core/definitions/loading/DefinitionsLoader.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Random.h"
 #include "heroes/chests/ChestData.h"

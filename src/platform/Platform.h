@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Analytics.h"
 #include "platform/BackendClient.h"
-#include "platform/NotificationCenter.h"
-#include "platform/StoreSignIn.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/NotificationCenter.h"
+#include "platform/device/StoreSignIn.h"
 
 /// What a distributor configures.
 struct PlatformSettings {

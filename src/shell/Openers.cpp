@@ -1,4 +1,5 @@
 // Every screen's opener: prepare the screen, then push it. This is the one file of the shell that knows all screens.
+// A screen of the shell, or one that another feature opens, is opened only from here; a feature opens its own popups.
 
 #include "shell/UI.h"
 
@@ -82,12 +83,17 @@ void MoveQueue() {
     UI::Instance().MovePopupsQueue();
 }
 
-/// Opens the banner that `init` chooses, once the tutorial is done, and records it in `shownFlag` if there is one.
-void ShowTrigger(const std::function<void(UIInfoPopup&)>& init, bool TriggerPopupsSaveData::*shownFlag = nullptr) {
-    if (!Tutorial::Instance().IsDone()) return;
+/// Opens the info popup on the panel that `init` chooses.
+void OpenInfo(const std::function<void(UIInfoPopup&)>& init) {
     UIInfoPopup& popup = UI::Instance().Screen<UIInfoPopup>();
     init(popup);
     popup.Open();
+}
+
+/// Opens the banner that `init` chooses, once the tutorial is done, and records it in `shownFlag` if there is one.
+void ShowTrigger(const std::function<void(UIInfoPopup&)>& init, bool TriggerPopupsSaveData::*shownFlag = nullptr) {
+    if (!Tutorial::Instance().IsDone()) return;
+    OpenInfo(init);
     if (!shownFlag) return;
     UserData::Instance().Popups().*shownFlag = true;
     UserData::Instance().SaveCommon();
@@ -169,6 +175,12 @@ void UI::ShowRewardPopup(const SpinReward& reward, Action onClose) {
     Open<UIRewardPopup>(reward, std::move(onClose));
 }
 
+void UI::ShowGiftboxPopup(Action onOpen) {
+    UIRewardPopup& popup = Screen<UIRewardPopup>();
+    popup.InitGiftbox(std::move(onOpen));
+    popup.Open();
+}
+
 void UI::ShowRewardBubble(Currency::Type type, int value, const Node* origin) {
     if (value <= 0 || type == Currency::Type::NONE || !origin) return;
     UIReward& bubble = root.Add<UIReward>();
@@ -184,10 +196,40 @@ void UI::ShowPreregPopup() {
     Open<FrameRewardPopup>(GameData::Instance().preregReward);
 }
 
+void UI::ShowOfferInfo(const ChestOffer& chest, Currency::Type currency, bool isDouble, Action onDone) {
+    Open<UIInfoPopup>(chest, currency, isDouble, std::move(onDone));
+}
+
+void UI::ShowOfferInfo(const GoldPack& pack, const std::string& icon, Action onDone) {
+    Open<UIInfoPopup>(pack, icon, std::move(onDone));
+}
+
+void UI::ShowOfferInfo(const ChipsPack& pack, const std::string& icon, Action onDone) {
+    Open<UIInfoPopup>(pack, icon, std::move(onDone));
+}
+
+void UI::ShowOfferInfo(const MedalsPack& pack, const std::string& icon, Action onDone) {
+    Open<UIInfoPopup>(pack, icon, std::move(onDone));
+}
+
+void UI::ShowOfferInfo(const SkinData& skin, Currency::Type currency, Action onBuy, Action onChange) {
+    Open<UIInfoPopup>(skin, currency, std::move(onBuy), std::move(onChange));
+}
+
+void UI::ShowPersonalOfferPopup() {
+    OpenInfo([](UIInfoPopup& popup) { popup.InitPersonalOffer({}); });
+}
+
+void UI::ShowAllScenesPopup() {
+    OpenInfo(&UIInfoPopup::InitAllScenes);
+}
+
+void UI::ShowChipsDiscountPopup() {
+    OpenInfo([](UIInfoPopup& popup) { popup.InitTriggerChips({}); });
+}
+
 void UI::ShowFolderBoostPopup() {
-    UIInfoPopup& popup = Screen<UIInfoPopup>();
-    popup.InitTriggerFolderBoostPopup(MoveQueue);
-    popup.Open();
+    OpenInfo([](UIInfoPopup& popup) { popup.InitTriggerFolderBoostPopup(MoveQueue); });
 }
 
 void UI::ShowChipsDiscountTriggerPopup() {
@@ -317,9 +359,7 @@ void UI::ShowHeroPassPopup() {
 }
 
 void UI::ShowHeroPassPopup(HeroPassOffer offer) {
-    UIInfoPopup& popup = Screen<UIInfoPopup>();
-    popup.InitHeroPass(offer);
-    popup.Open();
+    OpenInfo([offer](UIInfoPopup& popup) { popup.InitHeroPass(offer); });
 }
 
 void UI::Show28DayRewards() {
@@ -364,9 +404,10 @@ void UI::ShowRankStreakPopup() {
 
 // ---- Stories and readers ----
 
-void MenuMain::ShowMessenger(const HeroData& hero) {
-    Find<FrameMessenger>("frameMessenger").Init(hero);
-    btnAlbum.SendClick();
+void UI::ShowMessenger(const HeroData& hero) {
+    MenuMain& menu = Screen<MenuMain>();
+    menu.Find<FrameMessenger>("frameMessenger").Init(hero);
+    menu.btnAlbum.SendClick();
 }
 
 void UI::ShowStory() {

@@ -27,8 +27,12 @@ struct TutorialStepData;
 struct TutorialTarget;
 
 // A nested type cannot be declared ahead, so these live at the top level and their owners alias them.
+struct ChestOffer;   // ShopData::Chest
 struct ChestReward;  // ChestData::Reward
+struct ChipsPack;    // ShopData::Chips
 struct GameStats;    // Statistics::GameStats
+struct GoldPack;     // ShopData::Gold
+struct MedalsPack;   // ShopData::Medals
 struct ShopScene;    // ShopData::Scene
 struct SpinReward;   // Trials::SpinReward
 struct WheelReward;  // Reward28Days::Reward
@@ -115,6 +119,8 @@ public:
     void ShowRewardPopup(const SkinData& skin, Action onClose = {});
     void ShowRewardPopup(const WheelReward& reward, Action onClose = {});
     void ShowRewardPopup(const SpinReward& reward, Action onClose = {});
+    /// A gift box that runs `onOpen` when the player opens it.
+    void ShowGiftboxPopup(Action onOpen);
     /// Floats "+value" up from `origin`. Nothing happens without an amount, a currency or an origin.
     void ShowRewardBubble(Currency::Type type, int value, const Node* origin);
     /// Queues the pre-registration reward.
@@ -122,6 +128,15 @@ public:
 
     // Offers. The trigger popups do nothing until the tutorial is done.
 
+    /// The info popup on the panel of one offer of the shop. `onDone` runs after a purchase.
+    void ShowOfferInfo(const ChestOffer& chest, Currency::Type currency, bool isDouble, Action onDone);
+    void ShowOfferInfo(const GoldPack& pack, const std::string& icon, Action onDone);
+    void ShowOfferInfo(const ChipsPack& pack, const std::string& icon, Action onDone);
+    void ShowOfferInfo(const MedalsPack& pack, const std::string& icon, Action onDone);
+    void ShowOfferInfo(const SkinData& skin, Currency::Type currency, Action onBuy, Action onChange);
+    void ShowPersonalOfferPopup();
+    void ShowAllScenesPopup();
+    void ShowChipsDiscountPopup();
     void ShowHeroPassPopup();
     void ShowHeroPassPopup(HeroPassOffer offer);
     void ShowFolderBoostPopup();
@@ -182,6 +197,8 @@ public:
 
     // Stories and readers.
 
+    /// Slides the main menu to the messenger, on that hero's chat.
+    void ShowMessenger(const HeroData& hero);
     void ShowStory();
     void ShowFrameVisualNovel(const PveData& mission);
     void ShowDossier();

@@ -28,46 +28,53 @@ struct ShopScene {
     bool operator==(const ShopScene&) const = default;
 };
 
-/// The shop's own definitions, and the kinds of offer that it reads from the catalog. A missing price or amount is 0.
+// The kinds of offer that the shop reads from the catalog, at the top level so that the info popup's openers can
+// declare them ahead; `ShopData` aliases them. A missing price or amount is 0.
+
+/// Gold, sold for chips.
+struct GoldPack {
+    CatalogItem item;
+
+    int Amount() const { return item.BundledAmount("GL"); }
+    int Price() const { return item.Price("CH"); }
+};
+
+/// Chips, priced in the store's currency.
+struct ChipsPack {
+    CatalogItem item;
+
+    const std::string& Id() const { return item.itemId; }
+    int Amount() const { return item.BundledAmount("CH"); }
+    int Price() const { return item.Price("ZG"); }
+};
+
+/// Medals, priced in real money.
+struct MedalsPack {
+    CatalogItem item;
+
+    int Amount() const { return item.BundledAmount("MD"); }
+    int Price() const { return item.Price("RM"); }
+};
+
+/// One kind of chest in one arena.
+struct ChestOffer {
+    CatalogItem item;
+
+    /// Null when the item's custom data names no chest.
+    const ChestData* GetChestData() const;
+    int Price() const { return item.Price("RM"); }
+    int PriceMedals() const { return item.Price("MD"); }
+    int PriceChips() const { return item.Price("CH"); }
+};
+
+/// The shop's own definitions, and the kinds of offer that it reads from the catalog.
 class ShopData {
 public:
     using Scene = ShopScene;
-
-    /// Gold, sold for chips.
-    struct Gold {
-        CatalogItem item;
-
-        int Amount() const { return item.BundledAmount("GL"); }
-        int Price() const { return item.Price("CH"); }
-    };
-
-    /// Chips, priced in the store's currency.
-    struct Chips {
-        CatalogItem item;
-
-        const std::string& Id() const { return item.itemId; }
-        int Amount() const { return item.BundledAmount("CH"); }
-        int Price() const { return item.Price("ZG"); }
-    };
-
-    /// Medals, priced in real money.
-    struct Medals {
-        CatalogItem item;
-
-        int Amount() const { return item.BundledAmount("MD"); }
-        int Price() const { return item.Price("RM"); }
-    };
-
-    /// One kind of chest in one arena.
-    struct Chest {
-        CatalogItem item;
-
-        /// Null when the item's custom data names no chest.
-        const ChestData* GetChestData() const;
-        int Price() const { return item.Price("RM"); }
-        int PriceMedals() const { return item.Price("MD"); }
-        int PriceChips() const { return item.Price("CH"); }
-    };
+    using Gold = GoldPack;
+    using Chips = ChipsPack;
+    using Medals = MedalsPack;
+    using Chest = ChestOffer;
 
     /// A pack of one hero's cards, priced in gold.
     struct Cards {

@@ -1,7 +1,7 @@
 // What the board and the tutorial take for granted about the pieces and the first notebook task.
 
 #include "content/ContentCheck.h"
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "match/GamePlay.h"
 #include "match/board/Tile.h"
 #include "seasonpass/notebook/Notebook.h"

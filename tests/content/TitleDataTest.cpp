@@ -6,7 +6,7 @@
 #include "backend/content/Content.h"
 #include "content/ContentCheck.h"
 #include "core/TitleData.h"
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "engine/assets/Content.h"
 #include "heroes/freeagent/FreeAgent.h"
 #include "match/record/GameLog.h"

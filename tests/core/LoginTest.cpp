@@ -1,6 +1,6 @@
 #include "core/AccountTest.h"
 #include "core/GameData.h"
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "core/net/LoginData.h"
 #include "core/player/Achievements.h"
 #include "engine/assets/Asset.h"

@@ -6,7 +6,7 @@
 #include "matchflow/tutorial/Tutorial.h"
 #include "matchflow/tutorial/ui/TutorialStep.h"
 #include "playtest/Playtest.h"
-#include "playtest/TutorialRun.h"
+#include "playtest/players/TutorialRun.h"
 #include "shell/UI.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/UserData.h"
 #include "engine/ui/Text.h"
-#include "playtest/Players.h"
 #include "playtest/Playtest.h"
+#include "playtest/players/Players.h"
 #include "shell/UI.h"
 
 /// A player who has finished the tutorial and stands in the main menu.

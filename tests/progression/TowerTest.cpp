@@ -1,5 +1,5 @@
 #include "engine/base/Random.h"
-#include "playtest/Climber.h"
+#include "playtest/players/Climber.h"
 #include "progression/ProgressionTest.h"
 #include "progression/tower/Tower.h"
 

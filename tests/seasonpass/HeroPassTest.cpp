@@ -1,7 +1,7 @@
 #include <set>
 
-#include "core/definitions/DefinitionFile.h"
 #include "core/definitions/SkinData.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "match/record/GameStatistics.h"
 #include "seasonpass/PassFixture.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/UserData.h"
 #include "playtest/Inspect.h"
-#include "playtest/Players.h"
 #include "playtest/Playtest.h"
+#include "playtest/players/Players.h"
 #include "seasonpass/HeroPass.h"
 #include "seasonpass/notebook/Notebook.h"
 #include "shell/UI.h"

@@ -2,7 +2,7 @@
 #include "core/TitleData.h"
 #include "core/definitions/ItemIds.h"
 #include "core/player/Achievements.h"
-#include "shell/main/MenuMain.h"
+#include "shell/UI.h"
 #include "story/StoryTest.h"
 #include "story/dialogs/Dialog.h"
 #include "story/dialogs/Replies.h"
@@ -18,7 +18,7 @@ constexpr const char* RIGHT_ANSWER = "choice/1/btnSend";
 class Messenger : public StoryTest {
 protected:
     void OpenChatOf(const std::string& heroId) {
-        UI::Instance().Screen<MenuMain>().ShowMessenger(*GameData::Instance().FindHero(heroId));
+        UI::Instance().ShowMessenger(*GameData::Instance().FindHero(heroId));
         Wait(0.5f);
     }
 

@@ -2,7 +2,7 @@
 // as an error, and that fails the step.
 
 #include "matchflow/events/Trials.h"
-#include "shell/main/MenuMain.h"
+#include "shell/UI.h"
 #include "story/StoryTest.h"
 #include "story/campaign/NovelScript.h"
 #include "story/campaign/PvE.h"
@@ -33,9 +33,9 @@ TEST_P(WordsFit, EveryHero) {
     for (Hero* hero : User().Heroes()) {
         Run(Format("hero {} 55 0", hero->Id()));
         if (!hero->Data().limitedScenes.empty()) hero->AddDialog(5);
-        UI::Instance().Screen<MenuMain>().ShowMessenger(hero->Data());
+        UI::Instance().ShowMessenger(hero->Data());
         Run(Format("wait 0.3; chats {}", hero->Id()));
-        UI::Instance().Screen<MenuMain>().ShowMessenger(hero->Data());
+        UI::Instance().ShowMessenger(hero->Data());
         for (Node* chat : Find("chats/0").Children()) {
             chat->SendClick();
             Run("tap btnScene; back; wait 0.2; back");

@@ -4,8 +4,8 @@
 #include "engine/base/Math.h"
 #include "engine/base/Record.h"
 #include "match/GamePlay.h"
-#include "playtest/Players.h"
 #include "playtest/Playtest.h"
+#include "playtest/players/Players.h"
 #include "progression/league/League.h"
 
 namespace {

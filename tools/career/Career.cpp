@@ -8,7 +8,7 @@
 #include "engine/base/Record.h"
 #include "match/skills/ClearingSkills.h"
 #include "playtest/Playtest.h"
-#include "playtest/TutorialRun.h"
+#include "playtest/players/TutorialRun.h"
 #include "progression/league/League.h"
 #include "progression/road/Progress.h"
 #include "seasonpass/HeroPass.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/TextTable.h"
 #include "engine/base/Files.h"
 #include "engine/run/Application.h"
-#include "platform/NotificationCenter.h"
+#include "platform/device/NotificationCenter.h"
 #include "progression/afk/Afk.h"
 #include "seasonpass/notebook/Notebook.h"
 #include "shop/Shop.h"

@@ -3,7 +3,7 @@
 #include "core/GameData.h"
 #include "core/Net.h"
 #include "core/UserData.h"
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 
 namespace {
 

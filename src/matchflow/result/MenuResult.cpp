@@ -15,7 +15,6 @@
 #include "progression/road/Progress.h"
 #include "seasonpass/notebook/Notebook.h"
 #include "shell/UI.h"
-#include "shell/popups/UIInfoPopup.h"
 #include "shop/Shop.h"
 
 REGISTER_NODE(MenuResult);
@@ -150,9 +149,7 @@ void MenuResult::ShowMain() const {
 
     PersonalOffer& offer = Shop::Instance().GetPersonalOffer();
     if (!isVictory && offer.ShowPopup()) {
-        UIInfoPopup& popup = ui.Screen<UIInfoPopup>();
-        popup.InitPersonalOffer({});
-        popup.Open();
+        ui.ShowPersonalOfferPopup();
         offer.SetShowPopup(false);
     }
 

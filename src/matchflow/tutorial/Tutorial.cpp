@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/Net.h"
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "engine/base/Log.h"
 #include "shell/UI.h"
 

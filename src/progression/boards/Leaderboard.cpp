@@ -2,7 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/Net.h"
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 
 Leaderboard::Leaderboard() : prizes(ReadDefinition<std::vector<std::string>>("leaderboardPrizes")) {}
 

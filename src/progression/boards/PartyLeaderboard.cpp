@@ -2,7 +2,7 @@
 
 #include "core/Net.h"
 #include "core/UserData.h"
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "shop/Shop.h"
 
 PartyLeaderboard::PartyLeaderboard() : prizes(ReadDefinition<std::vector<int>>("partyLeaderboardPrizes")) {}

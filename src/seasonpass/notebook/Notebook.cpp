@@ -5,7 +5,7 @@
 #include "core/GameData.h"
 #include "core/Net.h"
 #include "core/UserData.h"
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "match/GamePlay.h"

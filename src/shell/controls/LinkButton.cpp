@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "core/services/SfxPlayer.h"
 #include "engine/run/Application.h"
 

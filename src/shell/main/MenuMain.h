@@ -6,8 +6,6 @@
 #include "shell/start/FrameStart.h"
 #include "shell/widgets/UICurrency.h"
 
-struct HeroData;
-
 /// The bottom of the menu stack: the top bar, the tab bar and five tabs that slide sideways.
 class MenuMain : public MenuBase {
 public:
@@ -20,8 +18,6 @@ public:
 
     /// Slides to the tab that holds `frame`. Others go through `UI::ShowMainFrame`.
     void ShowFrame(Node& frame);
-    /// Opens the messenger on that hero's chat. Defined with the openers.
-    void ShowMessenger(const HeroData& hero);
     /// Sets what the two counters of the top bar show.
     void ShowCurrencies(Currency::Type first, Currency::Type second);
     bool IsMoving() const { return slide.IsRunning(); }

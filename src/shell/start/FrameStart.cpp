@@ -14,7 +14,6 @@
 #include "shell/UI.h"
 #include "shell/controls/LinkButton.h"
 #include "shell/main/MenuMain.h"
-#include "shell/popups/UIInfoPopup.h"
 #include "shell/start/UIStartRankStreak.h"
 #include "shop/ChipsDiscount.h"
 #include "shop/wheel/Reward28Days.h"
@@ -37,13 +36,11 @@ const Hero* FirstHeroWithNews() {
 }
 
 void OnBtnMessengerClick() {
-    if (const Hero* hero = FirstHeroWithNews()) MainMenu().ShowMessenger(hero->Data());
+    if (const Hero* hero = FirstHeroWithNews()) UI::Instance().ShowMessenger(hero->Data());
 }
 
 void OnBtnDiscountClick() {
-    UIInfoPopup& popup = UI::Instance().Screen<UIInfoPopup>();
-    popup.InitTriggerChips({});
-    popup.Open();
+    UI::Instance().ShowChipsDiscountPopup();
 }
 
 void OnBtnFreeChipsClick() {

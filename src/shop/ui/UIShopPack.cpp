@@ -1,6 +1,7 @@
 #include "shop/ui/UIShopPack.h"
 
-#include "shell/popups/UIInfoPopup.h"
+#include "shell/MenuBase.h"
+#include "shell/UI.h"
 #include "shell/widgets/PriceButton.h"
 #include "shop/Shop.h"
 
@@ -29,11 +30,7 @@ void UIShopPack::ShowPack(const Pack& pack, std::string_view name, std::string_v
     Find<Text>("packName").SetKey(Format("FrameShop.{}{}", name, idx + 1));
     Find<Text>("count").SetText(Format("x{}", pack.Amount()));
     Find<PriceButton>("btnBuy").SetPrice(paidIn, pack.Price());
-    openPanel = [this, pack, icon] {
-        UIInfoPopup& popup = UI::Instance().Screen<UIInfoPopup>();
-        popup.Init(pack, icon, onDone);
-        popup.Open();
-    };
+    openPanel = [this, pack, icon] { UI::Instance().ShowOfferInfo(pack, icon, onDone); };
 }
 
 void UIShopGold::Refresh() {

@@ -4,8 +4,8 @@
 
 #include "core/Net.h"
 #include "engine/run/Application.h"
-#include "playtest/Players.h"
 #include "playtest/Playtest.h"
+#include "playtest/players/Players.h"
 #include "shell/UI.h"
 
 namespace {

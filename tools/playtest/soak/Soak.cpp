@@ -5,9 +5,9 @@
 #include "engine/assets/TextTable.h"
 #include "engine/ui/Text.h"
 #include "matchflow/tutorial/Tutorial.h"
-#include "playtest/Players.h"
 #include "playtest/Playtest.h"
-#include "playtest/TutorialRun.h"
+#include "playtest/players/Players.h"
+#include "playtest/players/TutorialRun.h"
 #include "playtest/soak/Snapshot.h"
 #include "playtest/soak/WayOut.h"
 

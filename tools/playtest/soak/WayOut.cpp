@@ -5,7 +5,7 @@
 #include "matchflow/tutorial/Tutorial.h"
 #include "playtest/Inspect.h"
 #include "playtest/Playtest.h"
-#include "playtest/TutorialRun.h"
+#include "playtest/players/TutorialRun.h"
 
 namespace {
 

@@ -37,7 +37,7 @@ void FrameProfile::BindButtons() {
     Bind("btnSelect", [this] {
         if (Close()) onSelect(*hero);
     });
-    Bind("btnAlbum", [this] { UI::Instance().Screen<MenuMain>().ShowMessenger(hero->Data()); });
+    Bind("btnAlbum", [this] { UI::Instance().ShowMessenger(hero->Data()); });
     Bind("btnFullscreen", [this] { UI::Instance().ShowHeroFullscreen(hero->Data()); });
     Bind("btnFaqStats", [] { UI::Instance().ShowReaderFAQ("Stats"); });
 }

@@ -3,8 +3,8 @@
 #include "core/UserData.h"
 #include "engine/scene/Theme.h"
 #include "heroes/ui/UICard.h"
+#include "shell/MenuBase.h"
 #include "shell/UI.h"
-#include "shell/main/MenuMain.h"
 #include "shell/widgets/CurrencyLook.h"
 
 REGISTER_NODE(UIBtnProfileUpgrade);
@@ -107,7 +107,7 @@ bool UIBtnProfileUpgrade::CheckLevelPrice() const {
         if (hero->HasEvolveChips()) return true;
         ui.ShowNeedChips();
     } else if (mayOpenChat) {
-        ui.Screen<MenuMain>().ShowMessenger(hero->Data());
+        ui.ShowMessenger(hero->Data());
     }
     return false;
 }

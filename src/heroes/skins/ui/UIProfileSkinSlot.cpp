@@ -4,8 +4,8 @@
 #include "core/definitions/ElementData.h"
 #include "engine/scene/Theme.h"
 #include "heroes/skins/SkinRules.h"
+#include "shell/MenuBase.h"
 #include "shell/UI.h"
-#include "shell/popups/UIInfoPopup.h"
 #include "shell/widgets/CurrencyLook.h"
 #include "shop/Shop.h"
 
@@ -55,9 +55,7 @@ void UIProfileSkinSlot::Refresh() {
 }
 
 void UIProfileSkinSlot::ShowInfo() {
-    UIInfoPopup& popup = UI::Instance().Screen<UIInfoPopup>();
-    popup.Init(*skinData, currency, Guard([this] { BuySkin(); }), Guard([this] { ChangeSkin(); }));
-    popup.Open();
+    UI::Instance().ShowOfferInfo(*skinData, currency, Guard([this] { BuySkin(); }), Guard([this] { ChangeSkin(); }));
 }
 
 void UIProfileSkinSlot::BuySkin() {

@@ -1,6 +1,6 @@
 #include "matchflow/events/modes/LoadTrialModes.h"
 
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "matchflow/events/modes/pieces/TrialBlackHole.h"
 #include "matchflow/events/modes/pieces/TrialChineseNewYear.h"
 #include "matchflow/events/modes/pieces/TrialChristmas.h"

@@ -7,6 +7,7 @@
 #include "heroes/skins/ui/UISquadSkinSlot.h"
 #include "matchflow/events/Trials.h"
 #include "progression/boards/PartyLeaderboard.h"
+#include "shell/UI.h"
 #include "shop/Shop.h"
 
 REGISTER_NODE(UIPartyChest);
@@ -36,8 +37,8 @@ void UIPartyChest::Update() {
 
 void UIPartyChest::OnTap() {
     if (Stock() <= 0) return;
-    InfoPopup().Init(*Offer(), Currency::Type::MEDALS, false, [slot = idx] { Shop::Instance().UseLimitedChest(slot); });
-    InfoPopup().Open();
+    UI::Instance().ShowOfferInfo(*Offer(), Currency::Type::MEDALS, false,
+                                 [slot = idx] { Shop::Instance().UseLimitedChest(slot); });
 }
 
 void UIPartyDataPage::Refresh() {

@@ -3,8 +3,8 @@
 #include "core/UserData.h"
 #include "core/services/TimeString.h"
 #include "seasonpass/notebook/Notebook.h"
+#include "shell/MenuBase.h"
 #include "shell/UI.h"
-#include "shell/popups/UIRewardPopup.h"
 
 REGISTER_NODE(UINotebookTask);
 
@@ -38,7 +38,5 @@ void UINotebookTask::Take() const {
     const std::shared_ptr<NotebookTask> taken = task;
     const auto prize = taken ? Notebook::Instance().TakeTask(*taken) : std::nullopt;
     if (!prize) return;
-    UIRewardPopup& popup = UI::Instance().Screen<UIRewardPopup>();
-    popup.InitGiftbox([prize] { prize->Show(); });
-    popup.Open();
+    UI::Instance().ShowGiftboxPopup([prize] { prize->Show(); });
 }

@@ -3,6 +3,7 @@
 #include "core/UserData.h"
 #include "core/services/TimeString.h"
 #include "engine/assets/TextTable.h"
+#include "shell/MenuBase.h"
 
 void UIShopBlock::Awake() {
     for (Button* button : std::initializer_list<Button*>{this, &btnBuy}) {
@@ -17,6 +18,9 @@ void UIShopBlock::Init() {
     if (ActiveSelf()) Refresh();
 }
 
-void UIShopBlock::ShowTimer(DateTime end) {
-    Find<Text>("timer").SetText(Tr("FrameShop.BoostTimer") + "\n" + TimeString::GetTimeString(end - UserData::Time()));
+void UIShopBlock::Update() {
+    Button::Update();
+    const std::optional<DateTime> end = TimerEnd();
+    if (!end) return;
+    Find<Text>("timer").SetText(Tr("FrameShop.BoostTimer") + "\n" + TimeString::GetTimeString(*end - UserData::Time()));
 }

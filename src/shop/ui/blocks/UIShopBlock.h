@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/DateTime.h"
-#include "shell/popups/UIInfoPopup.h"
 #include "shell/widgets/PriceButton.h"
 
 /// One offer on a page of the shop. A tap anywhere on it acts like its button.
@@ -13,13 +14,13 @@ public:
 
 protected:
     void Awake() override;
+    /// Counts down to `TimerEnd` in the text "timer", when there is one.
+    void Update() override;
     /// Only called while `IsOnOffer`.
     virtual void Refresh() = 0;
     virtual void OnTap() = 0;
-
-    /// Writes the time left until `end` into the text "timer".
-    void ShowTimer(DateTime end);
-    static UIInfoPopup& InfoPopup() { return UI::Instance().Screen<UIInfoPopup>(); }
+    /// When the offer ends, for a block that shows it.
+    virtual std::optional<DateTime> TimerEnd() const { return std::nullopt; }
 
     PriceButton& btnBuy = Find<PriceButton>("btnBuy");
 };

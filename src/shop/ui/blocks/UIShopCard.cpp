@@ -4,6 +4,7 @@
 #include "core/services/TimeString.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Format.h"
+#include "shell/UI.h"
 #include "shell/identity/UICardIcon.h"
 #include "shell/widgets/CurrencyLook.h"
 #include "shop/DataLeak.h"

@@ -2,6 +2,8 @@
 
 #include "shop/ui/blocks/UIShopBlock.h"
 
+struct HeroData;
+
 /// One of the daily cards. Its place among its siblings is its slot.
 class UIShopCard : public UIShopBlock {
 public:

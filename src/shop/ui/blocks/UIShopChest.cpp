@@ -1,6 +1,7 @@
 #include "shop/ui/blocks/UIShopChest.h"
 
 #include "heroes/chests/ChestData.h"
+#include "shell/UI.h"
 #include "shop/ChipsDiscount.h"
 #include "shop/Shop.h"
 
@@ -33,9 +34,8 @@ void UIShopChest::ShowChest(Currency::Type currency, int price) {
 }
 
 void UIShopChest::OnTap() {
-    InfoPopup().Init(*Offer(), Currency::Type::CHIPS, IsDouble(), Guard([this] {
+    UI::Instance().ShowOfferInfo(*Offer(), Currency::Type::CHIPS, IsDouble(), Guard([this] {
         Shop::Instance().UseDoubleChest(idx);
         Init();
     }));
-    InfoPopup().Open();
 }

@@ -4,6 +4,7 @@
 #include "engine/anim/Skeleton.h"
 #include "heroes/chests/ChestData.h"
 #include "seasonpass/HeroPass.h"
+#include "shell/UI.h"
 #include "shop/Shop.h"
 
 REGISTER_NODE(UIShopBoost);
@@ -26,10 +27,9 @@ bool UIShopBoost::IsOnOffer() const {
     return BoostOffer() != nullptr;
 }
 
-void UIShopBoost::Update() {
-    UIShopBlock::Update();
+std::optional<DateTime> UIShopBoost::TimerEnd() const {
     const Shop& shop = Shop::Instance();
-    ShowTimer(shop.IsBoostActive() ? shop.BoostEnd() : shop.TopFolderEnd());
+    return shop.IsBoostActive() ? shop.BoostEnd() : shop.TopFolderEnd();
 }
 
 void UIShopBoost::Refresh() {
@@ -39,17 +39,16 @@ void UIShopBoost::Refresh() {
 }
 
 void UIShopBoost::OnTap() {
-    InfoPopup().Init(*BoostOffer(), Currency::Type::REAL_MONEY, false, [] { Shop::Instance().OnBuyBoost(); });
-    InfoPopup().Open();
+    UI::Instance().ShowOfferInfo(*BoostOffer(), Currency::Type::REAL_MONEY, false,
+                                 [] { Shop::Instance().OnBuyBoost(); });
 }
 
 bool UIShopHeroPass::IsOnOffer() const {
     return !HeroPass::Instance().IsPremium();
 }
 
-void UIShopHeroPass::Update() {
-    UIShopBlock::Update();
-    ShowTimer(HeroPass::Instance().MonthTime());
+std::optional<DateTime> UIShopHeroPass::TimerEnd() const {
+    return HeroPass::Instance().MonthTime();
 }
 
 void UIShopHeroPass::Refresh() {
@@ -65,9 +64,8 @@ bool UIShopPersonalOffer::IsOnOffer() const {
     return offer.IsActive() && offer.ShopItem();
 }
 
-void UIShopPersonalOffer::Update() {
-    UIShopBlock::Update();
-    ShowTimer(Shop::Instance().GetPersonalOffer().EndTime());
+std::optional<DateTime> UIShopPersonalOffer::TimerEnd() const {
+    return Shop::Instance().GetPersonalOffer().EndTime();
 }
 
 void UIShopPersonalOffer::Refresh() {
@@ -80,8 +78,7 @@ void UIShopPersonalOffer::Refresh() {
 }
 
 void UIShopPersonalOffer::OnTap() {
-    InfoPopup().InitPersonalOffer({});
-    InfoPopup().Open();
+    UI::Instance().ShowPersonalOfferPopup();
 }
 
 bool UIShopAllScenes::IsOnOffer() const {
@@ -93,8 +90,7 @@ void UIShopAllScenes::Refresh() {
 }
 
 void UIShopAllScenes::OnTap() {
-    InfoPopup().InitAllScenes();
-    InfoPopup().Open();
+    UI::Instance().ShowAllScenesPopup();
 }
 
 void UIShopFads::Refresh() {

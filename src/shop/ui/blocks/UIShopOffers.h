@@ -10,7 +10,7 @@ public:
     bool IsOnOffer() const override;
 
 private:
-    void Update() override;
+    std::optional<DateTime> TimerEnd() const override;
     void Refresh() override;
     void OnTap() override;
 };
@@ -21,7 +21,7 @@ public:
     bool IsOnOffer() const override;
 
 private:
-    void Update() override;
+    std::optional<DateTime> TimerEnd() const override;
     void Refresh() override;
     void OnTap() override;
 };
@@ -32,7 +32,7 @@ public:
     bool IsOnOffer() const override;
 
 private:
-    void Update() override;
+    std::optional<DateTime> TimerEnd() const override;
     void Refresh() override;
     void OnTap() override;
 };

@@ -4,6 +4,7 @@
 #include "core/definitions/SkinData.h"
 #include "engine/anim/Skeleton.h"
 #include "heroes/skins/SkinRules.h"
+#include "shell/UI.h"
 #include "shop/ChipsDiscount.h"
 #include "shop/Shop.h"
 
@@ -28,7 +29,10 @@ void UIShopSaleSkins::Update() {
     // A purchase, here or anywhere else, draws the next skin.
     if (skin != Shop::Instance().SaleSkin()) Init();
     Find("discount").SetActive(ChipsDiscount::Instance().IsActive());
-    ShowTimer(Shop::Instance().PurgeTime());
+}
+
+std::optional<DateTime> UIShopSaleSkins::TimerEnd() const {
+    return Shop::Instance().PurgeTime();
 }
 
 void UIShopSaleSkins::Refresh() {
@@ -44,8 +48,7 @@ void UIShopSaleSkins::Refresh() {
 
 void UIShopSaleSkins::OnTap() {
     const SkinData& offered = *skin;
-    InfoPopup().Init(
+    UI::Instance().ShowOfferInfo(
         offered, Currency::Type::CHIPS, [&offered] { Shop::Instance().Purchases().BuySaleSkin(offered); },
         [&offered] { ChangeSkin(offered); });
-    InfoPopup().Open();
 }

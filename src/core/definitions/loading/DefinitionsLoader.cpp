@@ -1,8 +1,8 @@
-#include "core/definitions/DefinitionsLoader.h"
+#include "core/definitions/loading/DefinitionsLoader.h"
 
 #include <algorithm>
 
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "engine/base/Format.h"
 #include "heroes/chests/ChestData.h"
 #include "match/skills/SkillData.h"

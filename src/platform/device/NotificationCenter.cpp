@@ -1,4 +1,4 @@
-#include "platform/NotificationCenter.h"
+#include "platform/device/NotificationCenter.h"
 
 #include <thread>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/StoreSignIn.h"
+#include "platform/device/StoreSignIn.h"
 
 #include <cstdlib>
 #include <random>

@@ -1,4 +1,4 @@
-#include "playtest/Climber.h"
+#include "playtest/players/Climber.h"
 
 #include "playtest/Playtest.h"
 #include "progression/tower/Tower.h"

@@ -1,4 +1,4 @@
-#include "core/definitions/DefinitionFile.h"
+#include "core/definitions/loading/DefinitionFile.h"
 
 #include "engine/assets/Content.h"
 #include "engine/base/Files.h"

@@ -1,4 +1,4 @@
-#include "playtest/Players.h"
+#include "playtest/players/Players.h"
 
 #include "engine/run/Application.h"
 #include "engine/scene/Scene.h"
@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "match/GamePlay.h"
 #include "match/board/Tile.h"
-#include "playtest/FairPlayer.h"
 #include "playtest/Playtest.h"
+#include "playtest/players/FairPlayer.h"
 #include "shell/MenuBase.h"
 #include "shell/UI.h"
 

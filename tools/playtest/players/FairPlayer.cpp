@@ -1,4 +1,4 @@
-#include "playtest/FairPlayer.h"
+#include "playtest/players/FairPlayer.h"
 
 #include "core/definitions/ElementData.h"
 #include "match/GamePlay.h"

@@ -1,4 +1,4 @@
-#include "playtest/TutorialRun.h"
+#include "playtest/players/TutorialRun.h"
 
 #include <optional>
 
@@ -7,8 +7,8 @@
 #include "match/board/Tile.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "matchflow/tutorial/ui/TutorialStep.h"
-#include "playtest/FairPlayer.h"
 #include "playtest/Playtest.h"
+#include "playtest/players/FairPlayer.h"
 
 namespace {
 

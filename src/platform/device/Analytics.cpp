@@ -1,4 +1,4 @@
-#include "platform/Analytics.h"
+#include "platform/device/Analytics.h"
 
 #include "engine/base/Log.h"
 
