@@ -31,6 +31,5 @@ private:
     std::unique_ptr<Transport> transport;
     Game game;
     bool isFirstFrame = true;
-    bool hasIcon = false;
     SteadyClock::time_point frameStart = SteadyClock::now();
 };
