@@ -16,7 +16,10 @@
 #include "shell/main/MenuMain.h"
 #include "shop/ChipsDiscount.h"
 
-UI::UI(Node& canvas) : root(canvas.Add("UIRoot")), screens(root.Find("screens")) {}
+UI::UI(Node& canvas) : root(canvas.Add("UIRoot")), screens(root.Find("screens")) {
+    // Every start shows it, and it takes longer to build than a frame should.
+    Screen<MenuMain>();
+}
 
 UI::~UI() = default;
 

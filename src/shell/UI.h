@@ -38,11 +38,12 @@ enum class HeroPassOffer { BUY_PREMIUM, BUY_PREMIUM_SHORT };
 
 /// The root of every screen: the menu stack, the queue of start-up popups and one opener per screen.
 ///
-/// An opener prepares its screen and pushes it. Every callback may be empty. Each screen is built from its layout,
-/// hidden, when it is first asked for; from then on it lives for the whole run and is only shown and hidden.
+/// An opener prepares its screen and pushes it. Every callback may be empty. Each screen but the main menu is built
+/// from its layout, hidden, when it is first asked for; from then on it lives for the whole run and is only shown and
+/// hidden.
 class UI : public Service<UI> {
 public:
-    /// Builds content/layouts/shell/UIRoot.xml under `canvas`, without any screen yet.
+    /// Builds content/layouts/shell/UIRoot.xml under `canvas`, and the main menu in it.
     explicit UI(Node& canvas);
     ~UI() override;
 
