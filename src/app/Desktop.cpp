@@ -44,6 +44,7 @@ Desktop::Desktop(Window& window, const std::string& backendUrl, const fs::path& 
                                  ContentHost(backendUrl, ContentOptions::InstalledDataFolder())},
                      .seed = std::random_device()()},
       }) {
+    window.SetIcon(Content::Instance().ReadBytes("boot/icon").value_or(""));
     if (fs::exists(dataFolder / "cache")) {
         // Decoded during the login, the first frame's art is there when it is drawn.
         window.GetRenderer().Preload(ReadShownSprites(ReadFile(firstSpritesFile).value_or("")));
@@ -89,7 +90,5 @@ void Desktop::RunFrame() {
         renderer.Present();
         if (isFirst) WriteFileAtomically(firstSpritesFile, WriteShownSprites(renderer.LastFrameSprites()));
     }
-    // Decoding it takes longer than a frame, which the first is better without.
-    if (!std::exchange(hasIcon, true)) window.SetIcon(Content::Instance().ReadBytes("boot/icon").value_or(""));
     std::this_thread::sleep_until(frameStart + FRAME_TIME);
 }

@@ -11,7 +11,8 @@ class Window;
 /// The game in a window, on the real clock, with the player's own account.
 class Desktop {
 public:
-    /// An empty `backendUrl` plays on the embedded backend. Throws std::runtime_error with a message for the player.
+    /// An empty `backendUrl` plays on the embedded backend. This and `RunFrame` throw std::runtime_error with a
+    /// message for the player.
     Desktop(Window& window, const std::string& backendUrl, const std::filesystem::path& dataFolder);
 
     /// Takes the input, steps and draws the game, and waits out the rest of the frame.
@@ -31,6 +32,5 @@ private:
     std::unique_ptr<Transport> transport;
     Game game;
     bool isFirstFrame = true;
-    bool hasIcon = false;
     SteadyClock::time_point frameStart = SteadyClock::now();
 };

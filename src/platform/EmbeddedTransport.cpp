@@ -11,10 +11,12 @@ T PopFront(std::deque<T>& queue) {
 
 }  // namespace
 
-EmbeddedTransport::EmbeddedTransport(const backend::ServiceOptions& options, const WallClock& clock, bool hasThread)
-    : service(options, clock) {
+EmbeddedTransport::EmbeddedTransport(const backend::ServiceOptions& options, const WallClock& clock, bool hasThread) {
     if (hasThread) {
-        worker = std::jthread([this](std::stop_token stop) { Serve(std::move(stop)); });
+        worker =
+            std::jthread([this, options, &clock](std::stop_token stop) { Serve(options, clock, std::move(stop)); });
+    } else {
+        service.emplace(options, clock);
     }
 }
 
@@ -26,6 +28,7 @@ void EmbeddedTransport::Send(backend::Request request, OnAnswer onAnswer) {
 }
 
 void EmbeddedTransport::Pump() {
+    if (const std::scoped_lock lock(mutex); failure) std::rethrow_exception(failure);
     while (std::optional<backend::Answer> answer = TakeAnswer()) {
         PopFront(handlers)(*std::move(answer));
     }
@@ -41,17 +44,24 @@ void EmbeddedTransport::Wait(std::chrono::milliseconds limit) {
 std::optional<backend::Answer> EmbeddedTransport::TakeAnswer() {
     const std::scoped_lock lock(mutex);
     if (!worker.joinable() && !requests.empty()) {
-        return service.Handle(PopFront(requests));
+        return service->Handle(PopFront(requests));
     }
     return answers.empty() ? std::nullopt : std::optional(PopFront(answers));
 }
 
-void EmbeddedTransport::Serve(std::stop_token stop) {
+void EmbeddedTransport::Serve(const backend::ServiceOptions& options, const WallClock& clock, std::stop_token stop) {
+    try {
+        service.emplace(options, clock);
+    } catch (const std::exception&) {
+        const std::scoped_lock lock(mutex);
+        failure = std::current_exception();
+        return;
+    }
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return !requests.empty(); })) {
         const backend::Request request = PopFront(requests);
         lock.unlock();
-        backend::Answer answer = service.Handle(request);
+        backend::Answer answer = service->Handle(request);
         lock.lock();
         answers.push_back(std::move(answer));
         changed.notify_all();

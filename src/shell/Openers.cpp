@@ -125,7 +125,7 @@ void UI::ShowMainFrame(Node& frame) {
     menu.ShowFrame(frame);
 }
 
-Node& UI::MessengerButton() const {
+Node& UI::MessengerButton() {
     return Screen<MenuMain>().btnAlbum;
 }
 

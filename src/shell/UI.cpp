@@ -16,15 +16,18 @@
 #include "shell/main/MenuMain.h"
 #include "shop/ChipsDiscount.h"
 
-UI::UI(Node& canvas) : root(canvas.Add("UIRoot")) {}
+UI::UI(Node& canvas) : root(canvas.Add("UIRoot")), screens(root.Find("screens")) {
+    // Every start shows it, and it takes longer to build than a frame should.
+    Screen<MenuMain>();
+}
 
 UI::~UI() = default;
 
-MenuBase& UI::FindScreen(const std::type_info& type) const {
-    for (MenuBase* screen : root.FindAll<MenuBase>()) {
+MenuBase& UI::FindScreen(const std::type_info& type) {
+    for (MenuBase* screen : screens.Children<MenuBase>()) {
         if (typeid(*screen) == type) return *screen;
     }
-    throw ContentError(Format("UIRoot.xml: there is no {}", NodeTypes::NameOf(type)));
+    return screens.Add<MenuBase>(NodeTypes::NameOf(type));
 }
 
 void UI::PushMenu(MenuBase& menu) {

@@ -42,11 +42,12 @@ enum class HeroPassOffer { BUY_PREMIUM, BUY_PREMIUM_SHORT };
 
 /// The root of every screen: the menu stack, the queue of start-up popups and one opener per screen.
 ///
-/// An opener prepares its screen and pushes it. Every callback may be empty. The screens themselves are the children
-/// of content/layouts/shell/UIRoot.xml; they live for the whole run and are only shown and hidden.
+/// An opener prepares its screen and pushes it. Every callback may be empty. Each screen but the main menu is built
+/// from its layout, hidden, when it is first asked for; from then on it lives for the whole run and is only shown and
+/// hidden.
 class UI : public Service<UI> {
 public:
-    /// Builds every screen, hidden, under `canvas`.
+    /// Builds content/layouts/shell/UIRoot.xml under `canvas`, and the main menu in it.
     explicit UI(Node& canvas);
     ~UI() override;
 
@@ -55,7 +56,7 @@ public:
 
     /// The one screen of this class, whether it is open or not.
     template <class T>
-    T& Screen() const {
+    T& Screen() {
         return static_cast<T&>(FindScreen(typeid(T)));
     }
 
@@ -100,7 +101,7 @@ public:
     void ShowMainFrame(Node& frame);
     void ShowShop(int pageIdx);
     /// The messenger's tab button, for the tutorial to point at.
-    Node& MessengerButton() const;
+    Node& MessengerButton();
     void ToggleBagMenu();
     void ShowFrameAccount();
     void ShowFrameLanguage();
@@ -226,9 +227,11 @@ private:
     void ShowPreregPopup();
     /// Empties the stack and pushes `menu`.
     void ShowAlone(MenuBase& menu);
-    MenuBase& FindScreen(const std::type_info& type) const;
+    /// Builds the screen if it is not there yet.
+    MenuBase& FindScreen(const std::type_info& type);
 
     Node& root;
+    Node& screens;
     std::vector<MenuBase*> menuStack;
     std::deque<Action> popupsQueue;
 };

@@ -228,4 +228,17 @@ TEST(ClientOnAThread, QuittingDrainsTheWritesToDiskAndRunsNoHandler) {
     EXPECT_EQ(TestPlayer(*OpenTransport(options, clock), "ann").Balance("MD"), 20);
 }
 
+TEST(ClientOnAThread, AServiceWithoutItsContentFailsAPumpAndNotTheProcess) {
+    const TempDir data;
+    const ManualClock clock(START_TIME);
+    const auto transport = OpenTransport({.contentDir = data.path / "nothing", .dataDir = data.path}, clock);
+    const auto pumpUntilItThrows = [&] {
+        for (int pump = 0; pump < 1000; ++pump) {
+            transport->Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    EXPECT_THROW(pumpUntilItThrows(), std::runtime_error);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/host/Window.h"
 
+#include <future>
+
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
@@ -45,11 +47,14 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Transform& toC
 
 struct Window::Handle {
     SdlPtr<SDL_Window, SDL_DestroyWindow> window;
+    /// Being decoded, until the next `Poll` that finds it done.
+    std::future<SurfacePtr> icon;
 
     Handle() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(Format("no display: {}", SDL_GetError()));
     }
     ~Handle() {
+        icon = {};
         window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -89,12 +94,18 @@ Window::Window(Vec2i size) {
 
 Window::~Window() = default;
 
-void Window::SetIcon(std::string_view png) {
-    const SurfacePtr icon(IMG_Load_RW(SDL_RWFromConstMem(png.data(), Count(png)), SDL_TRUE));
-    if (icon) SDL_SetWindowIcon(handle->window.get(), icon.get());
+void Window::SetIcon(std::string png) {
+    handle->icon = std::async(std::launch::async, [png = std::move(png)] {
+        return SurfacePtr(IMG_Load_RW(SDL_RWFromConstMem(png.data(), Count(png)), SDL_TRUE));
+    });
 }
 
 std::vector<InputEvent> Window::Poll(const Transform& toCanvas) {
+    std::future<SurfacePtr>& icon = handle->icon;
+    if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (const SurfacePtr decoded = icon.get()) SDL_SetWindowIcon(handle->window.get(), decoded.get());
+    }
+
     // The pointer is reported in the desktop's points, of which a dense screen has fewer than pixels.
     int widthInPoints = 1;
     SDL_GetWindowSize(handle->window.get(), &widthInPoints, nullptr);

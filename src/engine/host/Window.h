@@ -17,8 +17,8 @@ public:
     ~Window();
 
     Renderer& GetRenderer() const { return *renderer; }
-    /// From a PNG file's bytes.
-    void SetIcon(std::string_view png);
+    /// From a PNG file's bytes, which are decoded on a thread of their own: the icon appears in a later `Poll`.
+    void SetIcon(std::string png);
 
     /// What happened since the last call, with positions turned from pixels by `toCanvas`.
     std::vector<InputEvent> Poll(const Transform& toCanvas);
