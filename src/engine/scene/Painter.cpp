@@ -39,6 +39,32 @@ void DrawList::Clear() {
     backdropBatches = 0;
 }
 
+std::vector<std::pair<int, int>> DrawList::DrawOrder(int firstShown) const {
+    struct Group {
+        const Material* material;
+        Rect bounds;
+    };
+    std::vector<Group> groups;
+    std::vector<std::pair<int, int>> order;
+    for (int i = 0; i < Count(batches); ++i) {
+        const Batch& batch = batches[i];
+        if (batch.indexCount == 0 || (i >= backdropBatches && i < firstShown)) continue;
+        int group = Count(groups) - 1;
+        while (group >= 0 && *groups[group].material != batch.material &&
+               groups[group].bounds.Intersect(batch.bounds).IsEmpty())
+            --group;
+        if (group >= 0 && *groups[group].material == batch.material) {
+            groups[group].bounds = groups[group].bounds.Union(batch.bounds);
+        } else {
+            group = Count(groups);
+            groups.push_back({&batch.material, batch.bounds});
+        }
+        order.emplace_back(group, i);
+    }
+    std::ranges::sort(order);
+    return order;
+}
+
 void Painter::Fill(const Rect& rect, const Gradient& tint) {
     Quad({}, rect, WHOLE, tint);
 }
@@ -155,9 +181,13 @@ void Painter::EmitSoft(const Polygon& polygon, int axis) {
 
 void Painter::Emit(const Polygon& polygon) {
     if (polygon.count < 3) return;
+    DrawList::Batch& batch = list.batches.back();
+    Rect bounds{polygon.corners[0].position, {}};
+    for (int i = 1; i < polygon.count; ++i) bounds = bounds.Union({polygon.corners[i].position, {}});
+    batch.bounds = batch.indexCount > 0 ? batch.bounds.Union(bounds) : bounds;
     const int first = Count(list.vertices);
     list.vertices.insert(list.vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
     for (int i = 1; i + 1 < polygon.count; ++i)
         list.indices.insert(list.indices.end(), {first, first + i, first + i + 1});
-    list.batches.back().indexCount += 3 * (polygon.count - 2);
+    batch.indexCount += 3 * (polygon.count - 2);
 }
