@@ -144,6 +144,11 @@ TEST_F(LayoutTest, AlikeBatchesAreDrawnTogetherUnlessSomethingBetweenOverlaps) {
         {R"(<Row><Image size="100" sprite="ui/rounded"><Image size="100" sprite="ui/outline"/></Image>
                  <Image size="100" sprite="ui/rounded"><Image size="100" sprite="ui/outline"/></Image></Row>)",
          {"ui/rounded", "ui/outline"}},
+        // Each batch of a group is looked at, not only what the group covers in all.
+        {R"(<Grid columns="3"><Image size="100" sprite="ui/rounded"/><Image size="100" sprite="ui/outline"/>
+                 <Image size="100" sprite="ui/rounded"/><Image size="100" sprite="ui/outline"/>
+                 <Image size="100" sprite="ui/rounded"/><Image size="100" sprite="ui/outline"/></Grid>)",
+         {"ui/rounded", "ui/outline"}},
         {R"(<Image size="100" sprite="ui/rounded"><Image size="100" sprite="ui/outline">
                  <Image size="100" sprite="ui/rounded"/></Image></Image>)",
          {"ui/rounded", "ui/outline", "ui/rounded"}},

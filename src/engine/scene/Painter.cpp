@@ -1,5 +1,7 @@
 #include "engine/scene/Painter.h"
 
+#include <utility>
+
 #include "engine/assets/Asset.h"
 
 using Vertex = DrawList::Vertex;
@@ -42,22 +44,33 @@ void DrawList::Clear() {
 std::vector<std::pair<int, int>> DrawList::DrawOrder(int firstShown) const {
     struct Group {
         const Material* material;
+        /// Around all of its batches, which spares looking at each of them when something lies elsewhere.
         Rect bounds;
+        int lastBatch;
     };
     std::vector<Group> groups;
+    // The batch before each in its group.
+    std::vector<int> previous(batches.size(), -1);
+    const auto overlaps = [&](const Group& group, const Rect& bounds) {
+        if (group.bounds.Intersect(bounds).IsEmpty()) return false;
+        for (int batch = group.lastBatch; batch >= 0; batch = previous[batch]) {
+            if (!batches[batch].bounds.Intersect(bounds).IsEmpty()) return true;
+        }
+        return false;
+    };
     std::vector<std::pair<int, int>> order;
     for (int i = 0; i < Count(batches); ++i) {
         const Batch& batch = batches[i];
         if (batch.indexCount == 0 || (i >= backdropBatches && i < firstShown)) continue;
         int group = Count(groups) - 1;
-        while (group >= 0 && *groups[group].material != batch.material &&
-               groups[group].bounds.Intersect(batch.bounds).IsEmpty())
+        while (group >= 0 && *groups[group].material != batch.material && !overlaps(groups[group], batch.bounds))
             --group;
         if (group >= 0 && *groups[group].material == batch.material) {
+            previous[i] = std::exchange(groups[group].lastBatch, i);
             groups[group].bounds = groups[group].bounds.Union(batch.bounds);
         } else {
             group = Count(groups);
-            groups.push_back({&batch.material, batch.bounds});
+            groups.push_back({&batch.material, batch.bounds, i});
         }
         order.emplace_back(group, i);
     }
