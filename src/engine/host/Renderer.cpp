@@ -1,7 +1,6 @@
 #include "engine/host/Renderer.h"
 
 #include <array>
-#include <ranges>
 #include <span>
 #include <utility>
 
@@ -123,7 +122,7 @@ struct Renderer::State {
         indices.clear();
         vertices.clear();
         bool isOpaque = IsOpaque(material);
-        for (const int batch : batches | std::views::values) {
+        for (const auto& [group, batch] : batches) {
             const std::span batchIndices(&list.indices[starts[batch]], list.batches[batch].indexCount);
             const int firstVertex = batchIndices.front();
             for (const int index : batchIndices) indices.push_back(index - firstVertex + Count(vertices));
