@@ -139,4 +139,31 @@ TEST_F(LayoutTest, AFrameLeavesItsClearMiddleUndrawn) {
     }
 }
 
+TEST_F(LayoutTest, AlikeBatchesAreDrawnTogetherUnlessSomethingBetweenOverlaps) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {R"(<Row><Image size="100" sprite="ui/rounded"><Image size="100" sprite="ui/outline"/></Image>
+                 <Image size="100" sprite="ui/rounded"><Image size="100" sprite="ui/outline"/></Image></Row>)",
+         {"ui/rounded", "ui/outline"}},
+        // Each batch of a group is looked at, not only what the group covers in all.
+        {R"(<Grid columns="3"><Image size="100" sprite="ui/rounded"/><Image size="100" sprite="ui/outline"/>
+                 <Image size="100" sprite="ui/rounded"/><Image size="100" sprite="ui/outline"/>
+                 <Image size="100" sprite="ui/rounded"/><Image size="100" sprite="ui/outline"/></Grid>)",
+         {"ui/rounded", "ui/outline"}},
+        {R"(<Image size="100" sprite="ui/rounded"><Image size="100" sprite="ui/outline">
+                 <Image size="100" sprite="ui/rounded"/></Image></Image>)",
+         {"ui/rounded", "ui/outline", "ui/rounded"}},
+    };
+    for (const auto& [xml, groups] : cases) {
+        Node& shown = Show(xml);
+        const DrawList& list = engine.Draw();
+        std::vector<std::string> drawn;
+        std::optional<int> group;
+        for (const auto& [next, batch] : list.DrawOrder(list.backdropBatches)) {
+            if (std::exchange(group, next) != next) drawn.push_back(list.batches[batch].material.sprite->address);
+        }
+        EXPECT_EQ(drawn, groups) << xml;
+        shown.Destroy();
+    }
+}
+
 }  // namespace

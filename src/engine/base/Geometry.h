@@ -71,6 +71,11 @@ struct Rect {
         return Between({std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
                        {std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)});
     }
+    /// The smallest rectangle around both.
+    constexpr Rect Union(const Rect& other) const {
+        return Between({std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+                       {std::max(Max().x, other.Max().x), std::max(Max().y, other.Max().y)});
+    }
 };
 
 /// An affine map of the plane.

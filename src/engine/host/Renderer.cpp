@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include <SDL_image.h>
 #include <malloc.h>
@@ -46,6 +47,8 @@ struct Renderer::State {
     TexturePtr glyphs;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    /// Where each batch's indices begin.
+    std::vector<int> starts;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
     /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
@@ -102,23 +105,34 @@ struct Renderer::State {
         return first;
     }
 
-    /// Hands over only the batch's own vertices, because SDL checks all that it is given.
-    void DrawBatch(const DrawList& list, const DrawList::Material& material, std::span<const int> batchIndices) {
+    void ComputeStarts(const DrawList& list) {
+        starts.clear();
+        int start = 0;
+        for (const DrawList::Batch& batch : list.batches)
+            starts.push_back(std::exchange(start, start + batch.indexCount));
+    }
+
+    /// Hands over only the batches' own vertices, because SDL checks all that it is given.
+    void DrawGroup(const DrawList& list, std::span<const std::pair<int, int>> batches) {
+        const DrawList::Material& material = list.batches[batches.front().second].material;
         SDL_Texture* texture = material.sprite ? textures.Of(material).texture.get() : nullptr;
-        if (batchIndices.empty() || (material.sprite && !texture)) return;
+        if (material.sprite && !texture) return;
         if (material.isGlyphs) texture = glyphs.get();
 
-        const int firstVertex = batchIndices.front();
         indices.clear();
-        for (const int index : batchIndices) indices.push_back(index - firstVertex);
         vertices.clear();
         bool isOpaque = IsOpaque(material);
-        for (int i = firstVertex; i <= batchIndices.back(); ++i) {
-            const auto& [position, color, uv] = list.vertices[i];
-            vertices.push_back({{position.x, position.y},
-                                {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
-                                {Clamp01(uv.x), Clamp01(uv.y)}});
-            isOpaque = isOpaque && color.a >= 1;
+        for (const auto& [group, batch] : batches) {
+            const std::span batchIndices(&list.indices[starts[batch]], list.batches[batch].indexCount);
+            const int firstVertex = batchIndices.front();
+            for (const int index : batchIndices) indices.push_back(index - firstVertex + Count(vertices));
+            for (int i = firstVertex; i <= batchIndices.back(); ++i) {
+                const auto& [position, color, uv] = list.vertices[i];
+                vertices.push_back({{position.x, position.y},
+                                    {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                                    {Clamp01(uv.x), Clamp01(uv.y)}});
+                isOpaque = isOpaque && color.a >= 1;
+            }
         }
 
         const SDL_BlendMode plain = isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -150,13 +164,13 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
     SDL_SetRenderDrawColor(state->renderer.get(), CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
     SDL_RenderClear(state->renderer.get());
 
-    const int firstVisible = state->FirstVisible(list);
-    std::span remaining(list.indices);
-    for (int i = 0; i < Count(list.batches); ++i) {
-        const DrawList::Batch& batch = list.batches[i];
-        if (i < list.backdropBatches || i >= firstVisible)
-            state->DrawBatch(list, batch.material, remaining.first(batch.indexCount));
-        remaining = remaining.subspan(batch.indexCount);
+    state->ComputeStarts(list);
+    const std::vector<std::pair<int, int>> order = list.DrawOrder(state->FirstVisible(list));
+    for (auto first = order.begin(); first != order.end();) {
+        const auto end =
+            std::ranges::find_if(first, order.end(), [&](const auto& next) { return next.first != first->first; });
+        state->DrawGroup(list, {first, end});
+        first = end;
     }
 }
 

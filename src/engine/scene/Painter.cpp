@@ -1,5 +1,7 @@
 #include "engine/scene/Painter.h"
 
+#include <utility>
+
 #include "engine/assets/Asset.h"
 
 using Vertex = DrawList::Vertex;
@@ -37,6 +39,43 @@ void DrawList::Clear() {
     indices.clear();
     batches.clear();
     backdropBatches = 0;
+}
+
+std::vector<std::pair<int, int>> DrawList::DrawOrder(int firstShown) const {
+    struct Group {
+        const Material* material;
+        /// Around all of its batches, which spares looking at each of them when something lies elsewhere.
+        Rect bounds;
+        int lastBatch;
+    };
+    std::vector<Group> groups;
+    // The batch before each in its group.
+    std::vector<int> previous(batches.size(), -1);
+    const auto overlaps = [&](const Group& group, const Rect& bounds) {
+        if (group.bounds.Intersect(bounds).IsEmpty()) return false;
+        for (int batch = group.lastBatch; batch >= 0; batch = previous[batch]) {
+            if (!batches[batch].bounds.Intersect(bounds).IsEmpty()) return true;
+        }
+        return false;
+    };
+    std::vector<std::pair<int, int>> order;
+    for (int i = 0; i < Count(batches); ++i) {
+        const Batch& batch = batches[i];
+        if (batch.indexCount == 0 || (i >= backdropBatches && i < firstShown)) continue;
+        int group = Count(groups) - 1;
+        while (group >= 0 && *groups[group].material != batch.material && !overlaps(groups[group], batch.bounds))
+            --group;
+        if (group >= 0 && *groups[group].material == batch.material) {
+            previous[i] = std::exchange(groups[group].lastBatch, i);
+            groups[group].bounds = groups[group].bounds.Union(batch.bounds);
+        } else {
+            group = Count(groups);
+            groups.push_back({&batch.material, batch.bounds, i});
+        }
+        order.emplace_back(group, i);
+    }
+    std::ranges::sort(order);
+    return order;
 }
 
 void Painter::Fill(const Rect& rect, const Gradient& tint) {
@@ -155,9 +194,13 @@ void Painter::EmitSoft(const Polygon& polygon, int axis) {
 
 void Painter::Emit(const Polygon& polygon) {
     if (polygon.count < 3) return;
+    DrawList::Batch& batch = list.batches.back();
+    Rect bounds{polygon.corners[0].position, {}};
+    for (int i = 1; i < polygon.count; ++i) bounds = bounds.Union({polygon.corners[i].position, {}});
+    batch.bounds = batch.indexCount > 0 ? batch.bounds.Union(bounds) : bounds;
     const int first = Count(list.vertices);
     list.vertices.insert(list.vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
     for (int i = 1; i + 1 < polygon.count; ++i)
         list.indices.insert(list.indices.end(), {first, first + i, first + i + 1});
-    list.batches.back().indexCount += 3 * (polygon.count - 2);
+    batch.indexCount += 3 * (polygon.count - 2);
 }

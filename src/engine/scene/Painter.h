@@ -33,9 +33,16 @@ struct DrawList {
         int indexCount = 0;
         /// Whether it lies, not faded, over the whole canvas: with an opaque material it hides all before it.
         bool coversCanvas = false;
+        /// Around all of its triangles, in window pixels.
+        Rect bounds;
     };
 
     void Clear();
+    /// Group and batch, for each batch to be drawn, in the order in which they are drawn: the backdrop's, and those on
+    /// the canvas from `firstShown` on. A batch that draws as an earlier one does joins that one's group when nothing
+    /// drawn after it overlaps the batch. The picture is the same, with fewer changes of texture and blending, each of
+    /// which costs a software renderer more than a sprite's pixels do.
+    std::vector<std::pair<int, int>> DrawOrder(int firstShown) const;
 
     std::vector<Vertex> vertices;
     std::vector<int> indices;
