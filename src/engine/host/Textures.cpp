@@ -1,6 +1,7 @@
 #include "engine/host/Textures.h"
 
 #include "engine/assets/Content.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -9,11 +10,12 @@ namespace {
 constexpr size_t BUDGET_SCREENS = 12;
 /// A texture may be magnified this much before a finer one is made.
 constexpr float MAX_MAGNIFICATION = 1.15f;
-/// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for some frames, and
-/// well below the size of a finer level: a sprite that pulses or a burst of particles would otherwise be decoded and
-/// uploaded again and again, which stalls drawing.
+/// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for a while, and well
+/// below the size of a finer level: a sprite that pulses or a burst of particles would otherwise be decoded and
+/// uploaded again and again, which stalls drawing. The while is on the frames' real clock, not counted in those drawn,
+/// so that a texture too fine does not stay the longer where fewer are drawn.
 constexpr int MAX_FIRST_LEVEL = 1;
-constexpr int SETTLE_FRAMES = 120;
+constexpr double SETTLE_SECONDS = 2;
 constexpr float REDUCTION_MARGIN = 1.5f;
 
 template <class T>
@@ -40,6 +42,7 @@ Textures::Key Textures::KeyOf(const DrawList::Material& material) {
 
 void Textures::Prepare(const DrawList& list, Moment deadline) {
     ++frame;
+    const double now = Clock::RealNow();
     for (const DrawList::Batch& batch : list.batches) {
         if (!batch.material.sprite) continue;
         Entry& entry = entries[KeyOf(batch.material)];
@@ -58,12 +61,13 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
         if (entry.lastWanted != frame || entry.loading.valid() || entry.hasFailed) continue;
         const int wanted = LevelFor(entry.fullWidth, entry.pixelsAcross);
         const bool isTooFine = LevelFor(entry.fullWidth, entry.pixelsAcross * REDUCTION_MARGIN) > entry.level;
-        entry.framesTooFine = isTooFine ? entry.framesTooFine + 1 : 0;
+        if (!isTooFine) entry.tooFineSince.reset();
+        if (isTooFine && !entry.tooFineSince) entry.tooFineSince = now;
         if (!entry.texture) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL});
         } else if (wanted < entry.level) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, Picture::MAX_LEVEL});
-        } else if (entry.framesTooFine > SETTLE_FRAMES) {
+        } else if (entry.tooFineSince && now - *entry.tooFineSince > SETTLE_SECONDS) {
             jobs.push_back({&key, &entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL});
         }
     }
@@ -135,7 +139,7 @@ void Textures::Upload(Entry& entry) {
     entry.level = decoded.level;
     entry.fullWidth = decoded.fullWidth;
     entry.bytes = pixels.data.size() * 4;
-    entry.framesTooFine = 0;
+    entry.tooFineSince.reset();
 }
 
 void Textures::Evict(size_t budget) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <optional>
 
 #include "engine/host/Pixels.h"
 #include "engine/host/Renderer.h"
@@ -54,8 +55,8 @@ private:
         /// The sprite's, in canvas units.
         float area = 0;
         std::int64_t lastWanted = 0;
-        /// For how many frames it has been finer than it need be.
-        int framesTooFine = 0;
+        /// Since when it has been finer than it need be, if it is, on the frames' real clock.
+        std::optional<double> tooFineSince;
         bool hasFailed = false;
     };
 
