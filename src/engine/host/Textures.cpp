@@ -74,13 +74,18 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
     // The largest first, so that no long decoding begins when the others are done.
     std::ranges::sort(jobs, std::greater(), [](const Job& job) { return job.entry->area; });
     for (const Job& job : jobs) Load(*job.key, *job.entry, job.pixelsAcross, job.maxLevel);
+    const size_t budget = BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y);
     // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
     for (auto& [key, entry] : entries) {
         if (!entry.loading.valid()) continue;
         const bool isAwaited = entry.lastWanted == frame && (!entry.texture || deadline == FOREVER);
-        if (Arrives(entry.loading, isAwaited ? deadline : Moment())) Upload(entry);
+        if (!Arrives(entry.loading, isAwaited ? deadline : Moment())) continue;
+        const Decoded decoded = entry.loading.get();
+        // Room is made first, so that the textures are never more than the budget, however many arrive at once.
+        Evict(budget, &entry, decoded.pixels.data.size() * sizeof(Pixels::Rgba));
+        Upload(entry, decoded);
     }
-    Evict(BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y));
+    Evict(budget, nullptr, 0);
 }
 
 void Textures::Preload(const std::vector<ShownSprite>& sprites) {
@@ -129,8 +134,7 @@ void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLev
     });
 }
 
-void Textures::Upload(Entry& entry) {
-    const Decoded decoded = entry.loading.get();
+void Textures::Upload(Entry& entry, const Decoded& decoded) {
     const Pixels& pixels = decoded.pixels;
     entry.texture = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
     entry.hasFailed = !entry.texture;
@@ -138,17 +142,18 @@ void Textures::Upload(Entry& entry) {
     entry.isOpaque = decoded.isOpaque;
     entry.level = decoded.level;
     entry.fullWidth = decoded.fullWidth;
-    entry.bytes = pixels.data.size() * 4;
+    entry.bytes = pixels.data.size() * sizeof(Pixels::Rgba);
     entry.tooFineSince.reset();
 }
 
-void Textures::Evict(size_t budget) {
-    size_t total = 0;
-    for (const auto& [key, entry] : entries) total += entry.bytes;
+void Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes) {
+    size_t total = arrivingBytes;
+    for (const auto& [key, entry] : entries) total += &entry == arriving ? 0 : entry.bytes;
     while (total > budget) {
-        const auto oldest =
-            std::ranges::min_element(entries, {}, [](const auto& entry) { return entry.second.lastWanted; });
-        if (oldest->second.lastWanted == frame) return;
+        const auto oldest = std::ranges::min_element(entries, {}, [&](const auto& entry) {
+            return &entry.second == arriving ? frame : entry.second.lastWanted;
+        });
+        if (oldest->second.lastWanted == frame || &oldest->second == arriving) return;
         total -= oldest->second.bytes;
         entries.erase(oldest);
     }

@@ -66,8 +66,10 @@ private:
     static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel);
     /// Decodes it for a sprite this many pixels across.
     void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
-    void Upload(Entry& entry);
-    void Evict(size_t budget);
+    void Upload(Entry& entry, const Decoded& decoded);
+    /// Drops the textures wanted longest ago, but for those of the prepared frame, until the rest fit in `budget`
+    /// with the `arrivingBytes` that replace those of `arriving`.
+    void Evict(size_t budget, const Entry* arriving, size_t arrivingBytes);
 
     SDL_Renderer& renderer;
     std::map<Key, Entry> entries;
