@@ -1,5 +1,7 @@
 #include "engine/host/Textures.h"
 
+#include <malloc.h>
+
 #include "engine/assets/Content.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -8,6 +10,9 @@ namespace {
 
 /// What is kept beyond the present frame's needs, in screenfuls of pixels: a larger window needs finer textures.
 constexpr size_t BUDGET_SCREENS = 12;
+/// Once textures of this share of the budget have been dropped, a screen has been left, and malloc gives back to the
+/// system the space that it and they leave: otherwise the holes in its heap grow from one screen to the next.
+constexpr size_t TRIM_SHARE = 2;
 /// A texture may be magnified this much before a finer one is made.
 constexpr float MAX_MAGNIFICATION = 1.15f;
 /// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for a while, and well
@@ -155,6 +160,11 @@ void Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes)
         });
         if (oldest->second.lastWanted == frame || &oldest->second == arriving) return;
         total -= oldest->second.bytes;
+        bytesDropped += oldest->second.bytes;
         entries.erase(oldest);
     }
+    if (bytesDropped < budget / TRIM_SHARE) return;
+    // Off the main thread, because it takes milliseconds.
+    bytesDropped = 0;
+    workers.Run([] { malloc_trim(0); });
 }

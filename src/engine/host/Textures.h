@@ -74,5 +74,7 @@ private:
     SDL_Renderer& renderer;
     std::map<Key, Entry> entries;
     std::int64_t frame = 0;
+    /// Since malloc last gave back what it could.
+    size_t bytesDropped = 0;
     Workers workers;
 };
