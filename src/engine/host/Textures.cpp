@@ -13,6 +13,9 @@ constexpr size_t BUDGET_SCREENS = 12;
 /// Once textures of this share of the budget have been dropped, a screen has been left, and malloc gives back to the
 /// system the space that it and they leave: otherwise the holes in its heap grow from one screen to the next.
 constexpr size_t TRIM_SHARE = 2;
+/// How many sprites may be decoding or decoded but not yet uploaded, each holding its pixels: the rest wait for a
+/// later frame, unless the frame awaits all.
+constexpr int MAX_LOADING = 8;
 /// A texture may be magnified this much before a finer one is made.
 constexpr float MAX_MAGNIFICATION = 1.15f;
 /// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for a while, and well
@@ -78,6 +81,9 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
     }
     // The largest first, so that no long decoding begins when the others are done.
     std::ranges::sort(jobs, std::greater(), [](const Job& job) { return job.entry->area; });
+    const auto loading = std::ranges::count_if(entries, [](const auto& entry) { return entry.second.loading.valid(); });
+    const int room = std::clamp(MAX_LOADING - static_cast<int>(loading), 0, Count(jobs));
+    if (deadline != FOREVER) jobs.resize(static_cast<size_t>(room));
     for (const Job& job : jobs) Load(*job.key, *job.entry, job.pixelsAcross, job.maxLevel);
     const size_t budget = BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y);
     // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
