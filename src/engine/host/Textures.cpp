@@ -8,7 +8,8 @@
 
 namespace {
 
-/// What is kept beyond the present frame's needs, in screenfuls of pixels: a larger window needs finer textures.
+/// What is kept, in screenfuls of the window's pixels, unless the present frame needs more: a larger window needs finer
+/// textures.
 constexpr size_t BUDGET_SCREENS = 10;
 /// Once textures of this share of the budget have been dropped, a screen has been left, and malloc gives back to the
 /// system the space that it and they leave: otherwise the holes in its heap grow from one screen to the next.
