@@ -1,19 +1,30 @@
 #include "engine/host/Textures.h"
 
+#include <malloc.h>
+
 #include "engine/assets/Content.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-/// What is kept beyond the present frame's needs, in screenfuls of pixels: a larger window needs finer textures.
-constexpr size_t BUDGET_SCREENS = 12;
+/// What is kept, in screenfuls of the window's pixels, unless the present frame needs more: a larger window needs finer
+/// textures.
+constexpr size_t BUDGET_SCREENS = 10;
+/// Once textures of this share of the budget have been dropped, a screen has been left, and malloc gives back to the
+/// system the space that it and they leave: otherwise the holes in its heap grow from one screen to the next.
+constexpr size_t TRIM_SHARE = 2;
+/// How many sprites may be decoding or decoded but not yet uploaded, each holding its pixels: the rest wait for a
+/// later frame, unless the frame awaits all.
+constexpr int MAX_LOADING = 8;
 /// A texture may be magnified this much before a finer one is made.
 constexpr float MAX_MAGNIFICATION = 1.15f;
-/// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for some frames, and
-/// well below the size of a finer level: a sprite that pulses or a burst of particles would otherwise be decoded and
-/// uploaded again and again, which stalls drawing.
+/// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for a while, and well
+/// below the size of a finer level: a sprite that pulses or a burst of particles would otherwise be decoded and
+/// uploaded again and again, which stalls drawing. The while is on the frames' real clock, not counted in those drawn,
+/// so that a texture too fine does not stay the longer where fewer are drawn.
 constexpr int MAX_FIRST_LEVEL = 1;
-constexpr int SETTLE_FRAMES = 120;
+constexpr double SETTLE_SECONDS = 2;
 constexpr float REDUCTION_MARGIN = 1.5f;
 
 template <class T>
@@ -40,6 +51,7 @@ Textures::Key Textures::KeyOf(const DrawList::Material& material) {
 
 void Textures::Prepare(const DrawList& list, Moment deadline) {
     ++frame;
+    const double now = Clock::RealNow();
     for (const DrawList::Batch& batch : list.batches) {
         if (!batch.material.sprite) continue;
         Entry& entry = entries[KeyOf(batch.material)];
@@ -58,25 +70,34 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
         if (entry.lastWanted != frame || entry.loading.valid() || entry.hasFailed) continue;
         const int wanted = LevelFor(entry.fullWidth, entry.pixelsAcross);
         const bool isTooFine = LevelFor(entry.fullWidth, entry.pixelsAcross * REDUCTION_MARGIN) > entry.level;
-        entry.framesTooFine = isTooFine ? entry.framesTooFine + 1 : 0;
+        if (!isTooFine) entry.tooFineSince.reset();
+        if (isTooFine && !entry.tooFineSince) entry.tooFineSince = now;
         if (!entry.texture) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL});
         } else if (wanted < entry.level) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, Picture::MAX_LEVEL});
-        } else if (entry.framesTooFine > SETTLE_FRAMES) {
+        } else if (entry.tooFineSince && now - *entry.tooFineSince > SETTLE_SECONDS) {
             jobs.push_back({&key, &entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL});
         }
     }
     // The largest first, so that no long decoding begins when the others are done.
     std::ranges::sort(jobs, std::greater(), [](const Job& job) { return job.entry->area; });
+    const auto loading = std::ranges::count_if(entries, [](const auto& entry) { return entry.second.loading.valid(); });
+    const int room = std::clamp(MAX_LOADING - static_cast<int>(loading), 0, Count(jobs));
+    if (deadline != FOREVER) jobs.resize(static_cast<size_t>(room));
     for (const Job& job : jobs) Load(*job.key, *job.entry, job.pixelsAcross, job.maxLevel);
+    const size_t budget = BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y);
     // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
     for (auto& [key, entry] : entries) {
         if (!entry.loading.valid()) continue;
         const bool isAwaited = entry.lastWanted == frame && (!entry.texture || deadline == FOREVER);
-        if (Arrives(entry.loading, isAwaited ? deadline : Moment())) Upload(entry);
+        if (!Arrives(entry.loading, isAwaited ? deadline : Moment())) continue;
+        const Decoded decoded = entry.loading.get();
+        // Room is made first, so that the textures are never more than the budget, however many arrive at once.
+        Evict(budget, &entry, decoded.pixels.data.size() * sizeof(Pixels::Rgba));
+        Upload(entry, decoded);
     }
-    Evict(BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y));
+    Evict(budget, nullptr, 0);
 }
 
 void Textures::Preload(const std::vector<ShownSprite>& sprites) {
@@ -125,8 +146,7 @@ void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLev
     });
 }
 
-void Textures::Upload(Entry& entry) {
-    const Decoded decoded = entry.loading.get();
+void Textures::Upload(Entry& entry, const Decoded& decoded) {
     const Pixels& pixels = decoded.pixels;
     entry.texture = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
     entry.hasFailed = !entry.texture;
@@ -134,18 +154,24 @@ void Textures::Upload(Entry& entry) {
     entry.isOpaque = decoded.isOpaque;
     entry.level = decoded.level;
     entry.fullWidth = decoded.fullWidth;
-    entry.bytes = pixels.data.size() * 4;
-    entry.framesTooFine = 0;
+    entry.bytes = pixels.data.size() * sizeof(Pixels::Rgba);
+    entry.tooFineSince.reset();
 }
 
-void Textures::Evict(size_t budget) {
-    size_t total = 0;
-    for (const auto& [key, entry] : entries) total += entry.bytes;
+void Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes) {
+    size_t total = arrivingBytes;
+    for (const auto& [key, entry] : entries) total += &entry == arriving ? 0 : entry.bytes;
     while (total > budget) {
-        const auto oldest =
-            std::ranges::min_element(entries, {}, [](const auto& entry) { return entry.second.lastWanted; });
-        if (oldest->second.lastWanted == frame) return;
+        const auto oldest = std::ranges::min_element(entries, {}, [&](const auto& entry) {
+            return &entry.second == arriving ? frame : entry.second.lastWanted;
+        });
+        if (oldest->second.lastWanted == frame || &oldest->second == arriving) return;
         total -= oldest->second.bytes;
+        bytesDropped += oldest->second.bytes;
         entries.erase(oldest);
     }
+    if (bytesDropped < budget / TRIM_SHARE) return;
+    // Off the main thread, because it takes milliseconds.
+    bytesDropped = 0;
+    workers.Run([] { malloc_trim(0); });
 }

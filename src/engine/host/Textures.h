@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <optional>
 
 #include "engine/host/Pixels.h"
 #include "engine/host/Renderer.h"
@@ -54,8 +55,8 @@ private:
         /// The sprite's, in canvas units.
         float area = 0;
         std::int64_t lastWanted = 0;
-        /// For how many frames it has been finer than it need be.
-        int framesTooFine = 0;
+        /// Since when it has been finer than it need be, if it is, on the frames' real clock.
+        std::optional<double> tooFineSince;
         bool hasFailed = false;
     };
 
@@ -65,11 +66,15 @@ private:
     static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel);
     /// Decodes it for a sprite this many pixels across.
     void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
-    void Upload(Entry& entry);
-    void Evict(size_t budget);
+    void Upload(Entry& entry, const Decoded& decoded);
+    /// Drops the textures wanted longest ago, but for those of the prepared frame, until the rest fit in `budget`
+    /// with the `arrivingBytes` that replace those of `arriving`.
+    void Evict(size_t budget, const Entry* arriving, size_t arrivingBytes);
 
     SDL_Renderer& renderer;
     std::map<Key, Entry> entries;
     std::int64_t frame = 0;
+    /// Since malloc last gave back what it could.
+    size_t bytesDropped = 0;
     Workers workers;
 };
