@@ -49,6 +49,7 @@ struct Renderer::State {
     std::vector<int> indices;
     /// Where each batch's indices begin.
     std::vector<int> starts;
+    int drawCalls = 0;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
     /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
@@ -139,6 +140,7 @@ struct Renderer::State {
         const SDL_BlendMode mode = material.isAdditive ? SDL_BLENDMODE_ADD : plain;
         texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer.get(), mode);
         SDL_RenderGeometry(renderer.get(), texture, vertices.data(), Count(vertices), indices.data(), Count(indices));
+        ++drawCalls;
     }
 };
 
@@ -165,6 +167,7 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
     SDL_RenderClear(state->renderer.get());
 
     state->ComputeStarts(list);
+    state->drawCalls = 0;
     const std::vector<std::pair<int, int>> order = list.DrawOrder(state->FirstVisible(list));
     for (auto first = order.begin(); first != order.end();) {
         const auto end =
@@ -176,6 +179,10 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
 
 std::vector<ShownSprite> Renderer::LastFrameSprites() const {
     return state->textures.LastFrameSprites();
+}
+
+int Renderer::LastFrameDrawCalls() const {
+    return state->drawCalls;
 }
 
 void Renderer::Preload(const std::vector<ShownSprite>& sprites) {
