@@ -145,7 +145,6 @@ void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv
     const Rect visible = bounds.Intersect(state.clip);
     if (visible.IsEmpty()) return;
 
-    material.isAdditive = state.isAdditive;
     if (list.batches.empty() || list.batches.back().material != material) list.batches.push_back({material});
     if (material.sprite && uv.size.x > 0) {
         const float unitsAcross = material.sprite->IsSliced() ? material.sprite->size.x : rect.size.x / uv.size.x;
@@ -162,7 +161,8 @@ void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         Color color = corner.y == 0 ? tint.bottom : tint.top;
         if (state.isGray) color = color.Gray();
-        polygon.Add({state.transform * rect.At(corner), color.WithAlpha(color.a * state.alpha),
+        const float alpha = color.a * state.alpha;
+        polygon.Add({state.transform * rect.At(corner), (color * alpha).WithAlpha(state.isAdditive ? 0 : alpha),
                      uv.At({corner.x, 1 - corner.y})});
     }
     for (const int axis : {0, 1}) {
@@ -186,7 +186,7 @@ void Painter::EmitSoft(const Polygon& polygon, int axis) {
         Polygon piece = polygon.Between(axis, edges[band], edges[band + 1]);
         for (int i = 0; i < piece.count; ++i) {
             const float at = piece.corners[i].position[axis];
-            piece.corners[i].color.a *= Clamp01(std::min(at - low, high - at) / softness);
+            piece.corners[i].color = piece.corners[i].color * Clamp01(std::min(at - low, high - at) / softness);
         }
         EmitSoft(piece, axis + 1);
     }
