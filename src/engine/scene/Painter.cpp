@@ -78,6 +78,23 @@ std::vector<std::pair<int, int>> DrawList::DrawOrder(int firstShown) const {
     return order;
 }
 
+namespace {
+
+/// A batch's box spans this much more than its parts at most, so that what lies between them, such as alike tiles a
+/// row apart, leaves it free to be drawn with alike batches beside or beneath it.
+constexpr float MAX_SPARE_AREA = 0.5f;
+
+/// Whether a quad over `bounds` goes into the last batch.
+bool Joins(const std::vector<DrawList::Batch>& batches, const DrawList::Material& material, const Rect& bounds) {
+    if (batches.empty() || batches.back().material != material) return false;
+    const DrawList::Batch& batch = batches.back();
+    if (batch.indexCount == 0) return true;
+    const auto area = [](const Rect& rect) { return rect.size.x * rect.size.y; };
+    return area(batch.bounds.Union(bounds)) <= (1 + MAX_SPARE_AREA) * (area(batch.bounds) + area(bounds));
+}
+
+}  // namespace
+
 void Painter::Fill(const Rect& rect, const Gradient& tint) {
     Quad({}, rect, WHOLE, tint);
 }
@@ -145,7 +162,7 @@ void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv
     const Rect visible = bounds.Intersect(state.clip);
     if (visible.IsEmpty()) return;
 
-    if (list.batches.empty() || list.batches.back().material != material) list.batches.push_back({material});
+    if (!Joins(list.batches, material, visible)) list.batches.push_back({material});
     if (material.sprite && uv.size.x > 0) {
         const float unitsAcross = material.sprite->IsSliced() ? material.sprite->size.x : rect.size.x / uv.size.x;
         float& pixelsAcross = list.batches.back().pixelsAcross;
