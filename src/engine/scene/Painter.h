@@ -12,6 +12,8 @@ struct Sprite;
 struct DrawList {
     struct Vertex {
         Vec2 position;
+        /// Premultiplied by its alpha. What is added has no alpha, so that a single way of blending both adds and
+        /// blends, and added and blended triangles of one texture go together.
         Color color;
         Vec2 uv;
     };
@@ -21,7 +23,6 @@ struct DrawList {
         const Sprite* sprite = nullptr;
         bool isGlyphs = false;
         bool isGray = false;
-        bool isAdditive = false;
 
         bool operator==(const Material&) const = default;
     };
