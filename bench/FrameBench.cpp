@@ -183,7 +183,6 @@ void MatchFrames(benchmark::State& state) {
             game.Run("veteran");
             std::vector<double> updates;
             std::vector<double> draws;
-            std::vector<double> drawCalls;
             game.aroundFrame = [&](const Action& step) {
                 const double update = Milliseconds([&] {
                     step();
@@ -193,18 +192,14 @@ void MatchFrames(benchmark::State& state) {
                 if (!GamePlay::Instance().IsRunning()) return;
                 updates.push_back(update);
                 draws.push_back(draw);
-                drawCalls.push_back(game.Render().LastFrameDrawCalls());
             };
             PlayDuel(game);
-            return Figures{Percentile(updates, 0.99), Percentile(draws, 0.99), Percentile(draws, 0.5),
-                           Percentile(drawCalls, 0.5), Percentile(drawCalls, 0.99)};
+            return Figures{Percentile(updates, 0.99), Percentile(draws, 0.99), Percentile(draws, 0.5)};
         });
     }
     state.counters["update_p99_ms"] = figures[0];
     state.counters["drawn_p99_ms"] = figures[1];
     state.counters["drawn_median_ms"] = figures[2];
-    state.counters["draw_calls_median"] = figures[3];
-    state.counters["draw_calls_p99"] = figures[4];
     const Figures bare = MeasureBareWindow();
     state.counters["bare_ms"] = bare[1];
     // The machine's own unevenness, for reading the 99th percentile.

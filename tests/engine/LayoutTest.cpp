@@ -130,17 +130,6 @@ TEST_F(LayoutTest, ClippingCutsAndFadesWhatIsDrawn) {
     }
 }
 
-TEST_F(LayoutTest, AddedAndBlendedPartsOfOneSpriteAreOneBatchOfPremultipliedColour) {
-    Show(R"(<Node><Image size="100" sprite="ui/spark" color="#ff0000" alpha="0.5" additive="true"/>
-                  <Image size="100" sprite="ui/spark" alpha="0.5"/></Node>)");
-    const DrawList& list = engine.Draw();
-    EXPECT_EQ(std::ranges::count_if(list.batches, [](const auto& batch) { return batch.indexCount > 0; }), 1);
-    const Color added{0.5f, 0, 0, 0};
-    const Color blended{0.5f, 0.5f, 0.5f, 0.5f};
-    ASSERT_EQ(Count(list.vertices), 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(list.vertices[i].color, i < 4 ? added : blended) << i;
-}
-
 TEST_F(LayoutTest, AFrameLeavesItsClearMiddleUndrawn) {
     const std::pair<const char*, int> cases[] = {{"ui/outline", 8}, {"ui/rounded", 9}};
     for (const auto& [sprite, quads] : cases) {

@@ -185,10 +185,16 @@ Picture Picture::Decode(std::string_view file, const std::function<int(int)>& le
     picture.pixels = reader.reducer->Take();
     return picture;
 }
-void Pixels::Premultiply() {
-    for (Rgba& pixel : data) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+void Pixels::BleedEdges() {
+    const int count = Count(data);
+    for (int i = 0; i < count; ++i) {
+        if (data[i].a != 0) continue;
+        for (const int step : {1, -1, width, -width, width + 1, width - 1, 1 - width, -1 - width}) {
+            if (i + step < 0 || i + step >= count || data[i + step].a == 0) continue;
+            data[i] = data[i + step];
+            data[i].a = 0;
+            break;
+        }
     }
 }
 

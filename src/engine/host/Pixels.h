@@ -14,8 +14,8 @@ struct Pixels {
         std::uint8_t a = 0;
     };
 
-    /// Multiplies each colour by its alpha, which filtering and blending need to leave no dark fringe.
-    void Premultiply();
+    /// Gives clear pixels the colour of a visible neighbour, so that filtering leaves no dark fringe.
+    void BleedEdges();
     void MakeGray();
     bool IsOpaque() const;
 

@@ -22,11 +22,6 @@ constexpr std::chrono::milliseconds ART_BUDGET{8};
 /// drawing slows down.
 constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
 
-/// For premultiplied colour, which blends when it has alpha and adds when it has none.
-const SDL_BlendMode PREMULTIPLIED =
-    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255));
 }
@@ -54,7 +49,6 @@ struct Renderer::State {
     std::vector<int> indices;
     /// Where each batch's indices begin.
     std::vector<int> starts;
-    int drawCalls = 0;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
     /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
@@ -67,7 +61,7 @@ struct Renderer::State {
                                                  {{0, size.y}, {255, 255, 255, 255}, {0, 1}},
                                                  {{size.x, size.y}, {255, 255, 255, 255}, {1, 1}}}};
         const std::array<int, 6> quad{0, 1, 2, 1, 3, 2};
-        for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, PREMULTIPLIED}) {
+        for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
             SDL_SetTextureBlendMode(pixel.get(), mode);
             SDL_SetRenderDrawBlendMode(renderer.get(), mode);
             for (SDL_Texture* texture : {pixel.get(), static_cast<SDL_Texture*>(nullptr)})
@@ -95,7 +89,7 @@ struct Renderer::State {
         const auto& atlas = Fonts::Instance().Atlas();
         std::vector<Pixels::Rgba> rows(static_cast<size_t>(end - first) * SIZE);
         for (size_t i = 0; i < rows.size(); ++i)
-            rows[i].r = rows[i].g = rows[i].b = rows[i].a = atlas[static_cast<size_t>(first) * SIZE + i];
+            rows[i] = {255, 255, 255, atlas[static_cast<size_t>(first) * SIZE + i]};
         const SDL_Rect area{0, first, SIZE, end - first};
         SDL_UpdateTexture(glyphs.get(), &area, rows.data(), SIZE * 4);
     }
@@ -141,10 +135,10 @@ struct Renderer::State {
             }
         }
 
-        const SDL_BlendMode mode = isOpaque ? SDL_BLENDMODE_NONE : PREMULTIPLIED;
+        const SDL_BlendMode plain = isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode mode = material.isAdditive ? SDL_BLENDMODE_ADD : plain;
         texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer.get(), mode);
         SDL_RenderGeometry(renderer.get(), texture, vertices.data(), Count(vertices), indices.data(), Count(indices));
-        ++drawCalls;
     }
 };
 
@@ -171,7 +165,6 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
     SDL_RenderClear(state->renderer.get());
 
     state->ComputeStarts(list);
-    state->drawCalls = 0;
     const std::vector<std::pair<int, int>> order = list.DrawOrder(state->FirstVisible(list));
     for (auto first = order.begin(); first != order.end();) {
         const auto end =
@@ -183,10 +176,6 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
 
 std::vector<ShownSprite> Renderer::LastFrameSprites() const {
     return state->textures.LastFrameSprites();
-}
-
-int Renderer::LastFrameDrawCalls() const {
-    return state->drawCalls;
 }
 
 void Renderer::Preload(const std::vector<ShownSprite>& sprites) {

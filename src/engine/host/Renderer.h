@@ -42,8 +42,6 @@ public:
     void Present();
     /// The sprites of the last frame drawn, the largest first.
     std::vector<ShownSprite> LastFrameSprites() const;
-    /// How many runs of triangles the last frame handed over: on a software renderer its time follows them.
-    int LastFrameDrawCalls() const;
     /// Begins to decode sprites that a coming frame is expected to show, so that it need not wait for them.
     void Preload(const std::vector<ShownSprite>& sprites);
     /// Waits until the drawing has really been done, which a measurement needs.

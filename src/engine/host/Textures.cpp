@@ -134,7 +134,7 @@ Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, flo
     }
     if (isGray) decoded.pixels.MakeGray();
     decoded.isOpaque = decoded.pixels.IsOpaque();
-    if (!decoded.isOpaque) decoded.pixels.Premultiply();
+    if (!decoded.isOpaque) decoded.pixels.BleedEdges();
     return decoded;
 }
 

@@ -78,23 +78,6 @@ std::vector<std::pair<int, int>> DrawList::DrawOrder(int firstShown) const {
     return order;
 }
 
-namespace {
-
-/// A batch's box spans this much more than its parts at most, so that what lies between them, such as alike tiles a
-/// row apart, leaves it free to be drawn with alike batches beside or beneath it.
-constexpr float MAX_SPARE_AREA = 0.5f;
-
-/// Whether a quad over `bounds` goes into the last batch.
-bool Joins(const std::vector<DrawList::Batch>& batches, const DrawList::Material& material, const Rect& bounds) {
-    if (batches.empty() || batches.back().material != material) return false;
-    const DrawList::Batch& batch = batches.back();
-    if (batch.indexCount == 0) return true;
-    const auto area = [](const Rect& rect) { return rect.size.x * rect.size.y; };
-    return area(batch.bounds.Union(bounds)) <= (1 + MAX_SPARE_AREA) * (area(batch.bounds) + area(bounds));
-}
-
-}  // namespace
-
 void Painter::Fill(const Rect& rect, const Gradient& tint) {
     Quad({}, rect, WHOLE, tint);
 }
@@ -162,7 +145,8 @@ void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv
     const Rect visible = bounds.Intersect(state.clip);
     if (visible.IsEmpty()) return;
 
-    if (!Joins(list.batches, material, visible)) list.batches.push_back({material});
+    material.isAdditive = state.isAdditive;
+    if (list.batches.empty() || list.batches.back().material != material) list.batches.push_back({material});
     if (material.sprite && uv.size.x > 0) {
         const float unitsAcross = material.sprite->IsSliced() ? material.sprite->size.x : rect.size.x / uv.size.x;
         float& pixelsAcross = list.batches.back().pixelsAcross;
@@ -178,8 +162,7 @@ void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         Color color = corner.y == 0 ? tint.bottom : tint.top;
         if (state.isGray) color = color.Gray();
-        const float alpha = color.a * state.alpha;
-        polygon.Add({state.transform * rect.At(corner), (color * alpha).WithAlpha(state.isAdditive ? 0 : alpha),
+        polygon.Add({state.transform * rect.At(corner), color.WithAlpha(color.a * state.alpha),
                      uv.At({corner.x, 1 - corner.y})});
     }
     for (const int axis : {0, 1}) {
@@ -203,7 +186,7 @@ void Painter::EmitSoft(const Polygon& polygon, int axis) {
         Polygon piece = polygon.Between(axis, edges[band], edges[band + 1]);
         for (int i = 0; i < piece.count; ++i) {
             const float at = piece.corners[i].position[axis];
-            piece.corners[i].color = piece.corners[i].color * Clamp01(std::min(at - low, high - at) / softness);
+            piece.corners[i].color.a *= Clamp01(std::min(at - low, high - at) / softness);
         }
         EmitSoft(piece, axis + 1);
     }

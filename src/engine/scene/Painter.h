@@ -12,8 +12,6 @@ struct Sprite;
 struct DrawList {
     struct Vertex {
         Vec2 position;
-        /// Premultiplied by its alpha. What is added has no alpha, so that a single way of blending both adds and
-        /// blends, and added and blended triangles of one texture go together.
         Color color;
         Vec2 uv;
     };
@@ -23,6 +21,7 @@ struct DrawList {
         const Sprite* sprite = nullptr;
         bool isGlyphs = false;
         bool isGray = false;
+        bool isAdditive = false;
 
         bool operator==(const Material&) const = default;
     };
