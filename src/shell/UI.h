@@ -29,13 +29,15 @@ struct TutorialTarget;
 // A nested type cannot be declared ahead, so these live at the top level and their owners alias them.
 struct ChestOffer;   // ShopData::Chest
 struct ChestReward;  // ChestData::Reward
-struct ChipsPack;    // ShopData::Chips
 struct GameStats;    // Statistics::GameStats
-struct GoldPack;     // ShopData::Gold
-struct MedalsPack;   // ShopData::Medals
 struct ShopScene;    // ShopData::Scene
 struct SpinReward;   // Trials::SpinReward
 struct WheelReward;  // Reward28Days::Reward
+template <class Codes>
+struct CurrencyPack;
+using ChipsPack = CurrencyPack<struct ChipsCodes>;    // ShopData::Chips
+using GoldPack = CurrencyPack<struct GoldCodes>;      // ShopData::Gold
+using MedalsPack = CurrencyPack<struct MedalsCodes>;  // ShopData::Medals
 
 /// The two wordings of the premium season pass offer.
 enum class HeroPassOffer { BUY_PREMIUM, BUY_PREMIUM_SHORT };

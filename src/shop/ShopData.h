@@ -31,30 +31,34 @@ struct ShopScene {
 // The kinds of offer that the shop reads from the catalog, at the top level so that the info popup's openers can
 // declare them ahead; `ShopData` aliases them. A missing price or amount is 0.
 
-/// Gold, sold for chips.
-struct GoldPack {
-    CatalogItem item;
-
-    int Amount() const { return item.BundledAmount("GL"); }
-    int Price() const { return item.Price("CH"); }
-};
-
-/// Chips, priced in the store's currency.
-struct ChipsPack {
+/// A pack of one currency, bundled in a catalog item and priced in another: `Codes` names the two.
+template <class Codes>
+struct CurrencyPack {
     CatalogItem item;
 
     const std::string& Id() const { return item.itemId; }
-    int Amount() const { return item.BundledAmount("CH"); }
-    int Price() const { return item.Price("ZG"); }
+    int Amount() const { return item.BundledAmount(Codes::BUNDLED); }
+    int Price() const { return item.Price(Codes::PRICE); }
 };
 
+/// Gold, sold for chips.
+struct GoldCodes {
+    static constexpr const char* BUNDLED = "GL";
+    static constexpr const char* PRICE = "CH";
+};
+/// Chips, priced in the store's currency.
+struct ChipsCodes {
+    static constexpr const char* BUNDLED = "CH";
+    static constexpr const char* PRICE = "ZG";
+};
 /// Medals, priced in real money.
-struct MedalsPack {
-    CatalogItem item;
-
-    int Amount() const { return item.BundledAmount("MD"); }
-    int Price() const { return item.Price("RM"); }
+struct MedalsCodes {
+    static constexpr const char* BUNDLED = "MD";
+    static constexpr const char* PRICE = "RM";
 };
+using GoldPack = CurrencyPack<GoldCodes>;
+using ChipsPack = CurrencyPack<ChipsCodes>;
+using MedalsPack = CurrencyPack<MedalsCodes>;
 
 /// One kind of chest in one arena.
 struct ChestOffer {
