@@ -116,6 +116,12 @@ TEST_F(PlayerState, SettingsReachEveryAudioSourceAndTheLanguage) {
 
     User().settings.Init(R"({"languageId":"Morse"})");
     EXPECT_EQ(TextTable::Instance().Language(), "Español");
+    // The same language again is read again, and those that follow the language hear of it.
+    const Lifetime listener;
+    int changes = 0;
+    TextTable::Instance().onLanguageChange.Subscribe(listener, [&] { ++changes; });
+    User().settings.Init(R"({"languageId":"Español"})");
+    EXPECT_EQ(changes, 1);
     User().settings.Init("{}");
     EXPECT_EQ(TextTable::Instance().Language(), "English");
 }

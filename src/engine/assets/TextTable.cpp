@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 
 void TextTable::SetLanguage(const std::string& langId, const std::string& address) {
-    if (langId == language) return;
     const auto json = Content::Instance().ReadBytes(address);
     if (!json) return;
     try {

@@ -12,7 +12,7 @@
 class TextTable : public Singleton<TextTable> {
 public:
     /// Replaces the table with the text asset at `address`, at once, and raises `onLanguageChange`.
-    /// The language already in use, or an asset that cannot be read (which is logged), changes nothing.
+    /// The language already in use is read again. An asset that cannot be read is logged and changes nothing.
     void SetLanguage(const std::string& langId, const std::string& address);
     const std::string& Language() const { return language; }
 
