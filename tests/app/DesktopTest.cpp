@@ -10,6 +10,12 @@
 #include "shell/MenuBase.h"
 #include "shell/UI.h"
 
+// The software GL driver leaks as a window is made, in libraries unloaded before the leak check could name them, so
+// this program alone is not checked for leaks; the sanitizer's other checks stand.
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
+    return "detect_leaks=0";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
