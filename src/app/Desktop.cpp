@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 
+#include <future>
 #include <random>
 #include <thread>
 
@@ -32,35 +33,48 @@ Desktop::Desktop(Window& window, const std::string& backendUrl, const fs::path& 
     : window(window),
       firstSpritesFile(dataFolder / FIRST_SPRITES),
       transport(OpenTransport(
-          {backendUrl, ContentOptions::InstalledDataFolder() / "backend", dataFolder, std::random_device()()}, clock)),
-      game({
-          .transport = *transport,
-          .clock = clock,
-          .account = StoreAccount::LoadOrCreate(dataFolder),
-          .settings = PlatformSettings::FromEnvironment(),
-          .presentNotification = ShowOnDesktop,
-          .engine = {.application = {APP_VERSION, dataFolder, Window::OpenUrl, Window::CopyToClipboard},
-                     .content = {ContentOptions::InstalledDataFolder(), dataFolder / "cache",
-                                 ContentHost(backendUrl, ContentOptions::InstalledDataFolder())},
-                     .seed = std::random_device()()},
-      }) {
+          {backendUrl, ContentOptions::InstalledDataFolder() / "backend", dataFolder, std::random_device()()}, clock)) {
+    // The game needs the window first in its first frame. The future hands the game over to this thread, and waits
+    // for it on the way out should the renderer throw.
+    std::future<void> starting = std::async(
+        std::launch::async,
+        [this, &backendUrl, &dataFolder, pixels = window.PixelSize()] { Start(backendUrl, dataFolder, pixels); });
+    window.OpenRenderer();
+    starting.get();
     window.SetIcon(Content::Instance().ReadBytes("boot/icon").value_or(""));
-    if (fs::exists(dataFolder / "cache")) {
-        // Decoded during the login, the first frame's art is there when it is drawn.
-        window.GetRenderer().Preload(ReadShownSprites(ReadFile(firstSpritesFile).value_or("")));
-        LogInUnseen();
-    }
+    if (preload) window.GetRenderer().Preload(*std::exchange(preload, std::nullopt));
+}
+
+void Desktop::Start(const std::string& backendUrl, const fs::path& dataFolder, Vec2 windowPixels) {
+    game.emplace(Game::Environment{
+        .transport = *transport,
+        .clock = clock,
+        .account = StoreAccount::LoadOrCreate(dataFolder),
+        .settings = PlatformSettings::FromEnvironment(),
+        .presentNotification = ShowOnDesktop,
+        .engine = {.application = {APP_VERSION, dataFolder, Window::OpenUrl, Window::CopyToClipboard},
+                   .content = {ContentOptions::InstalledDataFolder(), dataFolder / "cache",
+                               ContentHost(backendUrl, ContentOptions::InstalledDataFolder())},
+                   .seed = std::random_device()()},
+    });
+    Scene::Instance().SetWindowSize(windowPixels);
+    if (!fs::exists(dataFolder / "cache")) return;
+    // Decoded during the login, the first frame's art is there when it is drawn.
+    preload.emplace(ReadShownSprites(ReadFile(firstSpritesFile).value_or("")));
+    LogInUnseen();
+    // Lays out the first frame's text and makes its glyphs, which its draw list would otherwise do.
+    game->Draw();
 }
 
 /// Each step of the login waits for a frame, so a returning player's is run without the pauses between frames.
 void Desktop::LogInUnseen() {
     const auto limit = SteadyClock::now() + UNSEEN_LOGIN_TIME;
     while (!Net::Instance().IsLoggedIn() && SteadyClock::now() < limit) {
-        Step();
-        if (!game.GetPlatform().backend.IsIdle()) transport->Wait(5ms);
+        StepGame();
+        if (!game->GetPlatform().backend.IsIdle()) transport->Wait(5ms);
     }
     // The content check takes a frame of its own.
-    Step();
+    StepGame();
 }
 
 bool Desktop::IsOver() const {
@@ -72,10 +86,13 @@ void Desktop::Step() {
     const Transform toCanvas = scene.CanvasToWindow().Inverse().value_or(Transform());
     for (InputEvent& event : window.Poll(toCanvas)) Input::Instance().Push(std::move(event));
     scene.SetWindowSize(window.GetRenderer().OutputSize());
-
-    const auto previous = std::exchange(frameStart, SteadyClock::now());
-    game.Step(std::chrono::duration<double>(frameStart - previous).count());
+    StepGame();
     window.SetTextInput(Input::Instance().WantsText());
+}
+
+void Desktop::StepGame() {
+    const auto previous = std::exchange(frameStart, SteadyClock::now());
+    game->Step(std::chrono::duration<double>(frameStart - previous).count());
 }
 
 void Desktop::RunFrame() {
@@ -84,9 +101,9 @@ void Desktop::RunFrame() {
         Renderer& renderer = window.GetRenderer();
         const bool isFirst = std::exchange(isFirstFrame, false);
         if (isFirst)
-            renderer.DrawWithAllArt(game.Draw());
+            renderer.DrawWithAllArt(game->Draw());
         else
-            renderer.Draw(game.Draw(), Renderer::ArtDeadline(frameStart));
+            renderer.Draw(game->Draw(), Renderer::ArtDeadline(frameStart));
         renderer.Present();
         if (isFirst) WriteFileAtomically(firstSpritesFile, WriteShownSprites(renderer.LastFrameSprites()));
     }

@@ -8,7 +8,7 @@
 class CallQueue;
 class Transport;
 
-/// The game's typed view of the backend. Main thread only.
+/// The game's typed view of the backend, for one thread at a time: the game's.
 ///
 /// No call blocks or answers at once: handlers run inside a later `Pump`, in the order of the calls, and either
 /// handler may be empty. Writes take effect once each and in order, and a read sees every earlier write. A session

@@ -35,10 +35,21 @@ void EmbeddedTransport::Pump() {
 }
 
 void EmbeddedTransport::Wait(std::chrono::milliseconds limit) {
-    if (worker.joinable()) {
-        std::unique_lock lock(mutex);
-        changed.wait_for(lock, limit, [this] { return !answers.empty(); });
-    }
+    if (!worker.joinable()) return;
+    std::unique_lock lock(mutex);
+    if (hasService && !isAnswering && answers.empty() && !requests.empty()) return AnswerNext(lock);
+    changed.wait_for(lock, limit, [this] { return !answers.empty(); });
+}
+
+void EmbeddedTransport::AnswerNext(std::unique_lock<std::mutex>& lock) {
+    const backend::Request request = PopFront(requests);
+    isAnswering = true;
+    lock.unlock();
+    backend::Answer answer = service->Handle(request);
+    lock.lock();
+    isAnswering = false;
+    answers.push_back(std::move(answer));
+    changed.notify_all();
 }
 
 std::optional<backend::Answer> EmbeddedTransport::TakeAnswer() {
@@ -58,12 +69,6 @@ void EmbeddedTransport::Serve(const backend::ServiceOptions& options, const Wall
         return;
     }
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [this] { return !requests.empty(); })) {
-        const backend::Request request = PopFront(requests);
-        lock.unlock();
-        backend::Answer answer = service->Handle(request);
-        lock.lock();
-        answers.push_back(std::move(answer));
-        changed.notify_all();
-    }
+    hasService = true;
+    while (changed.wait(lock, stop, [this] { return !requests.empty() && !isAnswering; })) AnswerNext(lock);
 }

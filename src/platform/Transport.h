@@ -5,7 +5,7 @@
 
 #include "backend/Wire.h"
 
-/// Carries requests to a backend and its answers back. Main thread only.
+/// Carries requests to a backend and its answers back, for one thread at a time: the game's.
 class Transport {
 public:
     using OnAnswer = std::function<void(backend::Answer)>;

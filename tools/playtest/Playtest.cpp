@@ -222,7 +222,10 @@ void Playtest::Back() {
 }
 
 Renderer& Playtest::Render(bool waitsForArt) {
-    if (!window) window = std::make_unique<Window>(options.size);
+    if (!window) {
+        window = std::make_unique<Window>(options.size);
+        window->OpenRenderer();
+    }
     Renderer& renderer = window->GetRenderer();
     if (waitsForArt)
         renderer.DrawWithAllArt(game->Draw());

@@ -27,8 +27,6 @@ Uint8 ToByte(float channel) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window& window) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Left to itself, malloc soon serves such buffers from its heap, where the space that pictures coming and going
     // leave behind stays with the process: tens of megabytes after a few screens.
     mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
@@ -144,6 +142,11 @@ struct Renderer::State {
 
 Renderer::Renderer(SDL_Window& window) : state(std::make_unique<State>(window)) {}
 
+void Renderer::SetHints() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+}
+
 Renderer::~Renderer() = default;
 
 Vec2 Renderer::OutputSize() const {
@@ -178,8 +181,8 @@ std::vector<ShownSprite> Renderer::LastFrameSprites() const {
     return state->textures.LastFrameSprites();
 }
 
-void Renderer::Preload(const std::vector<ShownSprite>& sprites) {
-    state->textures.Preload(sprites);
+void Renderer::Preload(SpritePreload preload) {
+    state->textures.Preload(std::move(preload));
 }
 
 void Renderer::Present() {

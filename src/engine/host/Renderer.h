@@ -22,12 +22,31 @@ std::string WriteShownSprites(const std::vector<ShownSprite>& sprites);
 /// Skips the lines that do not read as `WriteShownSprites` writes them.
 std::vector<ShownSprite> ReadShownSprites(std::string_view text);
 
+/// Sprites that a coming frame is expected to show, decoded before there is a renderer to show them: begun while a
+/// window makes its renderer, which `Renderer::Preload` hands them to, with the threads that decode them.
+class SpritePreload {
+public:
+    explicit SpritePreload(const std::vector<ShownSprite>& sprites);
+    SpritePreload(SpritePreload&&) noexcept;
+    SpritePreload& operator=(SpritePreload&&) noexcept;
+    ~SpritePreload();
+
+private:
+    friend class Textures;
+    struct State;
+
+    std::unique_ptr<State> state;
+};
+
 /// Puts draw lists on a window.
 class Renderer {
 public:
     /// Throws std::runtime_error.
     explicit Renderer(SDL_Window& window);
     ~Renderer();
+
+    /// SDL's settings that a renderer is made with, which must be given before SDL starts.
+    static void SetHints();
 
     /// In pixels.
     Vec2 OutputSize() const;
@@ -42,8 +61,8 @@ public:
     void Present();
     /// The sprites of the last frame drawn, the largest first.
     std::vector<ShownSprite> LastFrameSprites() const;
-    /// Begins to decode sprites that a coming frame is expected to show, so that it need not wait for them.
-    void Preload(const std::vector<ShownSprite>& sprites);
+    /// Takes over sprites that a coming frame is expected to show, so that it need not wait for them.
+    void Preload(SpritePreload preload);
     /// Waits until the drawing has really been done, which a measurement needs.
     void Finish() const;
     /// Writes what was last drawn; call it before `Present`.

@@ -100,14 +100,26 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
     Evict(budget, nullptr, 0);
 }
 
-void Textures::Preload(const std::vector<ShownSprite>& sprites) {
+SpritePreload::SpritePreload(const std::vector<ShownSprite>& sprites) : state(std::make_unique<State>()) {
     for (const ShownSprite& sprite : sprites) {
-        const Key key{sprite.address, sprite.isGray};
-        Entry& entry = entries[key];
+        const Textures::Key key{sprite.address, sprite.isGray};
+        state->sprites.push_back(
+            {key, sprite.pixelsAcross, Textures::StartFirstLoad(*state->workers, key, sprite.pixelsAcross)});
+    }
+}
+
+SpritePreload::SpritePreload(SpritePreload&&) noexcept = default;
+SpritePreload& SpritePreload::operator=(SpritePreload&&) noexcept = default;
+SpritePreload::~SpritePreload() = default;
+
+void Textures::Preload(SpritePreload preload) {
+    for (SpritePreload::State::Sprite& sprite : preload.state->sprites) {
+        Entry& entry = entries[sprite.key];
         if (entry.texture || entry.loading.valid() || entry.hasFailed) continue;
         entry.pixelsAcross = sprite.pixelsAcross;
-        Load(key, entry, sprite.pixelsAcross, MAX_FIRST_LEVEL);
+        entry.loading = std::move(sprite.loading);
     }
+    preloadWorkers.push_back(std::move(preload.state->workers));
 }
 
 std::vector<ShownSprite> Textures::LastFrameSprites() const {
@@ -138,12 +150,20 @@ Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, flo
     return decoded;
 }
 
-void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel) {
+std::future<Textures::Decoded> Textures::StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel) {
     const auto read = Content::Instance().ReaderOf(key.first);
-    entry.loading = workers.Run([read, key, pixelsAcross, maxLevel] {
+    return workers.Run([read, key, pixelsAcross, maxLevel] {
         const auto bytes = read();
         return bytes ? Decode(key, *bytes, pixelsAcross, maxLevel) : Decoded();
     });
+}
+
+std::future<Textures::Decoded> Textures::StartFirstLoad(Workers& workers, const Key& key, float pixelsAcross) {
+    return StartLoad(workers, key, pixelsAcross, MAX_FIRST_LEVEL);
+}
+
+void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel) {
+    entry.loading = StartLoad(workers, key, pixelsAcross, maxLevel);
 }
 
 void Textures::Upload(Entry& entry, const Decoded& decoded) {

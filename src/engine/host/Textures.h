@@ -33,19 +33,23 @@ public:
     /// Begins to load what the frame needs, and takes in what has arrived, awaiting until `deadline` only the sprites
     /// that have nothing to show meanwhile.
     void Prepare(const DrawList& list, Moment deadline);
-    /// Begins to decode those not yet here nor on their way, the first first.
-    void Preload(const std::vector<ShownSprite>& sprites);
+    /// Takes over those not yet here nor on their way, and keeps the threads that decode them.
+    void Preload(SpritePreload preload);
     /// Those of the prepared frame, the largest first.
     std::vector<ShownSprite> LastFrameSprites() const;
     /// For a sprite of the prepared frame. The texture is null while it is on its way.
     const Texture& Of(const DrawList::Material& material) const { return entries.at(KeyOf(material)); }
 
-private:
     /// A sprite at one level of detail: each level halves it.
     struct Decoded : Picture {
         bool isOpaque = false;
     };
+    using Key = std::pair<std::string, bool>;
 
+    /// The first load of a sprite shown this many pixels across, begun on one of `workers`.
+    static std::future<Decoded> StartFirstLoad(Workers& workers, const Key& key, float pixelsAcross);
+
+private:
     struct Entry : Texture {
         std::future<Decoded> loading;
         int level = 0;
@@ -60,10 +64,9 @@ private:
         bool hasFailed = false;
     };
 
-    using Key = std::pair<std::string, bool>;
-
     static Key KeyOf(const DrawList::Material& material);
     static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel);
+    static std::future<Decoded> StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel);
     /// Decodes it for a sprite this many pixels across.
     void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
     void Upload(Entry& entry, const Decoded& decoded);
@@ -76,5 +79,19 @@ private:
     std::int64_t frame = 0;
     /// Since malloc last gave back what it could.
     size_t bytesDropped = 0;
+    /// Those of preloads taken over, whose jobs may not all have begun.
+    std::vector<std::unique_ptr<Workers>> preloadWorkers;
     Workers workers;
+};
+
+struct SpritePreload::State {
+    struct Sprite {
+        Textures::Key key;
+        float pixelsAcross = 0;
+        std::future<Textures::Decoded> loading;
+    };
+
+    std::vector<Sprite> sprites;
+    /// Last, so that it goes first: a job not yet begun then drops what it would have decoded.
+    std::unique_ptr<Workers> workers = std::make_unique<Workers>();
 };

@@ -1,5 +1,6 @@
 #include "engine/host/Window.h"
 
+#include <cassert>
 #include <future>
 
 #include <SDL_image.h>
@@ -51,6 +52,9 @@ struct Window::Handle {
     std::future<SurfacePtr> icon;
 
     Handle() {
+        // Set before anything else can run beside the window's making, because SDL's hints are not safe to change
+        // while another thread reads them.
+        Renderer::SetHints();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(Format("no display: {}", SDL_GetError()));
     }
     ~Handle() {
@@ -80,7 +84,6 @@ Window::Window(const std::string& title) : handle(std::make_unique<Handle>()) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_Window& window =
         handle->Open(title, {height * 9 / 16, height}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    renderer = std::make_unique<Renderer>(window);
     SDL_SetWindowMinimumSize(&window, MIN_SIZE.x, MIN_SIZE.y);
     SDL_DisableScreenSaver();
 }
@@ -89,10 +92,22 @@ Window::Window(Vec2i size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     handle = std::make_unique<Handle>();
-    renderer = std::make_unique<Renderer>(handle->Open("", size, SDL_WINDOW_HIDDEN));
+    handle->Open("", size, SDL_WINDOW_HIDDEN);
 }
 
 Window::~Window() = default;
+
+Vec2 Window::PixelSize() const {
+    Vec2i size;
+    SDL_GetWindowSizeInPixels(handle->window.get(), &size.x, &size.y);
+    return {static_cast<float>(size.x), static_cast<float>(size.y)};
+}
+
+Renderer& Window::OpenRenderer() {
+    assert(!renderer);
+    renderer = std::make_unique<Renderer>(*handle->window);
+    return *renderer;
+}
 
 void Window::SetIcon(std::string png) {
     handle->icon = std::async(std::launch::async, [png = std::move(png)] {

@@ -8,6 +8,7 @@
 #include "engine/scene/Input.h"
 
 /// The desktop window, and the source of real input. Creating one throws std::runtime_error when there is no display.
+/// Its renderer takes most of a window's making, and is made apart, so that other work can go on meanwhile.
 class Window {
 public:
     /// A resizable window in the canvas's proportions, as tall as the desktop comfortably allows.
@@ -16,6 +17,10 @@ public:
     explicit Window(Vec2i size);
     ~Window();
 
+    /// What the renderer is expected to draw on, before there is one; its own `OutputSize` then tells.
+    Vec2 PixelSize() const;
+    /// On the window's thread, once and before anything else is asked of it. Throws std::runtime_error.
+    Renderer& OpenRenderer();
     Renderer& GetRenderer() const { return *renderer; }
     /// From a PNG file's bytes, which are decoded on a thread of their own: the icon appears in a later `Poll`.
     void SetIcon(std::string png);
