@@ -26,6 +26,14 @@ constexpr float MAX_MAGNIFICATION = 1.15f;
 constexpr int MAX_FIRST_LEVEL = 1;
 constexpr double SETTLE_SECONDS = 2;
 constexpr float REDUCTION_MARGIN = 1.5f;
+/// Pages are this many pixels square, at most this many, cut into cells of this many pixels; a sprite this many
+/// pixels across at most goes on one, with a border this wide.
+constexpr int PAGE_SIZE = 1040;
+constexpr int MAX_PAGES = 4;
+constexpr int CELL_SIZE = 16;
+constexpr int PAGE_CELLS = PAGE_SIZE / CELL_SIZE;
+constexpr int MAX_PAGED_SIZE = 256;
+constexpr int PAGE_BORDER = 2;
 
 template <class T>
 bool Arrives(const std::future<T>& loading, Textures::Moment deadline) {
@@ -148,14 +156,85 @@ void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLev
 
 void Textures::Upload(Entry& entry, const Decoded& decoded) {
     const Pixels& pixels = decoded.pixels;
-    entry.texture = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
+    Free(entry);
+    entry.uv = Painter::WHOLE;
+    if (pixels.data.empty() || decoded.isOpaque || !PlaceOnPage(entry, pixels)) {
+        entry.own = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
+        if (entry.own) SDL_UpdateTexture(entry.own.get(), nullptr, pixels.data.data(), pixels.width * 4);
+        entry.texture = entry.own.get();
+    }
     entry.hasFailed = !entry.texture;
-    if (entry.texture) SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
     entry.isOpaque = decoded.isOpaque;
     entry.level = decoded.level;
     entry.fullWidth = decoded.fullWidth;
     entry.bytes = pixels.data.size() * sizeof(Pixels::Rgba);
     entry.tooFineSince.reset();
+}
+
+bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
+    if (pixels.width > MAX_PAGED_SIZE || pixels.height > MAX_PAGED_SIZE) return false;
+    const Vec2i bordered{pixels.width + 2 * PAGE_BORDER, pixels.height + 2 * PAGE_BORDER};
+    Place place{.across = (bordered.x + CELL_SIZE - 1) / CELL_SIZE, .down = (bordered.y + CELL_SIZE - 1) / CELL_SIZE};
+    const auto isFree = [&](const Page& page) {
+        for (int y = place.y; y < place.y + place.down; ++y) {
+            for (int x = place.x; x < place.x + place.across; ++x) {
+                if (page.isUsed[static_cast<size_t>(y * PAGE_CELLS + x)]) return false;
+            }
+        }
+        return true;
+    };
+    const auto find = [&](const Page& page) {
+        for (place.y = 0; place.y + place.down <= PAGE_CELLS; ++place.y) {
+            for (place.x = 0; place.x + place.across <= PAGE_CELLS; ++place.x) {
+                if (isFree(page)) return true;
+            }
+        }
+        return false;
+    };
+    for (place.page = 0; place.page < MAX_PAGES; ++place.page) {
+        if (place.page == Count(pages)) pages.push_back({.isUsed = std::vector<bool>(PAGE_CELLS * PAGE_CELLS)});
+        if (find(pages[place.page])) break;
+    }
+    if (place.page == MAX_PAGES) return false;
+    Page& page = pages[place.page];
+    if (!page.texture) page.texture = CreateTexture(renderer, PAGE_SIZE, PAGE_SIZE);
+    if (!page.texture) return false;
+
+    std::vector<Pixels::Rgba> copy(static_cast<size_t>(bordered.x) * bordered.y);
+    for (int y = 0; y < bordered.y; ++y) {
+        const int fromY = std::clamp(y - PAGE_BORDER, 0, pixels.height - 1);
+        for (int x = 0; x < bordered.x; ++x) {
+            const int fromX = std::clamp(x - PAGE_BORDER, 0, pixels.width - 1);
+            copy[static_cast<size_t>(y * bordered.x + x)] =
+                pixels.data[static_cast<size_t>(fromY * pixels.width + fromX)];
+        }
+    }
+    const SDL_Rect area{place.x * CELL_SIZE, place.y * CELL_SIZE, bordered.x, bordered.y};
+    SDL_UpdateTexture(page.texture.get(), &area, copy.data(), bordered.x * 4);
+    for (int y = place.y; y < place.y + place.down; ++y) {
+        for (int x = place.x; x < place.x + place.across; ++x)
+            page.isUsed[static_cast<size_t>(y * PAGE_CELLS + x)] = true;
+    }
+    ++page.sprites;
+    constexpr float SIZE = PAGE_SIZE;
+    entry.place = place;
+    entry.texture = page.texture.get();
+    entry.uv = {{static_cast<float>(area.x + PAGE_BORDER) / SIZE, static_cast<float>(area.y + PAGE_BORDER) / SIZE},
+                {static_cast<float>(pixels.width) / SIZE, static_cast<float>(pixels.height) / SIZE}};
+    return true;
+}
+
+void Textures::Free(Entry& entry) {
+    entry.own = nullptr;
+    entry.texture = nullptr;
+    const Place place = std::exchange(entry.place, {});
+    if (place.page < 0) return;
+    Page& page = pages[place.page];
+    for (int y = place.y; y < place.y + place.down; ++y) {
+        for (int x = place.x; x < place.x + place.across; ++x)
+            page.isUsed[static_cast<size_t>(y * PAGE_CELLS + x)] = false;
+    }
+    if (--page.sprites == 0) page.texture = nullptr;
 }
 
 void Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes) {
@@ -168,6 +247,7 @@ void Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes)
         if (oldest->second.lastWanted == frame || &oldest->second == arriving) return;
         total -= oldest->second.bytes;
         bytesDropped += oldest->second.bytes;
+        Free(oldest->second);
         entries.erase(oldest);
     }
     if (bytesDropped < budget / TRIM_SHARE) return;
