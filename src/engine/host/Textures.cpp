@@ -26,12 +26,12 @@ constexpr float MAX_MAGNIFICATION = 1.15f;
 constexpr int MAX_FIRST_LEVEL = 1;
 constexpr double SETTLE_SECONDS = 2;
 constexpr float REDUCTION_MARGIN = 1.5f;
-/// Pages are this many pixels square, at most this many, cut into cells of this many pixels; a sprite this many
-/// pixels across at most goes on one, with a border this wide.
+/// Pages are this many pixels square, at most this many, cut into cells of this many pixels; a sprite at most this
+/// many pixels across goes on one, with a border this wide. A page's rows are not a power of two of bytes long, so
+/// that a sprite's rows do not all fall in the same sets of the processor's cache.
 constexpr int PAGE_SIZE = 1040;
 constexpr int MAX_PAGES = 4;
 constexpr int CELL_SIZE = 16;
-constexpr int PAGE_CELLS = PAGE_SIZE / CELL_SIZE;
 constexpr int MAX_PAGED_SIZE = 256;
 constexpr int PAGE_BORDER = 2;
 
@@ -174,31 +174,20 @@ void Textures::Upload(Entry& entry, const Decoded& decoded) {
 bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
     if (pixels.width > MAX_PAGED_SIZE || pixels.height > MAX_PAGED_SIZE) return false;
     const Vec2i bordered{pixels.width + 2 * PAGE_BORDER, pixels.height + 2 * PAGE_BORDER};
-    Place place{.across = (bordered.x + CELL_SIZE - 1) / CELL_SIZE, .down = (bordered.y + CELL_SIZE - 1) / CELL_SIZE};
-    const auto isFree = [&](const Page& page) {
-        for (int y = place.y; y < place.y + place.down; ++y) {
-            for (int x = place.x; x < place.x + place.across; ++x) {
-                if (page.isUsed[static_cast<size_t>(y * PAGE_CELLS + x)]) return false;
-            }
-        }
-        return true;
-    };
-    const auto find = [&](const Page& page) {
-        for (place.y = 0; place.y + place.down <= PAGE_CELLS; ++place.y) {
-            for (place.x = 0; place.x + place.across <= PAGE_CELLS; ++place.x) {
-                if (isFree(page)) return true;
-            }
-        }
-        return false;
-    };
-    for (place.page = 0; place.page < MAX_PAGES; ++place.page) {
-        if (place.page == Count(pages)) pages.push_back({.isUsed = std::vector<bool>(PAGE_CELLS * PAGE_CELLS)});
-        if (find(pages[place.page])) break;
+    Place place{.size = {(bordered.x + CELL_SIZE - 1) / CELL_SIZE, (bordered.y + CELL_SIZE - 1) / CELL_SIZE}};
+    std::optional<Vec2i> at;
+    for (place.page = 0; place.page < MAX_PAGES && !at; ++place.page) {
+        if (place.page == Count(pages)) pages.push_back({nullptr, PageSpace(PAGE_SIZE / CELL_SIZE)});
+        at = pages[place.page].space.Take(place.size);
     }
-    if (place.page == MAX_PAGES) return false;
-    Page& page = pages[place.page];
+    if (!at) return false;
+    Page& page = pages[--place.page];
+    place.at = *at;
     if (!page.texture) page.texture = CreateTexture(renderer, PAGE_SIZE, PAGE_SIZE);
-    if (!page.texture) return false;
+    if (!page.texture) {
+        page.space.Give(place.at, place.size);
+        return false;
+    }
 
     std::vector<Pixels::Rgba> copy(static_cast<size_t>(bordered.x) * bordered.y);
     for (int y = 0; y < bordered.y; ++y) {
@@ -209,13 +198,8 @@ bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
                 pixels.data[static_cast<size_t>(fromY * pixels.width + fromX)];
         }
     }
-    const SDL_Rect area{place.x * CELL_SIZE, place.y * CELL_SIZE, bordered.x, bordered.y};
+    const SDL_Rect area{place.at.x * CELL_SIZE, place.at.y * CELL_SIZE, bordered.x, bordered.y};
     SDL_UpdateTexture(page.texture.get(), &area, copy.data(), bordered.x * 4);
-    for (int y = place.y; y < place.y + place.down; ++y) {
-        for (int x = place.x; x < place.x + place.across; ++x)
-            page.isUsed[static_cast<size_t>(y * PAGE_CELLS + x)] = true;
-    }
-    ++page.sprites;
     constexpr float SIZE = PAGE_SIZE;
     entry.place = place;
     entry.texture = page.texture.get();
@@ -230,11 +214,8 @@ void Textures::Free(Entry& entry) {
     const Place place = std::exchange(entry.place, {});
     if (place.page < 0) return;
     Page& page = pages[place.page];
-    for (int y = place.y; y < place.y + place.down; ++y) {
-        for (int x = place.x; x < place.x + place.across; ++x)
-            page.isUsed[static_cast<size_t>(y * PAGE_CELLS + x)] = false;
-    }
-    if (--page.sprites == 0) page.texture = nullptr;
+    page.space.Give(place.at, place.size);
+    if (page.space.IsEmpty()) page.texture = nullptr;
 }
 
 void Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes) {

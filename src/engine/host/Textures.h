@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/host/PageSpace.h"
 #include "engine/host/Pixels.h"
 #include "engine/host/Renderer.h"
 #include "engine/host/Sdl.h"
@@ -52,19 +53,16 @@ private:
     /// Where a sprite lies on a page, in cells, with its border.
     struct Place {
         int page = -1;
-        int x = 0;
-        int y = 0;
-        int across = 0;
-        int down = 0;
+        Vec2i at;
+        Vec2i size;
     };
 
     /// Small sprites that are not opaque share textures of this kind, so that they are drawn together: each change
-    /// of texture costs a software renderer more than a sprite's pixels do. A page is made when first needed and
-    /// freed when its last sprite goes.
+    /// of texture costs a software renderer more than a sprite's pixels do. A page's texture is made when first
+    /// needed and freed when its last sprite goes.
     struct Page {
         TexturePtr texture;
-        std::vector<bool> isUsed;
-        int sprites = 0;
+        PageSpace space;
     };
 
     struct Entry : Texture {
