@@ -20,7 +20,7 @@ void PageSpace::Give(Vec2i at, Vec2i size) {
 bool PageSpace::IsFree(Vec2i at, Vec2i size) const {
     for (int y = at.y; y < at.y + size.y; ++y) {
         for (int x = at.x; x < at.x + size.x; ++x) {
-            if (isTaken[static_cast<size_t>(y * across + x)]) return false;
+            if (isTaken[static_cast<size_t>(y) * across + x]) return false;
         }
     }
     return true;
@@ -28,7 +28,7 @@ bool PageSpace::IsFree(Vec2i at, Vec2i size) const {
 
 void PageSpace::Mark(Vec2i at, Vec2i size, bool isNowTaken) {
     for (int y = at.y; y < at.y + size.y; ++y) {
-        for (int x = at.x; x < at.x + size.x; ++x) isTaken[static_cast<size_t>(y * across + x)] = isNowTaken;
+        for (int x = at.x; x < at.x + size.x; ++x) isTaken[static_cast<size_t>(y) * across + x] = isNowTaken;
     }
     taken += (isNowTaken ? 1 : -1) * size.x * size.y;
 }

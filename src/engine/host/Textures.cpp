@@ -194,8 +194,8 @@ bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
         const int fromY = std::clamp(y - PAGE_BORDER, 0, pixels.height - 1);
         for (int x = 0; x < bordered.x; ++x) {
             const int fromX = std::clamp(x - PAGE_BORDER, 0, pixels.width - 1);
-            copy[static_cast<size_t>(y * bordered.x + x)] =
-                pixels.data[static_cast<size_t>(fromY * pixels.width + fromX)];
+            copy[static_cast<size_t>(y) * bordered.x + x] =
+                pixels.data[static_cast<size_t>(fromY) * pixels.width + fromX];
         }
     }
     const SDL_Rect area{place.at.x * CELL_SIZE, place.at.y * CELL_SIZE, bordered.x, bordered.y};
