@@ -158,7 +158,13 @@ TEST_F(LayoutTest, AlikeBatchesAreDrawnTogetherUnlessSomethingBetweenOverlaps) {
         const DrawList& list = engine.Draw();
         std::vector<std::string> drawn;
         std::optional<int> group;
-        for (const auto& [next, batch] : list.DrawOrder(list.backdropBatches)) {
+        // Each sprite drawn in a way of its own.
+        std::vector<int> ways;
+        for (const DrawList::Batch& batch : list.batches) {
+            const auto same = std::ranges::find(list.batches, batch.material, &DrawList::Batch::material);
+            ways.push_back(static_cast<int>(same - list.batches.begin()));
+        }
+        for (const auto& [next, batch] : list.DrawOrder(list.backdropBatches, ways)) {
             if (std::exchange(group, next) != next) drawn.push_back(list.batches[batch].material.sprite->address);
         }
         EXPECT_EQ(drawn, groups) << xml;

@@ -47,6 +47,8 @@ struct Renderer::State {
     std::vector<int> indices;
     /// Where each batch's indices begin.
     std::vector<int> starts;
+    /// For each batch, which way it is drawn: those with the same texture and blending are alike.
+    std::vector<int> ways;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
     /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
@@ -103,32 +105,53 @@ struct Renderer::State {
         return first;
     }
 
-    void ComputeStarts(const DrawList& list) {
+    /// Null for plain colour.
+    SDL_Texture* TextureOf(const DrawList::Material& material) const {
+        if (material.isGlyphs) return glyphs.get();
+        return material.sprite ? textures.Of(material).texture : nullptr;
+    }
+
+    void ComputeStartsAndWays(const DrawList& list) {
         starts.clear();
+        ways.clear();
+        std::vector<std::pair<SDL_Texture*, bool>> seen;
         int start = 0;
-        for (const DrawList::Batch& batch : list.batches)
+        for (const DrawList::Batch& batch : list.batches) {
             starts.push_back(std::exchange(start, start + batch.indexCount));
+            SDL_Texture* texture = TextureOf(batch.material);
+            // A sprite on its way is not drawn, and so is like nothing else.
+            if (batch.material.sprite && !texture) {
+                ways.push_back(-Count(ways) - 1);
+                continue;
+            }
+            const std::pair way{texture, batch.material.isAdditive};
+            const auto found = std::ranges::find(seen, way);
+            ways.push_back(static_cast<int>(found - seen.begin()));
+            if (found == seen.end()) seen.push_back(way);
+        }
     }
 
     /// Hands over only the batches' own vertices, because SDL checks all that it is given.
     void DrawGroup(const DrawList& list, std::span<const std::pair<int, int>> batches) {
         const DrawList::Material& material = list.batches[batches.front().second].material;
-        SDL_Texture* texture = material.sprite ? textures.Of(material).texture.get() : nullptr;
+        SDL_Texture* texture = TextureOf(material);
         if (material.sprite && !texture) return;
-        if (material.isGlyphs) texture = glyphs.get();
 
         indices.clear();
         vertices.clear();
         bool isOpaque = IsOpaque(material);
         for (const auto& [group, batch] : batches) {
+            const DrawList::Material& own = list.batches[batch].material;
+            const Rect place = own.sprite ? textures.Of(own).uv : Painter::WHOLE;
             const std::span batchIndices(&list.indices[starts[batch]], list.batches[batch].indexCount);
             const int firstVertex = batchIndices.front();
             for (const int index : batchIndices) indices.push_back(index - firstVertex + Count(vertices));
             for (int i = firstVertex; i <= batchIndices.back(); ++i) {
                 const auto& [position, color, uv] = list.vertices[i];
-                vertices.push_back({{position.x, position.y},
-                                    {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
-                                    {Clamp01(uv.x), Clamp01(uv.y)}});
+                vertices.push_back(
+                    {{position.x, position.y},
+                     {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                     {place.min.x + Clamp01(uv.x) * place.size.x, place.min.y + Clamp01(uv.y) * place.size.y}});
                 isOpaque = isOpaque && color.a >= 1;
             }
         }
@@ -167,8 +190,8 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
     SDL_SetRenderDrawColor(state->renderer.get(), CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
     SDL_RenderClear(state->renderer.get());
 
-    state->ComputeStarts(list);
-    const std::vector<std::pair<int, int>> order = list.DrawOrder(state->FirstVisible(list));
+    state->ComputeStartsAndWays(list);
+    const std::vector<std::pair<int, int>> order = list.DrawOrder(state->FirstVisible(list), state->ways);
     for (auto first = order.begin(); first != order.end();) {
         const auto end =
             std::ranges::find_if(first, order.end(), [&](const auto& next) { return next.first != first->first; });

@@ -26,6 +26,14 @@ constexpr float MAX_MAGNIFICATION = 1.15f;
 constexpr int MAX_FIRST_LEVEL = 1;
 constexpr double SETTLE_SECONDS = 2;
 constexpr float REDUCTION_MARGIN = 1.5f;
+/// Pages are this many pixels square, at most this many, cut into cells of this many pixels; a sprite at most this
+/// many pixels across goes on one, with a border this wide. A page's rows are not a power of two of bytes long, so
+/// that a sprite's rows do not all fall in the same sets of the processor's cache.
+constexpr int PAGE_SIZE = 1040;
+constexpr int MAX_PAGES = 4;
+constexpr int CELL_SIZE = 16;
+constexpr int MAX_PAGED_SIZE = 256;
+constexpr int PAGE_BORDER = 2;
 
 template <class T>
 bool Arrives(const std::future<T>& loading, Textures::Moment deadline) {
@@ -168,14 +176,66 @@ void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLev
 
 void Textures::Upload(Entry& entry, const Decoded& decoded) {
     const Pixels& pixels = decoded.pixels;
-    entry.texture = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
+    Free(entry);
+    entry.uv = Painter::WHOLE;
+    if (pixels.data.empty() || decoded.isOpaque || !PlaceOnPage(entry, pixels)) {
+        entry.own = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
+        if (entry.own) SDL_UpdateTexture(entry.own.get(), nullptr, pixels.data.data(), pixels.width * 4);
+        entry.texture = entry.own.get();
+    }
     entry.hasFailed = !entry.texture;
-    if (entry.texture) SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
     entry.isOpaque = decoded.isOpaque;
     entry.level = decoded.level;
     entry.fullWidth = decoded.fullWidth;
     entry.bytes = pixels.data.size() * sizeof(Pixels::Rgba);
     entry.tooFineSince.reset();
+}
+
+bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
+    if (pixels.width > MAX_PAGED_SIZE || pixels.height > MAX_PAGED_SIZE) return false;
+    const Vec2i bordered{pixels.width + 2 * PAGE_BORDER, pixels.height + 2 * PAGE_BORDER};
+    Place place{.size = {(bordered.x + CELL_SIZE - 1) / CELL_SIZE, (bordered.y + CELL_SIZE - 1) / CELL_SIZE}};
+    std::optional<Vec2i> at;
+    for (place.page = 0; place.page < MAX_PAGES && !at; ++place.page) {
+        if (place.page == Count(pages)) pages.push_back({nullptr, PageSpace(PAGE_SIZE / CELL_SIZE)});
+        at = pages[place.page].space.Take(place.size);
+    }
+    if (!at) return false;
+    Page& page = pages[--place.page];
+    place.at = *at;
+    if (!page.texture) page.texture = CreateTexture(renderer, PAGE_SIZE, PAGE_SIZE);
+    if (!page.texture) {
+        page.space.Give(place.at, place.size);
+        return false;
+    }
+
+    std::vector<Pixels::Rgba> copy(static_cast<size_t>(bordered.x) * bordered.y);
+    for (int y = 0; y < bordered.y; ++y) {
+        const int fromY = std::clamp(y - PAGE_BORDER, 0, pixels.height - 1);
+        for (int x = 0; x < bordered.x; ++x) {
+            const int fromX = std::clamp(x - PAGE_BORDER, 0, pixels.width - 1);
+            copy[static_cast<size_t>(y) * bordered.x + x] =
+                pixels.data[static_cast<size_t>(fromY) * pixels.width + fromX];
+        }
+    }
+    const SDL_Rect area{place.at.x * CELL_SIZE, place.at.y * CELL_SIZE, bordered.x, bordered.y};
+    SDL_UpdateTexture(page.texture.get(), &area, copy.data(), bordered.x * 4);
+    constexpr float SIZE = PAGE_SIZE;
+    entry.place = place;
+    entry.texture = page.texture.get();
+    entry.uv = {{static_cast<float>(area.x + PAGE_BORDER) / SIZE, static_cast<float>(area.y + PAGE_BORDER) / SIZE},
+                {static_cast<float>(pixels.width) / SIZE, static_cast<float>(pixels.height) / SIZE}};
+    return true;
+}
+
+void Textures::Free(Entry& entry) {
+    entry.own = nullptr;
+    entry.texture = nullptr;
+    const Place place = std::exchange(entry.place, {});
+    if (place.page < 0) return;
+    Page& page = pages[place.page];
+    page.space.Give(place.at, place.size);
+    if (page.space.IsEmpty()) page.texture = nullptr;
 }
 
 void Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes) {
@@ -188,6 +248,7 @@ void Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes)
         if (oldest->second.lastWanted == frame || &oldest->second == arriving) return;
         total -= oldest->second.bytes;
         bytesDropped += oldest->second.bytes;
+        Free(oldest->second);
         entries.erase(oldest);
     }
     if (bytesDropped < budget / TRIM_SHARE) return;

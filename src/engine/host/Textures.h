@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/host/PageSpace.h"
 #include "engine/host/Pixels.h"
 #include "engine/host/Renderer.h"
 #include "engine/host/Sdl.h"
@@ -20,8 +21,11 @@ TexturePtr CreateTexture(SDL_Renderer& renderer, int width, int height);
 class Textures {
 public:
     struct Texture {
-        TexturePtr texture;
+        /// Its own, or a page that it shares with other small sprites.
+        SDL_Texture* texture = nullptr;
         bool isOpaque = false;
+        /// Where in the texture the sprite lies.
+        Rect uv = Painter::WHOLE;
     };
 
     using Moment = std::chrono::steady_clock::time_point;
@@ -50,7 +54,24 @@ public:
     static std::future<Decoded> StartFirstLoad(Workers& workers, const Key& key, float pixelsAcross);
 
 private:
+    /// Where a sprite lies on a page, in cells, with its border.
+    struct Place {
+        int page = -1;
+        Vec2i at;
+        Vec2i size;
+    };
+
+    /// Small sprites that are not opaque share textures of this kind, so that they are drawn together: each change
+    /// of texture costs a software renderer more than a sprite's pixels do. A page's texture is made when first
+    /// needed and freed when its last sprite goes.
+    struct Page {
+        TexturePtr texture;
+        PageSpace space;
+    };
+
     struct Entry : Texture {
+        TexturePtr own;
+        Place place;
         std::future<Decoded> loading;
         int level = 0;
         int fullWidth = 0;
@@ -70,11 +91,16 @@ private:
     /// Decodes it for a sprite this many pixels across.
     void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
     void Upload(Entry& entry, const Decoded& decoded);
+    /// Puts the sprite on a page if it is small enough and there is room, with its edge pixels repeated round it so
+    /// that filtering at its edges sees what it would in a texture of its own.
+    bool PlaceOnPage(Entry& entry, const Pixels& pixels);
+    void Free(Entry& entry);
     /// Drops the textures wanted longest ago, but for those of the prepared frame, until the rest fit in `budget`
     /// with the `arrivingBytes` that replace those of `arriving`.
     void Evict(size_t budget, const Entry* arriving, size_t arrivingBytes);
 
     SDL_Renderer& renderer;
+    std::vector<Page> pages;
     std::map<Key, Entry> entries;
     std::int64_t frame = 0;
     /// Since malloc last gave back what it could.

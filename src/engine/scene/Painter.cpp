@@ -41,9 +41,9 @@ void DrawList::Clear() {
     backdropBatches = 0;
 }
 
-std::vector<std::pair<int, int>> DrawList::DrawOrder(int firstShown) const {
+std::vector<std::pair<int, int>> DrawList::DrawOrder(int firstShown, std::span<const int> ways) const {
     struct Group {
-        const Material* material;
+        int way;
         /// Around all of its batches, which spares looking at each of them when something lies elsewhere.
         Rect bounds;
         int lastBatch;
@@ -63,14 +63,13 @@ std::vector<std::pair<int, int>> DrawList::DrawOrder(int firstShown) const {
         const Batch& batch = batches[i];
         if (batch.indexCount == 0 || (i >= backdropBatches && i < firstShown)) continue;
         int group = Count(groups) - 1;
-        while (group >= 0 && *groups[group].material != batch.material && !overlaps(groups[group], batch.bounds))
-            --group;
-        if (group >= 0 && *groups[group].material == batch.material) {
+        while (group >= 0 && groups[group].way != ways[i] && !overlaps(groups[group], batch.bounds)) --group;
+        if (group >= 0 && groups[group].way == ways[i]) {
             previous[i] = std::exchange(groups[group].lastBatch, i);
             groups[group].bounds = groups[group].bounds.Union(batch.bounds);
         } else {
             group = Count(groups);
-            groups.push_back({&batch.material, batch.bounds, i});
+            groups.push_back({ways[i], batch.bounds, i});
         }
         order.emplace_back(group, i);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -39,10 +40,10 @@ struct DrawList {
 
     void Clear();
     /// Group and batch, for each batch to be drawn, in the order in which they are drawn: the backdrop's, and those on
-    /// the canvas from `firstShown` on. A batch that draws as an earlier one does joins that one's group when nothing
-    /// drawn after it overlaps the batch. The picture is the same, with fewer changes of texture and blending, each of
-    /// which costs a software renderer more than a sprite's pixels do.
-    std::vector<std::pair<int, int>> DrawOrder(int firstShown) const;
+    /// the canvas from `firstShown` on. `ways` tells for each batch how it is drawn: a batch that draws as an earlier
+    /// one does joins that one's group when nothing drawn after it overlaps the batch. The picture is the same, with
+    /// fewer changes of texture and blending, each of which costs a software renderer more than a sprite's pixels do.
+    std::vector<std::pair<int, int>> DrawOrder(int firstShown, std::span<const int> ways) const;
 
     std::vector<Vertex> vertices;
     std::vector<int> indices;
