@@ -18,8 +18,9 @@ constexpr size_t TRIM_SHARE = 2;
 /// awaits all.
 constexpr int MAX_LOADING = 8;
 /// How many screenfuls of the window's pixels those may hold between them, or one sprite if it is larger. Pictures
-/// that arrived together otherwise came on top of the textures in the frame that uploaded them, and set the peak.
-constexpr size_t IN_FLIGHT_SCREENS = 1;
+/// that arrived together otherwise came on top of the textures in the frame that uploaded them, and set the peak. With
+/// one, a sprite new to a frame waited behind a hero's rig, and drawn frames were slower.
+constexpr size_t IN_FLIGHT_SCREENS = 4;
 /// A frame that awaits a sprite takes in, every so often meanwhile, those that have arrived, and so gives their room to
 /// the decodings that wait for it.
 constexpr std::chrono::milliseconds AWAIT_SLICE{1};
