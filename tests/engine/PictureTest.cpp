@@ -57,9 +57,9 @@ TEST(Picture, APngIsReducedToTheMeansOfItsSquaresAsItsRowsArrive) {
     const Rgba faint{0, 100, 0, 51};
     // Three by three, halved: the squares at the edges are smaller.
     const std::string file = EncodePng(3, 3, {red, clear, red, faint, red, clear, red, red, faint});
-    int seenWidth = 0;
-    const Picture picture = Picture::Decode(file, [&](int fullWidth) { return seenWidth = fullWidth, 1; });
-    EXPECT_EQ(seenWidth, 3);
+    Vec2i seen;
+    const Picture picture = Picture::Decode(file, [&](int width, int height) { return seen = {width, height}, 1; });
+    EXPECT_EQ(seen, (Vec2i{3, 3}));
     EXPECT_EQ(picture.fullWidth, 3);
     EXPECT_EQ(picture.level, 1);
     ASSERT_EQ(picture.pixels.width, 2);
@@ -71,7 +71,7 @@ TEST(Picture, APngIsReducedToTheMeansOfItsSquaresAsItsRowsArrive) {
 
 TEST(Picture, AJpegIsReducedWhileItIsDecoded) {
     const std::string file = EncodeFlatJpeg(40, 24, {30, 120, 210, 255});
-    const Picture picture = Picture::Decode(file, [](int) { return 9; });
+    const Picture picture = Picture::Decode(file, [](int, int) { return 9; });
     EXPECT_EQ(picture.fullWidth, 40);
     EXPECT_EQ(picture.level, Picture::MAX_LEVEL);
     EXPECT_EQ(picture.pixels.width, 5);
@@ -84,7 +84,8 @@ TEST(Picture, ADamagedFileIsAnError) {
     const std::string jpeg = EncodeFlatJpeg(16, 16, {1, 2, 3, 255});
     for (const std::string& file : {png.substr(0, png.size() / 2), jpeg.substr(0, 20), std::string("\xff\xd8\xff"),
                                     std::string("not a picture"), std::string()}) {
-        EXPECT_THROW(Picture::Decode(file, [](int) { return 0; }), std::runtime_error) << testing::PrintToString(file);
+        EXPECT_THROW(Picture::Decode(file, [](int, int) { return 0; }), std::runtime_error)
+            << testing::PrintToString(file);
     }
 }
 

@@ -90,12 +90,12 @@ struct JpegErrors : jpeg_error_mgr {
 
 /// Returns the error, or null.
 const char* DecodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view file,
-                       const std::function<int(int)>& levelFor, Picture& picture) {
+                       const std::function<int(int, int)>& levelFor, Picture& picture) {
     if (setjmp(errors.jump)) return errors.message;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
     jpeg_read_header(&info, TRUE);
     picture.fullWidth = static_cast<int>(info.image_width);
-    picture.level = std::clamp(levelFor(picture.fullWidth), 0, Picture::MAX_LEVEL);
+    picture.level = std::clamp(levelFor(picture.fullWidth, static_cast<int>(info.image_height)), 0, Picture::MAX_LEVEL);
     info.scale_denom = 1U << picture.level;
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
@@ -119,7 +119,7 @@ struct PngReader {
 };
 
 /// Returns the error, or null.
-const char* DecodePng(png_struct* png, png_info* info, PngReader& reader, const std::function<int(int)>& levelFor,
+const char* DecodePng(png_struct* png, png_info* info, PngReader& reader, const std::function<int(int, int)>& levelFor,
                       Picture& picture) {
     if (setjmp(png_jmpbuf(png))) return reader.message.c_str();
     png_set_read_fn(png, &reader, [](png_struct* failed, png_byte* bytes, size_t count) {
@@ -140,7 +140,7 @@ const char* DecodePng(png_struct* png, png_info* info, PngReader& reader, const 
     const auto width = static_cast<int>(png_get_image_width(png, info));
     const auto height = static_cast<int>(png_get_image_height(png, info));
     picture.fullWidth = width;
-    picture.level = std::clamp(levelFor(width), 0, Picture::MAX_LEVEL);
+    picture.level = std::clamp(levelFor(width, height), 0, Picture::MAX_LEVEL);
     reader.reducer.emplace(width, height, 1 << picture.level);
     // An interlaced picture is only complete after its last pass, so it is read whole.
     const size_t stride = static_cast<size_t>(width) * 4;
@@ -161,7 +161,7 @@ bool IsJpeg(std::string_view file) {
 
 }  // namespace
 
-Picture Picture::Decode(std::string_view file, const std::function<int(int)>& levelFor) {
+Picture Picture::Decode(std::string_view file, const std::function<int(int, int)>& levelFor) {
     Picture picture;
     if (IsJpeg(file)) {
         jpeg_decompress_struct info{};

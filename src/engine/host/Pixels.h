@@ -33,8 +33,9 @@ struct Picture {
     int level = 0;
     int fullWidth = 0;
 
-    /// Decodes a PNG or a JPEG at the level that `levelFor` picks from its full width, `MAX_LEVEL` at most. Each pixel
-    /// is the mean of a square, in which clear ones do not count for the colour; a JPEG is reduced while it is decoded,
-    /// in a fraction of the time, and a PNG as its rows arrive. Throws std::runtime_error when it is no picture.
-    static Picture Decode(std::string_view file, const std::function<int(int fullWidth)>& levelFor);
+    /// Decodes a PNG or a JPEG at the level that `levelFor` picks from its full size, `MAX_LEVEL` at most. It is asked
+    /// before any pixels are held, so it may wait for room for them. Each pixel is the mean of a square, in which clear
+    /// ones do not count for the colour; a JPEG is reduced while it is decoded, in a fraction of the time, and a PNG as
+    /// its rows arrive. Throws std::runtime_error when it is no picture.
+    static Picture Decode(std::string_view file, const std::function<int(int fullWidth, int fullHeight)>& levelFor);
 };

@@ -14,9 +14,16 @@ constexpr size_t BUDGET_SCREENS = 10;
 /// Once textures of this share of the budget have been dropped, a screen has been left, and malloc gives back to the
 /// system the space that it and they leave: otherwise the holes in its heap grow from one screen to the next.
 constexpr size_t TRIM_SHARE = 2;
-/// How many sprites may be decoding or decoded but not yet uploaded, each holding its pixels: the rest wait for a
-/// later frame, unless the frame awaits all.
+/// How many sprites may be decoding or decoded but not yet uploaded: the rest wait for a later frame, unless the frame
+/// awaits all.
 constexpr int MAX_LOADING = 8;
+/// How many screenfuls of the window's pixels those may hold between them, or one sprite if it is larger. Pictures
+/// that arrived together otherwise came on top of the textures in the frame that uploaded them, and set the peak. With
+/// one, a sprite new to a frame waited behind a hero's rig, and drawn frames were slower.
+constexpr size_t IN_FLIGHT_SCREENS = 4;
+/// A frame that awaits a sprite takes in, every so often meanwhile, those that have arrived, and so gives their room to
+/// the decodings that wait for it.
+constexpr std::chrono::milliseconds AWAIT_SLICE{1};
 /// A texture may be magnified this much before a finer one is made.
 constexpr float MAX_MAGNIFICATION = 1.15f;
 /// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for a while, and well
@@ -36,10 +43,8 @@ constexpr int MAX_PAGED_SIZE = 256;
 constexpr int PAGE_BORDER = 2;
 
 template <class T>
-bool Arrives(const std::future<T>& loading, Textures::Moment deadline) {
-    if (deadline != Textures::FOREVER) return loading.wait_until(deadline) == std::future_status::ready;
-    loading.wait();
-    return true;
+bool IsReady(const std::future<T>& loading) {
+    return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 int LevelFor(int fullWidth, float pixelsAcross) {
@@ -53,12 +58,19 @@ TexturePtr CreateTexture(SDL_Renderer& renderer, int width, int height) {
     return TexturePtr(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
 }
 
+Textures::~Textures() {
+    inFlight.Close();
+}
+
 Textures::Key Textures::KeyOf(const DrawList::Material& material) {
     return {material.sprite->address, material.isGray};
 }
 
 void Textures::Prepare(const DrawList& list, Moment deadline) {
     ++frame;
+    const size_t screenful = 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y);
+    const size_t budget = BUDGET_SCREENS * screenful;
+    inFlight.SetLimit(IN_FLIGHT_SCREENS * screenful);
     const double now = Clock::RealNow();
     for (const DrawList::Batch& batch : list.batches) {
         if (!batch.material.sprite) continue;
@@ -74,6 +86,10 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
         int maxLevel;
     };
     std::vector<Job> jobs;
+    size_t wantedBytes = 0;
+    for (const auto& [key, entry] : entries) wantedBytes += entry.lastWanted == frame ? entry.bytes : 0;
+    // The frame's own textures cannot make room for each other, so those finer than they need be wait no longer.
+    const bool isOverBudget = wantedBytes > budget;
     for (auto& [key, entry] : entries) {
         if (entry.lastWanted != frame || entry.loading.valid() || entry.hasFailed) continue;
         const int wanted = LevelFor(entry.fullWidth, entry.pixelsAcross);
@@ -84,7 +100,7 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL});
         } else if (wanted < entry.level) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, Picture::MAX_LEVEL});
-        } else if (entry.tooFineSince && now - *entry.tooFineSince > SETTLE_SECONDS) {
+        } else if (entry.tooFineSince && (isOverBudget || now - *entry.tooFineSince > SETTLE_SECONDS)) {
             jobs.push_back({&key, &entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL});
         }
     }
@@ -94,16 +110,30 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
     const int room = std::clamp(MAX_LOADING - static_cast<int>(loading), 0, Count(jobs));
     if (deadline != FOREVER) jobs.resize(static_cast<size_t>(room));
     for (const Job& job : jobs) Load(*job.key, *job.entry, job.pixelsAcross, job.maxLevel);
-    const size_t budget = BUDGET_SCREENS * 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y);
     // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
-    for (auto& [key, entry] : entries) {
-        if (!entry.loading.valid()) continue;
-        const bool isAwaited = entry.lastWanted == frame && (!entry.texture || deadline == FOREVER);
-        if (!Arrives(entry.loading, isAwaited ? deadline : Moment())) continue;
-        const Decoded decoded = entry.loading.get();
-        // Room is made first, so that the textures are never more than the budget, however many arrive at once.
-        Evict(budget, &entry, decoded.pixels.data.size() * sizeof(Pixels::Rgba));
-        Upload(entry, decoded);
+    for (;;) {
+        const Entry* awaited = nullptr;
+        for (auto& [key, entry] : entries) {
+            if (!entry.loading.valid()) continue;
+            if (!IsReady(entry.loading)) {
+                if (entry.lastWanted == frame && (!entry.texture || deadline == FOREVER)) awaited = &entry;
+                continue;
+            }
+            const Decoded decoded = entry.loading.get();
+            // Room is made first, so that the textures are never more than the budget, however many arrive at once.
+            const bool fits = Evict(budget, &entry, decoded.pixels.data.size() * sizeof(Pixels::Rgba));
+            // A sprite that has shrunk since it was asked for keeps what it shows, rather than go over the budget.
+            const bool isTooFine = LevelFor(decoded.fullWidth, entry.pixelsAcross * REDUCTION_MARGIN) > decoded.level;
+            if (!fits && isTooFine && entry.texture && entry.lastWanted == frame && deadline != FOREVER) {
+                if (LevelFor(decoded.fullWidth, entry.pixelsAcross) != entry.level)
+                    Load(key, entry, entry.pixelsAcross, Picture::MAX_LEVEL);
+                continue;
+            }
+            Upload(entry, decoded);
+        }
+        const Moment time = std::chrono::steady_clock::now();
+        if (!awaited || time >= deadline) break;
+        awaited->loading.wait_until(std::min(deadline, time + AWAIT_SLICE));
     }
     Evict(budget, nullptr, 0);
 }
@@ -142,12 +172,18 @@ std::vector<ShownSprite> Textures::LastFrameSprites() const {
     return sprites;
 }
 
-Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel) {
+Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel,
+                                   MemoryLimit* inFlight) {
     const auto& [address, isGray] = key;
     Decoded decoded;
     try {
-        static_cast<Picture&>(decoded) = Picture::Decode(
-            bytes, [&](int fullWidth) { return std::min(LevelFor(fullWidth, pixelsAcross), maxLevel); });
+        static_cast<Picture&>(decoded) = Picture::Decode(bytes, [&](int fullWidth, int fullHeight) {
+            const int level = std::min(LevelFor(fullWidth, pixelsAcross), maxLevel);
+            const auto reduced = [&](int length) { return (static_cast<size_t>(length - 1) >> level) + 1; };
+            if (inFlight)
+                decoded.room = inFlight->Take(reduced(fullWidth) * reduced(fullHeight) * sizeof(Pixels::Rgba));
+            return level;
+        });
     } catch (const std::runtime_error& error) {
         Log::Error("{}: {}", address, error.what());
         return {};
@@ -158,20 +194,22 @@ Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, flo
     return decoded;
 }
 
-std::future<Textures::Decoded> Textures::StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel) {
+std::future<Textures::Decoded> Textures::StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel,
+                                                   MemoryLimit* inFlight) {
     const auto read = Content::Instance().ReaderOf(key.first);
-    return workers.Run([read, key, pixelsAcross, maxLevel] {
+    return workers.Run([read, key, pixelsAcross, maxLevel, inFlight] {
         const auto bytes = read();
-        return bytes ? Decode(key, *bytes, pixelsAcross, maxLevel) : Decoded();
+        return bytes ? Decode(key, *bytes, pixelsAcross, maxLevel, inFlight) : Decoded();
     });
 }
 
 std::future<Textures::Decoded> Textures::StartFirstLoad(Workers& workers, const Key& key, float pixelsAcross) {
-    return StartLoad(workers, key, pixelsAcross, MAX_FIRST_LEVEL);
+    // Not within the limit: the first frame would otherwise wait for most of them.
+    return StartLoad(workers, key, pixelsAcross, MAX_FIRST_LEVEL, nullptr);
 }
 
 void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel) {
-    entry.loading = StartLoad(workers, key, pixelsAcross, maxLevel);
+    entry.loading = StartLoad(workers, key, pixelsAcross, maxLevel, &inFlight);
 }
 
 void Textures::Upload(Entry& entry, const Decoded& decoded) {
@@ -238,21 +276,23 @@ void Textures::Free(Entry& entry) {
     if (page.space.IsEmpty()) page.texture = nullptr;
 }
 
-void Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes) {
+bool Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes) {
     size_t total = arrivingBytes;
     for (const auto& [key, entry] : entries) total += &entry == arriving ? 0 : entry.bytes;
     while (total > budget) {
         const auto oldest = std::ranges::min_element(entries, {}, [&](const auto& entry) {
             return &entry.second == arriving ? frame : entry.second.lastWanted;
         });
-        if (oldest->second.lastWanted == frame || &oldest->second == arriving) return;
+        if (oldest->second.lastWanted == frame || &oldest->second == arriving) break;
         total -= oldest->second.bytes;
         bytesDropped += oldest->second.bytes;
         Free(oldest->second);
         entries.erase(oldest);
     }
-    if (bytesDropped < budget / TRIM_SHARE) return;
-    // Off the main thread, because it takes milliseconds.
-    bytesDropped = 0;
-    workers.Run([] { malloc_trim(0); });
+    if (bytesDropped >= budget / TRIM_SHARE) {
+        // Off the main thread, because it takes milliseconds.
+        bytesDropped = 0;
+        workers.Run([] { malloc_trim(0); });
+    }
+    return total <= budget;
 }

@@ -33,6 +33,9 @@ public:
     static constexpr Moment FOREVER = Moment::max();
 
     explicit Textures(SDL_Renderer& renderer) : renderer(renderer) {}
+    ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
 
     /// Begins to load what the frame needs, and takes in what has arrived, awaiting until `deadline` only the sprites
     /// that have nothing to show meanwhile.
@@ -47,6 +50,7 @@ public:
     /// A sprite at one level of detail: each level halves it.
     struct Decoded : Picture {
         bool isOpaque = false;
+        MemoryLimit::Room room;
     };
     using Key = std::pair<std::string, bool>;
 
@@ -86,9 +90,12 @@ private:
     };
 
     static Key KeyOf(const DrawList::Material& material);
-    static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel);
-    static std::future<Decoded> StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel);
-    /// Decodes it for a sprite this many pixels across.
+    /// Takes room in `inFlight` for its pixels, if it is given.
+    static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel,
+                          MemoryLimit* inFlight);
+    static std::future<Decoded> StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel,
+                                          MemoryLimit* inFlight);
+    /// Decodes it for a sprite this many pixels across, within the limit of pixels in flight.
     void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
     void Upload(Entry& entry, const Decoded& decoded);
     /// Puts the sprite on a page if it is small enough and there is room, with its edge pixels repeated round it so
@@ -96,11 +103,14 @@ private:
     bool PlaceOnPage(Entry& entry, const Pixels& pixels);
     void Free(Entry& entry);
     /// Drops the textures wanted longest ago, but for those of the prepared frame, until the rest fit in `budget`
-    /// with the `arrivingBytes` that replace those of `arriving`.
-    void Evict(size_t budget, const Entry* arriving, size_t arrivingBytes);
+    /// with the `arrivingBytes` that replace those of `arriving`. Tells whether they fit.
+    bool Evict(size_t budget, const Entry* arriving, size_t arrivingBytes);
 
     SDL_Renderer& renderer;
     std::vector<Page> pages;
+    /// The pixels that are decoding or decoded but not yet uploaded. It outlives the entries and the workers, whose
+    /// decodings hold room in it.
+    MemoryLimit inFlight;
     std::map<Key, Entry> entries;
     std::int64_t frame = 0;
     /// Since malloc last gave back what it could.

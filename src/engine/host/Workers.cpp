@@ -23,3 +23,38 @@ void Workers::Work(const std::stop_token& stop) {
         lock.lock();
     }
 }
+
+MemoryLimit::Room& MemoryLimit::Room::operator=(Room&& other) noexcept {
+    if (owner) owner->Give(bytes);
+    owner = std::exchange(other.owner, nullptr);
+    bytes = other.bytes;
+    return *this;
+}
+
+MemoryLimit::Room::~Room() {
+    if (owner) owner->Give(bytes);
+}
+
+MemoryLimit::Room MemoryLimit::Take(size_t bytes) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return isClosed || held == 0 || held + bytes <= limit; });
+    held += bytes;
+    return {*this, bytes};
+}
+
+void MemoryLimit::SetLimit(size_t bytes) {
+    const std::lock_guard lock(mutex);
+    if (std::exchange(limit, bytes) < bytes) changed.notify_all();
+}
+
+void MemoryLimit::Close() {
+    const std::lock_guard lock(mutex);
+    isClosed = true;
+    changed.notify_all();
+}
+
+void MemoryLimit::Give(size_t bytes) {
+    const std::lock_guard lock(mutex);
+    held -= bytes;
+    changed.notify_all();
+}
