@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 #include <jpeglib.h>
 #include <png.h>
@@ -19,6 +21,32 @@ std::string EncodePng(int width, int height, const std::vector<Rgba>& pixels) {
     png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
     std::string file(size, '\0');
     png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
+    return file;
+}
+
+/// With one filter for every row, or adaptive filters, or interlaced, which the PNG library reads for the game.
+std::string EncodePngWith(int width, int height, const std::vector<Rgba>& pixels, int filters, bool isInterlaced) {
+    std::string file;
+    png_struct* png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_info* info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &file,
+        [](png_struct* to, png_byte* bytes, size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<char*>(bytes), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA,
+                 isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
+    // Small data chunks, so that the picture's data comes in several.
+    png_set_compression_buffer_size(png, 256);
+    std::vector<png_byte*> rows;
+    rows.reserve(height);
+    for (int y = 0; y < height; ++y) rows.push_back(const_cast<png_byte*>(&pixels[y * width].r));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
     return file;
 }
 
@@ -69,6 +97,64 @@ TEST(Picture, APngIsReducedToTheMeansOfItsSquaresAsItsRowsArrive) {
                                                           IsRgba(200, 0, 0, 255), IsRgba(0, 100, 0, 51)));
 }
 
+TEST(Picture, APngIsTheSameWhateverItsFiltersAndItsChunks) {
+    // Odd sizes, and pixels of every kind: clear ones, faint ones and colours that each filter predicts differently.
+    constexpr int WIDTH = 37;
+    constexpr int HEIGHT = 23;
+    std::vector<Rgba> pixels;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+        seed = seed * 1664525 + 1013904223;
+        const auto byte = [&](int shift) { return static_cast<std::uint8_t>(seed >> shift); };
+        pixels.push_back({byte(24), byte(16), static_cast<std::uint8_t>(i), i % 5 == 0 ? std::uint8_t{0} : byte(8)});
+    }
+    std::vector<Rgba> cleared = pixels;
+    for (Rgba& pixel : cleared) {
+        if (pixel.a == 0) pixel = {};
+    }
+    const std::string interlaced = EncodePngWith(WIDTH, HEIGHT, pixels, PNG_ALL_FILTERS, true);
+    for (const int filters :
+         {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH, PNG_ALL_FILTERS}) {
+        SCOPED_TRACE(filters);
+        const std::string file = EncodePngWith(WIDTH, HEIGHT, pixels, filters, false);
+        for (int level = 0; level <= Picture::MAX_LEVEL; ++level) {
+            size_t most = 0;
+            const Picture picture = Picture::Decode(
+                file, [&](int, int) { return level; }, [&](size_t b) { most = b; });
+            EXPECT_EQ(picture.level, level);
+            EXPECT_GE(most, picture.pixels.data.size() * sizeof(Rgba));
+            if (level == 0) {
+                EXPECT_EQ(picture.pixels.width, WIDTH);
+                EXPECT_TRUE(std::ranges::equal(picture.pixels.data, cleared, [](Rgba a, Rgba b) {
+                    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+                }));
+            }
+            // Reduced as the library's rows are.
+            const Picture reference = Picture::Decode(interlaced, [&](int, int) { return level; });
+            ASSERT_EQ(picture.pixels.width, reference.pixels.width);
+            ASSERT_EQ(picture.pixels.height, reference.pixels.height);
+            EXPECT_EQ(std::memcmp(picture.pixels.data.data(), reference.pixels.data.data(),
+                                  picture.pixels.data.size() * sizeof(Rgba)),
+                      0);
+        }
+    }
+}
+
+TEST(Picture, APngOfAnotherKindIsReadByTheLibrary) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 2;
+    image.height = 1;
+    image.format = PNG_FORMAT_GRAY;
+    const std::array<std::uint8_t, 2> gray{40, 220};
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, gray.data(), 0, nullptr);
+    std::string file(size, '\0');
+    png_image_write_to_memory(&image, file.data(), &size, 0, gray.data(), 0, nullptr);
+    const Picture picture = Picture::Decode(file, [](int, int) { return 0; });
+    EXPECT_THAT(picture.pixels.data, testing::ElementsAre(IsRgba(40, 40, 40, 255), IsRgba(220, 220, 220, 255)));
+}
+
 TEST(Picture, AJpegIsReducedWhileItIsDecoded) {
     const std::string file = EncodeFlatJpeg(40, 24, {30, 120, 210, 255});
     const Picture picture = Picture::Decode(file, [](int, int) { return 9; });
@@ -82,8 +168,10 @@ TEST(Picture, AJpegIsReducedWhileItIsDecoded) {
 TEST(Picture, ADamagedFileIsAnError) {
     const std::string png = EncodePng(2, 2, std::vector<Rgba>(4, {1, 2, 3, 4}));
     const std::string jpeg = EncodeFlatJpeg(16, 16, {1, 2, 3, 255});
-    for (const std::string& file : {png.substr(0, png.size() / 2), jpeg.substr(0, 20), std::string("\xff\xd8\xff"),
-                                    std::string("not a picture"), std::string()}) {
+    std::string flipped = png;
+    flipped[flipped.size() / 2] ^= 1;
+    for (const std::string& file : {png.substr(0, png.size() / 2), flipped, jpeg.substr(0, 20),
+                                    std::string("\xff\xd8\xff"), std::string("not a picture"), std::string()}) {
         EXPECT_THROW(Picture::Decode(file, [](int, int) { return 0; }), std::runtime_error)
             << testing::PrintToString(file);
     }

@@ -31,6 +31,24 @@ TEST(MemoryLimit, AJobWaitsUntilTheRoomThatItNeedsIsGivenBack) {
     EXPECT_EQ(tooMuch.wait_for(5s), std::future_status::ready);
 }
 
+TEST(MemoryLimit, ARoomShrunkGivesBackOnlyWhatItNoLongerNeeds) {
+    MemoryLimit limit;
+    limit.SetLimit(100);
+    MemoryLimit::Room decoding = limit.Take(90);
+    auto taking = std::async(std::launch::async, [&] { return limit.Take(50); });
+    EXPECT_TRUE(IsWaiting(taking));
+    decoding.ShrinkTo(120);  // It cannot grow.
+    EXPECT_TRUE(IsWaiting(taking));
+    decoding.ShrinkTo(50);
+    ASSERT_EQ(taking.wait_for(5s), std::future_status::ready);
+    const MemoryLimit::Room second = taking.get();
+    // The 50 that it kept are still held, and given back once.
+    auto more = std::async(std::launch::async, [&] { return limit.Take(1); });
+    EXPECT_TRUE(IsWaiting(more));
+    decoding = {};
+    EXPECT_EQ(more.wait_for(5s), std::future_status::ready);
+}
+
 TEST(MemoryLimit, OneJobLargerThanTheLimitGoesAloneAndClosingLetsAllGo) {
     MemoryLimit limit;
     limit.SetLimit(10);

@@ -1,6 +1,8 @@
 #include "engine/host/Pixels.h"
 
 #include <csetjmp>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -9,6 +11,7 @@
 #include <png.h>
 
 #include "engine/base/Geometry.h"
+#include "engine/host/WholePng.h"
 
 namespace {
 
@@ -16,6 +19,12 @@ namespace {
 /// do not count for the colour. It keeps one row of sums, so the picture is never held whole.
 class Reducer {
 public:
+    /// Of the pixels that it gives.
+    static size_t BytesFor(int width, int height, int factor) {
+        const auto reduced = [&](int length) { return static_cast<size_t>((length + factor - 1) / factor); };
+        return reduced(width) * reduced(height) * sizeof(Pixels::Rgba);
+    }
+
     Reducer(int width, int height, int factor)
         : factor(factor), fullWidth(width), fullHeight(height), sums(static_cast<size_t>(CeilDiv(width))) {
         reduced.width = Count(sums);
@@ -25,13 +34,14 @@ public:
 
     /// Takes the rows from the top down, of four bytes a pixel.
     void Add(const std::uint8_t* row) {
-        for (int x = 0; x < fullWidth; ++x, row += 4) {
-            Sum& sum = sums[x / factor];
-            const int weight = row[3];
-            sum.r += row[0] * weight;
-            sum.g += row[1] * weight;
-            sum.b += row[2] * weight;
-            sum.alpha += weight;
+        for (int x = 0; Sum & sum : sums) {
+            for (const int end = std::min(fullWidth, x + factor); x < end; ++x, row += 4) {
+                const int weight = row[3];
+                sum.r += row[0] * weight;
+                sum.g += row[1] * weight;
+                sum.b += row[2] * weight;
+                sum.alpha += weight;
+            }
         }
         if (++rows % factor == 0 || rows == fullHeight) EmitRow();
     }
@@ -90,7 +100,8 @@ struct JpegErrors : jpeg_error_mgr {
 
 /// Returns the error, or null.
 const char* DecodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::string_view file,
-                       const std::function<int(int, int)>& levelFor, Picture& picture) {
+                       const std::function<int(int, int)>& levelFor, const std::function<void(size_t)>& beforeHolding,
+                       Picture& picture) {
     if (setjmp(errors.jump)) return errors.message;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.data()), file.size());
     jpeg_read_header(&info, TRUE);
@@ -102,6 +113,7 @@ const char* DecodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::st
     Pixels& pixels = picture.pixels;
     pixels.width = static_cast<int>(info.output_width);
     pixels.height = static_cast<int>(info.output_height);
+    if (beforeHolding) beforeHolding(Reducer::BytesFor(pixels.width, pixels.height, 1));
     pixels.data.resize(static_cast<size_t>(pixels.width) * pixels.height);
     while (info.output_scanline < info.output_height) {
         auto* row = reinterpret_cast<JSAMPLE*>(&pixels.data[static_cast<size_t>(info.output_scanline) * pixels.width]);
@@ -120,7 +132,7 @@ struct PngReader {
 
 /// Returns the error, or null.
 const char* DecodePng(png_struct* png, png_info* info, PngReader& reader, const std::function<int(int, int)>& levelFor,
-                      Picture& picture) {
+                      const std::function<void(size_t)>& beforeHolding, Picture& picture) {
     if (setjmp(png_jmpbuf(png))) return reader.message.c_str();
     png_set_read_fn(png, &reader, [](png_struct* failed, png_byte* bytes, size_t count) {
         auto& from = *static_cast<PngReader*>(png_get_io_ptr(failed));
@@ -141,9 +153,10 @@ const char* DecodePng(png_struct* png, png_info* info, PngReader& reader, const 
     const auto height = static_cast<int>(png_get_image_height(png, info));
     picture.fullWidth = width;
     picture.level = std::clamp(levelFor(width, height), 0, Picture::MAX_LEVEL);
-    reader.reducer.emplace(width, height, 1 << picture.level);
     // An interlaced picture is only complete after its last pass, so it is read whole.
     const size_t stride = static_cast<size_t>(width) * 4;
+    if (beforeHolding) beforeHolding(Reducer::BytesFor(width, height, 1 << picture.level) + stride * height);
+    reader.reducer.emplace(width, height, 1 << picture.level);
     reader.rows.resize(passes > 1 ? stride * height : stride);
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < height; ++y) {
@@ -155,23 +168,75 @@ const char* DecodePng(png_struct* png, png_info* info, PngReader& reader, const 
     return nullptr;
 }
 
+/// Inflates the rows whole; at full size into the pixels themselves, each row moved to its place once it is
+/// unfiltered, and else into a buffer whose rows are reduced as they are unfiltered.
+Picture DecodeWholePng(const WholePng& png, const std::function<int(int, int)>& levelFor,
+                       const std::function<void(size_t)>& beforeHolding) {
+    Picture picture;
+    const int width = png.Width();
+    const int height = png.Height();
+    picture.fullWidth = width;
+    picture.level = std::clamp(levelFor(width, height), 0, Picture::MAX_LEVEL);
+    const size_t stride = png.Stride();
+    const size_t inflated = png.InflatedSize();
+    if (picture.level > 0) {
+        if (beforeHolding) beforeHolding(inflated + Reducer::BytesFor(width, height, 1 << picture.level));
+        const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(inflated);
+        png.Inflate({rows.get(), inflated});
+        Reducer reducer(width, height, 1 << picture.level);
+        const std::uint8_t* above = nullptr;
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* filtered = rows.get() + y * (stride + 1);
+            png.Unfilter(filtered, above);
+            reducer.Add(above = filtered + 1);
+        }
+        picture.pixels = reducer.Take();
+        return picture;
+    }
+
+    if (beforeHolding) beforeHolding(inflated);
+    Pixels& pixels = picture.pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.data.resize((inflated + sizeof(Pixels::Rgba) - 1) / sizeof(Pixels::Rgba));
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels.data.data());
+    png.Inflate({bytes, inflated});
+    const std::uint8_t* above = nullptr;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* filtered = bytes + y * (stride + 1);
+        png.Unfilter(filtered, above);
+        // Each row moves up by a byte more than the one above it, so it lands where nothing is left to read.
+        std::uint8_t* row = bytes + y * stride;
+        std::memmove(row, filtered + 1, stride);
+        above = row;
+    }
+    pixels.data.resize(static_cast<size_t>(width) * height);
+    // As when reduced: a clear pixel has no colour.
+    for (Pixels::Rgba& pixel : pixels.data) {
+        if (pixel.a == 0) pixel = {};
+    }
+    return picture;
+}
+
 bool IsJpeg(std::string_view file) {
     return file.starts_with("\xff\xd8\xff");
 }
 
 }  // namespace
 
-Picture Picture::Decode(std::string_view file, const std::function<int(int, int)>& levelFor) {
+Picture Picture::Decode(std::string_view file, const std::function<int(int, int)>& levelFor,
+                        const std::function<void(size_t)>& beforeHolding) {
     Picture picture;
     if (IsJpeg(file)) {
         jpeg_decompress_struct info{};
         JpegErrors errors(info);
         jpeg_create_decompress(&info);
-        const char* error = DecodeJpeg(info, errors, file, levelFor, picture);
+        const char* error = DecodeJpeg(info, errors, file, levelFor, beforeHolding, picture);
         jpeg_destroy_decompress(&info);
         if (error) throw std::runtime_error(error);
         return picture;
     }
+    if (const std::optional<WholePng> png = WholePng::Read(file)) return DecodeWholePng(*png, levelFor, beforeHolding);
     PngReader reader{file};
     const auto fail = [](png_struct* png, const char* message) {
         static_cast<PngReader*>(png_get_error_ptr(png))->message = message;
@@ -179,7 +244,7 @@ Picture Picture::Decode(std::string_view file, const std::function<int(int, int)
     };
     png_struct* png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, fail, [](png_struct*, const char*) {});
     png_info* info = png ? png_create_info_struct(png) : nullptr;
-    const char* error = info ? DecodePng(png, info, reader, levelFor, picture) : "out of memory";
+    const char* error = info ? DecodePng(png, info, reader, levelFor, beforeHolding, picture) : "out of memory";
     png_destroy_read_struct(&png, &info, nullptr);
     if (error) throw std::runtime_error(error);
     picture.pixels = reader.reducer->Take();
@@ -187,8 +252,16 @@ Picture Picture::Decode(std::string_view file, const std::function<int(int, int)
 }
 void Pixels::BleedEdges() {
     const int count = Count(data);
+    // Most clear pixels of an atlas lie far from any visible one: marks those that have a visible neighbour, by
+    // the same steps as below, first along the rows and then up and down.
+    std::vector<std::uint8_t> visible(data.size() + 2);
+    for (int i = 0; i < count; ++i) visible[i + 1] = data[i].a != 0;
+    std::vector<std::uint8_t> beside(data.size() + 2 * width);
+    std::uint8_t* const along = beside.data() + width;
+    for (int i = 0; i < count; ++i) along[i] = visible[i] | visible[i + 1] | visible[i + 2];
+    const auto isNear = [&](int i) { return (along[i - width] | along[i] | along[i + width]) != 0; };
     for (int i = 0; i < count; ++i) {
-        if (data[i].a != 0) continue;
+        if (data[i].a != 0 || !isNear(i)) continue;
         for (const int step : {1, -1, width, -width, width + 1, width - 1, 1 - width, -1 - width}) {
             if (i + step < 0 || i + step >= count || data[i + step].a == 0) continue;
             data[i] = data[i + step];

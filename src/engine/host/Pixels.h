@@ -33,9 +33,11 @@ struct Picture {
     int level = 0;
     int fullWidth = 0;
 
-    /// Decodes a PNG or a JPEG at the level that `levelFor` picks from its full size, `MAX_LEVEL` at most. It is asked
-    /// before any pixels are held, so it may wait for room for them. Each pixel is the mean of a square, in which clear
-    /// ones do not count for the colour; a JPEG is reduced while it is decoded, in a fraction of the time, and a PNG as
-    /// its rows arrive. Throws std::runtime_error when it is no picture.
-    static Picture Decode(std::string_view file, const std::function<int(int fullWidth, int fullHeight)>& levelFor);
+    /// Decodes a PNG or a JPEG at the level that `levelFor` picks from its full size, `MAX_LEVEL` at most. Then, before
+    /// any pixels are held, `beforeHolding` is told the most bytes that the decoding will hold, so that it may wait
+    /// for room for them. Each pixel is the mean of a square, in which clear ones do not count for the colour; a JPEG
+    /// is reduced while it is decoded, in a fraction of the time, and a PNG once its rows are inflated. Throws
+    /// std::runtime_error when it is no picture.
+    static Picture Decode(std::string_view file, const std::function<int(int fullWidth, int fullHeight)>& levelFor,
+                          const std::function<void(size_t bytes)>& beforeHolding = {});
 };

@@ -177,17 +177,17 @@ Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, flo
     const auto& [address, isGray] = key;
     Decoded decoded;
     try {
-        static_cast<Picture&>(decoded) = Picture::Decode(bytes, [&](int fullWidth, int fullHeight) {
-            const int level = std::min(LevelFor(fullWidth, pixelsAcross), maxLevel);
-            const auto reduced = [&](int length) { return (static_cast<size_t>(length - 1) >> level) + 1; };
-            if (inFlight)
-                decoded.room = inFlight->Take(reduced(fullWidth) * reduced(fullHeight) * sizeof(Pixels::Rgba));
-            return level;
-        });
+        static_cast<Picture&>(decoded) = Picture::Decode(
+            bytes, [&](int fullWidth, int) { return std::min(LevelFor(fullWidth, pixelsAcross), maxLevel); },
+            [&](size_t most) {
+                if (inFlight) decoded.room = inFlight->Take(most);
+            });
     } catch (const std::runtime_error& error) {
         Log::Error("{}: {}", address, error.what());
         return {};
     }
+    // What the decoding needed beside its pixels is free again.
+    decoded.room.ShrinkTo(decoded.pixels.data.size() * sizeof(Pixels::Rgba));
     if (isGray) decoded.pixels.MakeGray();
     decoded.isOpaque = decoded.pixels.IsOpaque();
     if (!decoded.isOpaque) decoded.pixels.BleedEdges();

@@ -35,6 +35,12 @@ MemoryLimit::Room::~Room() {
     if (owner) owner->Give(bytes);
 }
 
+void MemoryLimit::Room::ShrinkTo(size_t kept) {
+    if (!owner || kept >= bytes) return;
+    owner->Give(bytes - kept);
+    bytes = kept;
+}
+
 MemoryLimit::Room MemoryLimit::Take(size_t bytes) {
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return isClosed || held == 0 || held + bytes <= limit; });

@@ -46,6 +46,8 @@ public:
         Room(const Room&) = delete;
         Room& operator=(const Room&) = delete;
         ~Room();
+        /// Gives back what it holds beyond `kept`.
+        void ShrinkTo(size_t kept);
 
     private:
         MemoryLimit* owner = nullptr;
