@@ -152,6 +152,13 @@ TEST_F(LayoutTest, AlikeBatchesAreDrawnTogetherUnlessSomethingBetweenOverlaps) {
         {R"(<Image size="100" sprite="ui/rounded"><Image size="100" sprite="ui/outline">
                  <Image size="100" sprite="ui/rounded"/></Image></Image>)",
          {"ui/rounded", "ui/outline", "ui/rounded"}},
+        // Things that overlap their neighbours, unless they are drawn in layers.
+        {R"(<Node size="300"><Image size="100" x="-30" sprite="ui/rounded"><Image size="100" sprite="ui/outline"/></Image>
+                 <Image size="100" x="30" sprite="ui/rounded"><Image size="100" sprite="ui/outline"/></Image></Node>)",
+         {"ui/rounded", "ui/outline", "ui/rounded", "ui/outline"}},
+        {R"(<Node size="300" layered="true"><Image size="100" x="-30" sprite="ui/rounded"><Image size="100" sprite="ui/outline"/></Image>
+                 <Node/><Image size="100" x="30" sprite="ui/rounded"><Image size="100" sprite="ui/outline"/></Image></Node>)",
+         {"ui/rounded", "ui/outline"}},
     };
     for (const auto& [xml, groups] : cases) {
         Node& shown = Show(xml);
@@ -168,6 +175,17 @@ TEST_F(LayoutTest, AlikeBatchesAreDrawnTogetherUnlessSomethingBetweenOverlaps) {
             if (std::exchange(group, next) != next) drawn.push_back(list.batches[batch].material.sprite->address);
         }
         EXPECT_EQ(drawn, groups) << xml;
+        // Each batch's triangles are its own, wherever it has been moved.
+        for (int batch = 0, index = 0; batch < Count(list.batches); ++batch) {
+            std::optional<Rect> around;
+            for (const int end = index + list.batches[batch].indexCount; index < end; ++index) {
+                const Vec2 at = list.vertices[list.indices[index]].position;
+                around = around ? around->Union({at, {}}) : Rect{at, {}};
+            }
+            if (!around) continue;
+            EXPECT_NEAR(around->min.x, list.batches[batch].bounds.min.x, 0.01) << xml;
+            EXPECT_NEAR(around->Max().y, list.batches[batch].bounds.Max().y, 0.01) << xml;
+        }
         shown.Destroy();
     }
 }

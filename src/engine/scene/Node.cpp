@@ -43,6 +43,7 @@ void Node::ConfigureLook(Attributes& attributes) {
     attributes("gray", isGray);
     if (attributes("softness", clipSoftness)) clipsChildren = true;
     attributes("clip", clipsChildren);
+    attributes("layered", layersChildren);
     if (std::string value; attributes("background", value)) {
         backgroundColor = Layouts::Instance().ParseColor(value);
         if (!backgroundColor) attributes.Address("background", value);

@@ -276,6 +276,8 @@ private:
     std::optional<Color> backgroundColor;
     bool clipsChildren = false;
     Vec2 clipSoftness;
+    /// Its children are alike, and are drawn in layers (`Painter::BeginLayered`).
+    bool layersChildren = false;
 
     bool isRaycastTarget = false;
     bool isInputEnabled = true;

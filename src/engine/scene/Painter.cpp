@@ -1,5 +1,6 @@
 #include "engine/scene/Painter.h"
 
+#include <tuple>
 #include <utility>
 
 #include "engine/assets/Asset.h"
@@ -77,6 +78,59 @@ std::vector<std::pair<int, int>> DrawList::DrawOrder(int firstShown, std::span<c
     return order;
 }
 
+void Painter::BeginLayered() {
+    layeredStarts.clear();
+    layeredIndices = list.indices.size();
+}
+
+void Painter::NextLayered() {
+    layeredStarts.push_back(Count(list.batches));
+    breaksBatch = true;
+}
+
+void Painter::EndLayered() {
+    if (layeredStarts.empty()) return;
+    const int first = layeredStarts.front();
+    const int end = Count(list.batches);
+    layeredStarts.push_back(end);
+    // Each batch by its place in its thing; within a layer, those alike together, in the order in which each kind
+    // first comes; then by the thing's place.
+    struct Layered {
+        int layer;
+        int kind;
+        int batch;
+    };
+    std::vector<Layered> layers;
+    std::vector<std::pair<int, DrawList::Material>> kinds;
+    for (size_t thing = 0; thing + 1 < layeredStarts.size(); ++thing) {
+        for (int batch = layeredStarts[thing]; batch < layeredStarts[thing + 1]; ++batch) {
+            const int layer = batch - layeredStarts[thing];
+            const std::pair<int, DrawList::Material> kind{layer, list.batches[batch].material};
+            auto found = std::ranges::find(kinds, kind);
+            if (found == kinds.end()) found = kinds.insert(kinds.end(), kind);
+            layers.push_back({layer, static_cast<int>(found - kinds.begin()), batch});
+        }
+    }
+    std::ranges::sort(layers, {},
+                      [](const Layered& layered) { return std::tuple(layered.layer, layered.kind, layered.batch); });
+    std::vector<int> indexStarts;
+    for (int batch = first, at = static_cast<int>(layeredIndices); batch < end; ++batch) {
+        indexStarts.push_back(at);
+        at += list.batches[batch].indexCount;
+    }
+    const std::vector<DrawList::Batch> batches(list.batches.begin() + first, list.batches.end());
+    std::vector<int> indices;
+    indices.reserve(list.indices.size() - layeredIndices);
+    for (int i = 0; const auto& [layer, kind, batch] : layers) {
+        list.batches[first + i++] = batches[batch - first];
+        const auto from = list.indices.begin() + indexStarts[batch - first];
+        indices.insert(indices.end(), from, from + batches[batch - first].indexCount);
+    }
+    std::ranges::copy(indices, list.indices.begin() + static_cast<std::ptrdiff_t>(layeredIndices));
+    layeredStarts.clear();
+    breaksBatch = true;
+}
+
 void Painter::Fill(const Rect& rect, const Gradient& tint) {
     Quad({}, rect, WHOLE, tint);
 }
@@ -145,7 +199,8 @@ void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv
     if (visible.IsEmpty()) return;
 
     material.isAdditive = state.isAdditive;
-    if (list.batches.empty() || list.batches.back().material != material) list.batches.push_back({material});
+    if (list.batches.empty() || std::exchange(breaksBatch, false) || list.batches.back().material != material)
+        list.batches.push_back({material});
     if (material.sprite && uv.size.x > 0) {
         const float unitsAcross = material.sprite->IsSliced() ? material.sprite->size.x : rect.size.x / uv.size.x;
         float& pixelsAcross = list.batches.back().pixelsAcross;

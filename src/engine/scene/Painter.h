@@ -88,6 +88,14 @@ public:
     void Clip(const Rect& rect, Vec2 softness = {});
     float PixelsPerUnit() const { return state.transform.yAxis.Length(); }
 
+    /// Between these, things alike (a burst on every cleared tile) are drawn in layers: the first batch of every
+    /// thing, then the second of every one, and so on, so that those of a kind go in one batch however they
+    /// overlap their neighbours. `NextLayered` begins each thing. Only where neighbours overlap does the picture
+    /// change. They do not nest.
+    void BeginLayered();
+    void NextLayered();
+    void EndLayered();
+
     State state;
 
 private:
@@ -98,4 +106,9 @@ private:
     void Emit(const Polygon& polygon);
 
     DrawList& list;
+    /// The next quad begins a batch of its own.
+    bool breaksBatch = false;
+    /// Where each layered thing's batches begin, and where the first one's indices do.
+    std::vector<int> layeredStarts;
+    size_t layeredIndices = 0;
 };

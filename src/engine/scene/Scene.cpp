@@ -138,7 +138,12 @@ void Scene::Draw(Node& node, Painter& painter) {
         const Painter::State inner = state;
         node.Draw(painter);
         state = inner;
-        for (const auto& child : node.children) Draw(*child, painter);
+        if (node.layersChildren) painter.BeginLayered();
+        for (const auto& child : node.children) {
+            if (node.layersChildren) painter.NextLayered();
+            Draw(*child, painter);
+        }
+        if (node.layersChildren) painter.EndLayered();
     }
     state = outer;
 }
