@@ -104,8 +104,10 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
             jobs.push_back({&key, &entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL});
         }
     }
-    // The largest first, so that no long decoding begins when the others are done.
-    std::ranges::sort(jobs, std::greater(), [](const Job& job) { return job.entry->area; });
+    // Those with nothing to show first, and the largest first, so that no long decoding begins when the others are
+    // done.
+    std::ranges::sort(jobs, std::greater(),
+                      [](const Job& job) { return std::pair(!job.entry->texture, job.entry->area); });
     const auto loading = std::ranges::count_if(entries, [](const auto& entry) { return entry.second.loading.valid(); });
     const int room = std::clamp(MAX_LOADING - static_cast<int>(loading), 0, Count(jobs));
     if (deadline != FOREVER) jobs.resize(static_cast<size_t>(room));
@@ -195,21 +197,24 @@ Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, flo
 }
 
 std::future<Textures::Decoded> Textures::StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel,
-                                                   MemoryLimit* inFlight) {
+                                                   MemoryLimit* inFlight, bool isUrgent) {
     const auto read = Content::Instance().ReaderOf(key.first);
-    return workers.Run([read, key, pixelsAcross, maxLevel, inFlight] {
-        const auto bytes = read();
-        return bytes ? Decode(key, *bytes, pixelsAcross, maxLevel, inFlight) : Decoded();
-    });
+    return workers.Run(
+        [read, key, pixelsAcross, maxLevel, inFlight] {
+            const auto bytes = read();
+            return bytes ? Decode(key, *bytes, pixelsAcross, maxLevel, inFlight) : Decoded();
+        },
+        isUrgent);
 }
 
 std::future<Textures::Decoded> Textures::StartFirstLoad(Workers& workers, const Key& key, float pixelsAcross) {
     // Not within the limit: the first frame would otherwise wait for most of them.
-    return StartLoad(workers, key, pixelsAcross, MAX_FIRST_LEVEL, nullptr);
+    return StartLoad(workers, key, pixelsAcross, MAX_FIRST_LEVEL, nullptr, false);
 }
 
 void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel) {
-    entry.loading = StartLoad(workers, key, pixelsAcross, maxLevel, &inFlight);
+    // A sprite with nothing to show is awaited; a finer or coarser one is not.
+    entry.loading = StartLoad(workers, key, pixelsAcross, maxLevel, &inFlight, !entry.texture);
 }
 
 void Textures::Upload(Entry& entry, const Decoded& decoded) {

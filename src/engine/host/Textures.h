@@ -94,7 +94,7 @@ private:
     static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel,
                           MemoryLimit* inFlight);
     static std::future<Decoded> StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel,
-                                          MemoryLimit* inFlight);
+                                          MemoryLimit* inFlight, bool isUrgent);
     /// Decodes it for a sprite this many pixels across, within the limit of pixels in flight.
     void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
     void Upload(Entry& entry, const Decoded& decoded);

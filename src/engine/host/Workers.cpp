@@ -7,9 +7,9 @@ Workers::Workers() {
     for (unsigned i = 0; i < count; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
-void Workers::Push(std::function<void()> job) {
+void Workers::Push(std::function<void()> job, bool isUrgent) {
     const std::lock_guard lock(mutex);
-    jobs.push_back(std::move(job));
+    isUrgent ? jobs.push_front(std::move(job)) : jobs.push_back(std::move(job));
     wakeUp.notify_one();
 }
 

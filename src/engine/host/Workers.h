@@ -9,21 +9,22 @@
 #include <utility>
 #include <vector>
 
-/// A few threads that run jobs in the order given. Jobs not begun when it is destroyed are dropped.
+/// A few threads that run jobs in the order given, but for urgent ones, which go before all that have not begun.
+/// Jobs not begun when it is destroyed are dropped.
 class Workers {
 public:
     Workers();
 
     template <class Job>
-    auto Run(Job job) {
+    auto Run(Job job, bool isUrgent = false) {
         const auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
         auto result = task->get_future();
-        Push([task] { (*task)(); });
+        Push([task] { (*task)(); }, isUrgent);
         return result;
     }
 
 private:
-    void Push(std::function<void()> job);
+    void Push(std::function<void()> job, bool isUrgent);
     void Work(const std::stop_token& stop);
 
     std::mutex mutex;
