@@ -112,7 +112,10 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
     const int room = std::clamp(MAX_LOADING - static_cast<int>(loading), 0, Count(jobs));
     if (deadline != FOREVER) jobs.resize(static_cast<size_t>(room));
     for (const Job& job : jobs) Load(*job.key, *job.entry, job.pixelsAcross, job.maxLevel);
-    // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are.
+    // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are. What arrives after the
+    // deadline is taken in by a later frame, but for one in each frame, so that the frame is not spent on making
+    // textures, however many decodings end at once.
+    bool hasTakenIn = false;
     for (;;) {
         const Entry* awaited = nullptr;
         for (auto& [key, entry] : entries) {
@@ -121,6 +124,8 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
                 if (entry.lastWanted == frame && (!entry.texture || deadline == FOREVER)) awaited = &entry;
                 continue;
             }
+            if (hasTakenIn && deadline != FOREVER && std::chrono::steady_clock::now() >= deadline) continue;
+            hasTakenIn = true;
             const Decoded decoded = entry.loading.get();
             // Room is made first, so that the textures are never more than the budget, however many arrive at once.
             const bool fits = Evict(budget, &entry, decoded.pixels.data.size() * sizeof(Pixels::Rgba));
