@@ -254,11 +254,14 @@ void Pixels::BleedEdges() {
     const int count = Count(data);
     // Most clear pixels of an atlas lie far from any visible one: marks those that have a visible neighbour, by
     // the same steps as below, first along the rows and then up and down.
-    std::vector<std::uint8_t> visible(data.size() + 2);
-    for (int i = 0; i < count; ++i) visible[i + 1] = data[i].a != 0;
     std::vector<std::uint8_t> beside(data.size() + 2 * width);
     std::uint8_t* const along = beside.data() + width;
-    for (int i = 0; i < count; ++i) along[i] = visible[i] | visible[i + 1] | visible[i + 2];
+    const auto isVisible = [&](int i) { return i >= 0 && i < count && data[i].a != 0; };
+    for (int i = 0, left = 0, here = isVisible(0); i < count; ++i) {
+        const int right = isVisible(i + 1);
+        along[i] = static_cast<std::uint8_t>(left | here | right);
+        left = std::exchange(here, right);
+    }
     const auto isNear = [&](int i) { return (along[i - width] | along[i] | along[i + width]) != 0; };
     for (int i = 0; i < count; ++i) {
         if (data[i].a != 0 || !isNear(i)) continue;
