@@ -155,6 +155,27 @@ TEST(Picture, APngOfAnotherKindIsReadByTheLibrary) {
     EXPECT_THAT(picture.pixels.data, testing::ElementsAre(IsRgba(40, 40, 40, 255), IsRgba(220, 220, 220, 255)));
 }
 
+TEST(Pixels, AClearPixelBesideAVisibleOneTakesItsColourAndOnesFarOffStayAsTheyAre) {
+    const Rgba red{200, 0, 0, 255};
+    const Rgba blue{0, 0, 200, 80};
+    const Rgba none{};
+    // Six by five: a red pixel, and a blue one at the bottom right.
+    Pixels pixels{.width = 6, .height = 5, .data = std::vector<Rgba>(30)};
+    pixels.data[7] = red;
+    pixels.data[29] = blue;
+    pixels.BleedEdges();
+    const Rgba bledRed{200, 0, 0, 0};
+    const Rgba bledBlue{0, 0, 200, 0};
+    const std::vector<Rgba> expected{bledRed, bledRed, bledRed, none, none,     none,      //
+                                     bledRed, red,     bledRed, none, none,     none,      //
+                                     bledRed, bledRed, bledRed, none, none,     none,      //
+                                     none,    none,    none,    none, bledBlue, bledBlue,  //
+                                     none,    none,    none,    none, bledBlue, blue};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_THAT(pixels.data[i], IsRgba(expected[i].r, expected[i].g, expected[i].b, expected[i].a)) << i;
+    }
+}
+
 TEST(Picture, AJpegIsReducedWhileItIsDecoded) {
     const std::string file = EncodeFlatJpeg(40, 24, {30, 120, 210, 255});
     const Picture picture = Picture::Decode(file, [](int, int) { return 9; });
