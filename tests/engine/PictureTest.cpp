@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include "engine/host/Pixels.h"
 #include "engine/host/Renderer.h"
@@ -136,6 +137,39 @@ TEST(Picture, APngIsTheSameWhateverItsFiltersAndItsChunks) {
             EXPECT_EQ(std::memcmp(picture.pixels.data.data(), reference.pixels.data.data(),
                                   picture.pixels.data.size() * sizeof(Rgba)),
                       0);
+        }
+    }
+}
+
+/// The same PNG with its first data chunk cut in two.
+std::string SplitFirstDataChunk(const std::string& file) {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const std::string& contents) {
+        const std::string typed = "IDAT" + contents;
+        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+        return bigEndian(static_cast<std::uint32_t>(contents.size())) + typed +
+               bigEndian(static_cast<std::uint32_t>(crc));
+    };
+    const size_t at = file.find("IDAT") - 4;
+    const auto length =
+        static_cast<size_t>(static_cast<std::uint8_t>(file[at + 3]) | static_cast<std::uint8_t>(file[at + 2]) << 8);
+    const std::string contents = file.substr(at + 8, length);
+    return file.substr(0, at) + chunk(contents.substr(0, length / 2)) + chunk(contents.substr(length / 2)) +
+           file.substr(at + 12 + length);
+}
+
+TEST(Picture, APngsDataCutIntoChunksReadsTheSameHoweverShort) {
+    for (const int side : {1, 40}) {
+        std::vector<Rgba> pixels(static_cast<size_t>(side) * side, {10, 20, 30, 40});
+        pixels.back() = {200, 100, 50, 255};
+        const std::string split = SplitFirstDataChunk(EncodePngWith(side, side, pixels, PNG_ALL_FILTERS, false));
+        const Picture picture = Picture::Decode(split, [](int, int) { return 0; });
+        EXPECT_THAT(picture.pixels.data.back(), IsRgba(200, 100, 50, 255)) << side;
+        if (side > 1) {
+            EXPECT_THAT(picture.pixels.data.front(), IsRgba(10, 20, 30, 40));
         }
     }
 }

@@ -92,9 +92,9 @@ std::optional<WholePng> WholePng::Read(std::string_view file) {
             if (contents.substr(8) != std::string_view("\x08\x06\x00\x00\x00", 5)) return std::nullopt;
         } else if (type == "IDAT") {
             if (++dataChunks == 1) {
-                png.data = contents;
+                png.firstData = contents;
             } else {
-                if (dataChunks == 2) png.joined = png.data;
+                if (dataChunks == 2) png.joined = png.firstData;
                 png.joined += contents;
             }
         } else if (type == "IEND") {
@@ -102,7 +102,6 @@ std::optional<WholePng> WholePng::Read(std::string_view file) {
         }
     }
     if (dataChunks == 0) Damaged("it has no data");
-    if (dataChunks > 1) png.data = png.joined;
     return png;
 }
 
@@ -112,7 +111,7 @@ void WholePng::Inflate(std::span<std::uint8_t> out) const {
     if (!inflater) throw std::runtime_error("out of memory");
     size_t written = 0;
     const libdeflate_result result =
-        libdeflate_zlib_decompress(inflater.get(), data.data(), data.size(), out.data(), out.size(), &written);
+        libdeflate_zlib_decompress(inflater.get(), Data().data(), Data().size(), out.data(), out.size(), &written);
     if (result != LIBDEFLATE_SUCCESS || written != InflatedSize()) Damaged("its data does not inflate");
 }
 

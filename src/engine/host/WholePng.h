@@ -14,7 +14,7 @@ public:
     static constexpr int MAX_SIDE = 16384;
 
     /// Reads the chunks and checks them. Null when it is a PNG of another kind; throws std::runtime_error when it is
-    /// damaged or no PNG.
+    /// damaged or no PNG. What it gives refers to the file, which must outlive it.
     static std::optional<WholePng> Read(std::string_view file);
 
     int Width() const { return width; }
@@ -33,7 +33,9 @@ public:
 private:
     int width = 0;
     int height = 0;
-    /// The data chunks' contents, joined when there are several.
-    std::string_view data;
+    /// The data: its first chunk's contents, in the file, or all of them joined when there are several.
+    std::string_view Data() const { return joined.empty() ? firstData : joined; }
+
+    std::string_view firstData;
     std::string joined;
 };
