@@ -5,6 +5,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include "bake/Expression.h"
 
@@ -43,15 +44,45 @@ void LengthenRuns(std::vector<uint8_t>& rgba) {
     }
 }
 
+/// Each row predicted from its left or upper neighbours, or not at all, whichever packs it best, but never from the
+/// nearest of three: that filter packs a little better and takes the game several times as long to undo.
+std::string EncodePng(const std::vector<uint8_t>& rgba, int width, int height) {
+    std::string file;
+    png_struct* png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_info* info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("cannot write a PNG");
+    }
+    png_set_write_fn(
+        png, &file,
+        [](png_struct* to, png_byte* bytes, size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(bytes), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP | PNG_FILTER_AVG);
+    png_set_compression_level(png, 7);
+    std::vector<png_byte*> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) rows[y] = const_cast<png_byte*>(&rgba[static_cast<size_t>(y) * width * CHANNELS]);
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
 std::string Encode(std::vector<uint8_t> rgba, int width, int height, bool asJpeg) {
-    if (!asJpeg) LengthenRuns(rgba);
+    if (!asJpeg) {
+        LengthenRuns(rgba);
+        return EncodePng(rgba, width, height);
+    }
     const Owned<GdkPixbuf, g_object_unref> pixbuf(gdk_pixbuf_new_from_data(
         rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, width, height, width * CHANNELS, nullptr, nullptr));
     gchar* buffer = nullptr;
     gsize size = 0;
     GError* error = nullptr;
-    gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, asJpeg ? "jpeg" : "png", &error,
-                              asJpeg ? "quality" : "compression", asJpeg ? "90" : "7", nullptr);
+    gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, "jpeg", &error, "quality", "90", nullptr);
     const Owned<gchar, g_free> owned(buffer);
     ThrowIfFailed(error);
     return {buffer, size};
