@@ -44,16 +44,9 @@ void LengthenRuns(std::vector<uint8_t>& rgba) {
     }
 }
 
-/// Each row predicted from its left or upper neighbours, or not at all, whichever packs it best, but never from the
-/// nearest of three: that filter packs a little better and takes the game several times as long to undo.
-std::string EncodePng(const std::vector<uint8_t>& rgba, int width, int height) {
-    std::string file;
-    png_struct* png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_info* info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("cannot write a PNG");
-    }
+/// Tells whether it was written. libpng reports an error by a jump, which must land in a frame that owns nothing.
+bool WritePng(png_struct* png, png_info* info, png_byte** rows, int width, int height, std::string& file) {
+    if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(
         png, &file,
         [](png_struct* to, png_byte* bytes, size_t count) {
@@ -62,13 +55,25 @@ std::string EncodePng(const std::vector<uint8_t>& rgba, int width, int height) {
         nullptr);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    // Each row predicted from its left or upper neighbours, or not at all, whichever packs it best, but never from the
+    // nearest of three: that packs a little better and takes the game several times as long to undo.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP | PNG_FILTER_AVG);
     png_set_compression_level(png, 7);
-    std::vector<png_byte*> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) rows[y] = const_cast<png_byte*>(&rgba[static_cast<size_t>(y) * width * CHANNELS]);
-    png_set_rows(png, info, rows.data());
+    png_set_rows(png, info, rows);
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    return true;
+}
+
+std::string EncodePng(std::vector<uint8_t>& rgba, int width, int height) {
+    std::vector<png_byte*> rows;
+    rows.reserve(height);
+    for (int y = 0; y < height; ++y) rows.push_back(&rgba[static_cast<size_t>(y) * width * CHANNELS]);
+    std::string file;
+    png_struct* png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_info* info = png ? png_create_info_struct(png) : nullptr;
+    const bool isWritten = info && WritePng(png, info, rows.data(), width, height, file);
     png_destroy_write_struct(&png, &info);
+    if (!isWritten) throw std::runtime_error("cannot write a PNG");
     return file;
 }
 
