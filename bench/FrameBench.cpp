@@ -56,6 +56,11 @@ double PeakMebibytes() {
     return kibibytes / 1024;
 }
 
+/// So that the next reading of the peak is of what comes after.
+void ForgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 using Figures = std::array<double, 5>;
 
 fs::path TemporaryFolder() {
@@ -67,7 +72,7 @@ Figures Isolated(const std::function<Figures()>& measure) {
     void* memory = mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto* shared = static_cast<Figures*>(memory);
     if (fork() == 0) {
-        std::ofstream("/proc/self/clear_refs") << "5";  // Forgets the parent's peak.
+        ForgetPeak();  // The parent's.
         *shared = measure();
         _exit(0);
     }
@@ -292,18 +297,27 @@ void MemoryOverAHundredMatches(benchmark::State& state) {
                 step();
                 if (++frame % 60 == 0) game.Render().Finish();
             };
+            // The peak of the first twenty matches beside that of the last twenty: the peak of all hundred would
+            // be higher than that of twenty even if nothing grew, since it is the highest of more frames.
             Figures peaks{};
             for (int match = 1; match <= 100; ++match) {
                 PlayDuel(game);
                 game.Network().ForgetSent();  // The harness's, not the game's.
-                peaks[match <= 20 ? 0 : 1] = PeakMebibytes();
+                if (match == 20) peaks[0] = PeakMebibytes();
+                if (match == 80) {
+                    peaks[1] = PeakMebibytes();
+                    ForgetPeak();
+                }
             }
+            peaks[2] = PeakMebibytes();
+            peaks[1] = std::max(peaks[1], peaks[2]);
             return peaks;
         });
     }
     fs::remove_all(folder);
     state.counters["after_20_MiB"] = figures[0];
     state.counters["after_100_MiB"] = figures[1];
+    state.counters["last_20_MiB"] = figures[2];
     state.counters["bare_MiB"] = MeasureBareWindow()[2];
 }
 

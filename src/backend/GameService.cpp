@@ -97,7 +97,7 @@ GameService::GameService(const ServiceOptions& options, const WallClock& clock)
     : clock(clock),
       hasRivals(options.hasRivals),
       content(std::make_unique<Content>(options.contentDir)),
-      db(options.dataDir.empty() ? options.dataDir : options.dataDir / DATABASE_FILE),
+      db(options.dataDir.empty() ? options.dataDir : options.dataDir / DATABASE_FILE, options.cacheKibibytes),
       dice(options.seed) {}
 
 GameService::~GameService() = default;

@@ -20,6 +20,9 @@ struct ServiceOptions {
     std::filesystem::path dataDir;  ///< Empty keeps everything in memory.
     std::uint64_t seed = 0;
     bool hasRivals = false;  ///< Computer-run rivals fill the empty seats of boards and leagues.
+    /// The database's pages kept in memory. A server's many players want them all; one player's own backend, inside
+    /// the game, wants little, since the file grows with every write and its pages would otherwise stay.
+    std::size_t cacheKibibytes = Database::SERVER_CACHE_KIBIBYTES;
 };
 
 /// The whole backend: takes a request, applies it in one transaction and answers. Any thread may call it.

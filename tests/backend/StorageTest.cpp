@@ -2,9 +2,11 @@
 
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "Harness.h"
+#include "backend/base/Database.h"
 #include "engine/base/Files.h"
 
 namespace {
@@ -96,6 +98,20 @@ TEST_F(Storage, ALockedDatabaseOrAFullDiskFailsTheWriteAndTheServiceRecovers) {
     EXPECT_GE(unsaved.status, 500);
     EXPECT_THAT(unsaved.body, HasSubstr("disk"));
     EXPECT_EQ(player.Call("AddUserCurrency", ONE_MEDAL), 1);
+}
+
+TEST_F(Storage, TheFilesPagesKeptInMemoryStayWithinTheirCache) {
+    // A game's own backend lives as long as the game, and its file grows with every write.
+    const auto memoryAfterWriting = [&](std::size_t cacheKibibytes) {
+        fs::remove(file);
+        backend::Database db(file, cacheKibibytes);
+        const sqlite3_int64 before = sqlite3_memory_used();
+        db.Run("CREATE TABLE notes (text)");
+        for (int note = 0; note < 400; ++note) db.Run("INSERT INTO notes VALUES (?)", std::string(10000, 'n'));
+        return sqlite3_memory_used() - before;
+    };
+    EXPECT_LT(memoryAfterWriting(256), 1 << 20);
+    EXPECT_GT(memoryAfterWriting(backend::Database::SERVER_CACHE_KIBIBYTES), 3 << 20);
 }
 
 }  // namespace

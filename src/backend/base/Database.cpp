@@ -87,9 +87,9 @@ Database::Transaction::~Transaction() {
     }
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, std::size_t cacheKibibytes) {
     try {
-        Open(file);
+        Open(file, cacheKibibytes);
     } catch (const std::exception& failure) {
         throw std::runtime_error(
             fmt::format("Cannot use the database {}: {}. It was left as it is.", file.string(), failure.what()));
@@ -98,14 +98,16 @@ Database::Database(const std::filesystem::path& file) {
 
 Database::~Database() = default;
 
-void Database::Open(const std::filesystem::path& file) {
+void Database::Open(const std::filesystem::path& file, std::size_t cacheKibibytes) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
     }
     connection = std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : absolute(file).string(),
                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, LOCK_WAIT_MS);
     RequireUsable(*connection);
-    connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -131072");
+    // A negative size is in kibibytes.
+    connection->exec(
+        fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -{}", cacheKibibytes));
     Transaction transaction(*this, true);
     Upgrade(*connection);
     transaction.Commit();

@@ -60,9 +60,12 @@ public:
         Database& db;
     };
 
-    /// Opens or creates the file; an empty path keeps everything in memory. Throws `std::runtime_error`, and leaves the
-    /// file as it is, when it is damaged, locked, another program's or a newer version's.
-    explicit Database(const std::filesystem::path& file);
+    static constexpr std::size_t SERVER_CACHE_KIBIBYTES = 128 * 1024;
+
+    /// Opens or creates the file; an empty path keeps everything in memory. Keeps at most `cacheKibibytes` of its pages
+    /// in memory. Throws `std::runtime_error`, and leaves the file as it is, when it is damaged, locked, another
+    /// program's or a newer version's.
+    explicit Database(const std::filesystem::path& file, std::size_t cacheKibibytes = SERVER_CACHE_KIBIBYTES);
     ~Database();
 
     template <class... Args>
@@ -93,7 +96,7 @@ public:
     }
 
 private:
-    void Open(const std::filesystem::path& file);
+    void Open(const std::filesystem::path& file, std::size_t cacheKibibytes);
     SQLite::Statement& Prepared(Sql sql);
     Id LastRowId() const;
 
