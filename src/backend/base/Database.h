@@ -65,7 +65,7 @@ public:
     /// Opens or creates the file; an empty path keeps everything in memory. Keeps at most `cacheKibibytes` of its pages
     /// in memory. Throws `std::runtime_error`, and leaves the file as it is, when it is damaged, locked, another
     /// program's or a newer version's.
-    explicit Database(const std::filesystem::path& file, std::size_t cacheKibibytes = SERVER_CACHE_KIBIBYTES);
+    Database(const std::filesystem::path& file, std::size_t cacheKibibytes);
     ~Database();
 
     template <class... Args>
