@@ -1,8 +1,11 @@
 #include <cstring>
+#include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include "engine/host/Pixels.h"
@@ -194,7 +197,7 @@ TEST(Pixels, AClearPixelBesideAVisibleOneTakesItsColourAndOnesFarOffStayAsTheyAr
     const Rgba blue{0, 0, 200, 80};
     const Rgba none{};
     // Six by five: a red pixel, and a blue one at the bottom right.
-    Pixels pixels{.width = 6, .height = 5, .data = std::vector<Rgba>(30)};
+    Pixels pixels{.width = 6, .height = 5, .data = decltype(Pixels::data)(30)};
     pixels.data[7] = red;
     pixels.data[29] = blue;
     pixels.BleedEdges();
@@ -208,6 +211,29 @@ TEST(Pixels, AClearPixelBesideAVisibleOneTakesItsColourAndOnesFarOffStayAsTheyAr
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(pixels.data[i], IsRgba(expected[i].r, expected[i].g, expected[i].b, expected[i].a)) << i;
     }
+}
+
+size_t ResidentBytes() {
+    size_t pages = 0;
+    size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(Pixels, APicturesSpaceGoesBackWhenAnotherThreadFreesIt) {
+    // Pictures of a small sprite's size, decoded on a thread that goes on to hold something after them, as a
+    // decoding thread does; they are freed on this one, as textures are made from them.
+    constexpr size_t PICTURES = 64;
+    constexpr size_t BYTES = 64 * 1024;
+    std::vector<Pixels> pictures(PICTURES);
+    std::unique_ptr<std::vector<char>> heldAfter;
+    std::thread([&] {
+        for (Pixels& pixels : pictures) pixels.data.resize(BYTES / sizeof(Rgba));
+        heldAfter = std::make_unique<std::vector<char>>(64, 'x');
+    }).join();
+    const size_t before = ResidentBytes();
+    pictures.clear();
+    EXPECT_LT(ResidentBytes() + PICTURES * BYTES * 3 / 4, before);
 }
 
 TEST(Picture, AJpegIsReducedWhileItIsDecoded) {

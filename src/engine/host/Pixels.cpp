@@ -3,17 +3,23 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include <jpeglib.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include "engine/base/Geometry.h"
 #include "engine/host/WholePng.h"
 
 namespace {
+
+/// Smaller blocks come from malloc: their holes are soon filled again, and a block of the system's costs a call each
+/// way.
+constexpr size_t SYSTEM_BLOCK_BYTES = 16 * 1024;
 
 /// Sums rows of pixels into squares of `factor` by `factor`, of which each becomes the mean pixel, in which clear ones
 /// do not count for the colour. It keeps one row of sums, so the picture is never held whole.
@@ -250,6 +256,18 @@ Picture Picture::Decode(std::string_view file, const std::function<int(int, int)
     picture.pixels = reader.reducer->Take();
     return picture;
 }
+
+void* TakeFromSystem(size_t bytes) {
+    if (bytes < SYSTEM_BLOCK_BYTES) return ::operator new(bytes);
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return block;
+}
+
+void GiveToSystem(void* block, size_t bytes) noexcept {
+    bytes < SYSTEM_BLOCK_BYTES ? ::operator delete(block) : static_cast<void>(munmap(block, bytes));
+}
+
 void Pixels::BleedEdges() {
     const int count = Count(data);
     // Most clear pixels of an atlas lie far from any visible one: marks those that have a visible neighbour, by

@@ -1,9 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
+
+/// Takes all but small blocks straight from the system and gives them straight back, so that a picture's space goes
+/// back as soon as it is freed. Pictures are decoded on one thread and freed on another: in malloc's heaps, the space
+/// of those freed stayed with the threads that decoded them, and their heaps grew from one match to the next.
+void* TakeFromSystem(size_t bytes);
+void GiveToSystem(void* block, size_t bytes) noexcept;
+
+template <class T>
+struct SystemAllocator {
+    using value_type = T;
+
+    SystemAllocator() = default;
+    template <class Other>
+    explicit SystemAllocator(const SystemAllocator<Other>& /*unused*/) noexcept {}
+
+    T* allocate(size_t count) { return static_cast<T*>(TakeFromSystem(count * sizeof(T))); }
+    void deallocate(T* block, size_t count) noexcept { GiveToSystem(block, count * sizeof(T)); }
+    friend bool operator==(const SystemAllocator&, const SystemAllocator&) = default;
+};
 
 /// A picture in memory, with straight alpha.
 struct Pixels {
@@ -21,7 +41,7 @@ struct Pixels {
 
     int width = 0;
     int height = 0;
-    std::vector<Rgba> data;
+    std::vector<Rgba, SystemAllocator<Rgba>> data;
 };
 
 /// A picture file's pixels, halved `level` times.

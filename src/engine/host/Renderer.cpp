@@ -18,8 +18,8 @@ constexpr SDL_Color CLEAR_COLOR{0x05, 0x02, 0x0f, 0xff};
 /// How far into a frame it may wait for sprites that it shows for the first time. A screen's first frame often takes
 /// that long to update and list, and then draws without them at once, leaving the rest of the frame to drawing.
 constexpr std::chrono::milliseconds ART_BUDGET{8};
-/// Pictures and textures of this size or more are given back to the system as soon as they are freed. At half of it,
-/// drawing slows down.
+/// Textures and other buffers of this size or more are given back to the system as soon as they are freed, as pictures
+/// are (`SystemAllocator`). At half of it, drawing slows down.
 constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
 
 Uint8 ToByte(float channel) {
@@ -27,7 +27,7 @@ Uint8 ToByte(float channel) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window& window) {
-    // Left to itself, malloc soon serves such buffers from its heap, where the space that pictures coming and going
+    // Left to itself, malloc soon serves such buffers from its heap, where the space that textures coming and going
     // leave behind stays with the process: tens of megabytes after a few screens.
     mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
