@@ -285,6 +285,9 @@ void OpeningScreens(benchmark::State& state) {
 }
 
 void MemoryOverAHundredMatches(benchmark::State& state) {
+    constexpr int MATCHES = 100;
+    // Each figure is the peak of this many matches.
+    constexpr int EACH = MATCHES / std::tuple_size_v<Figures>;
     const fs::path folder = TemporaryFolder();
     Figures figures{};
     for (auto _ : state) {
@@ -297,27 +300,23 @@ void MemoryOverAHundredMatches(benchmark::State& state) {
                 step();
                 if (++frame % 60 == 0) game.Render().Finish();
             };
-            // The peak of the first twenty matches beside that of the last twenty: the peak of all hundred would
-            // be higher than that of twenty even if nothing grew, since it is the highest of more frames.
+            // The peak of each twenty matches, read alone, so that they can be set side by side: the peak of more
+            // matches would be higher even if nothing grew, since it is the highest of more frames.
             Figures peaks{};
-            for (int match = 1; match <= 100; ++match) {
+            for (int match = 1; match <= MATCHES; ++match) {
                 PlayDuel(game);
                 game.Network().ForgetSent();  // The harness's, not the game's.
-                if (match == 20) peaks[0] = PeakMebibytes();
-                if (match == 80) {
-                    peaks[1] = PeakMebibytes();
-                    ForgetPeak();
-                }
+                if (match % EACH != 0) continue;
+                peaks[match / EACH - 1] = PeakMebibytes();
+                ForgetPeak();
             }
-            peaks[2] = PeakMebibytes();
-            peaks[1] = std::max(peaks[1], peaks[2]);
             return peaks;
         });
     }
     fs::remove_all(folder);
-    state.counters["after_20_MiB"] = figures[0];
-    state.counters["after_100_MiB"] = figures[1];
-    state.counters["last_20_MiB"] = figures[2];
+    for (int i = 0; i < Count(figures); ++i)
+        state.counters[Format("peak_{}_{}_MiB", i * EACH + 1, (i + 1) * EACH)] = figures[static_cast<size_t>(i)];
+    state.counters["all_MiB"] = std::ranges::max(figures);
     state.counters["bare_MiB"] = MeasureBareWindow()[2];
 }
 
