@@ -284,10 +284,12 @@ void OpeningScreens(benchmark::State& state) {
     fs::remove_all(shots);
 }
 
-void MemoryOverAHundredMatches(benchmark::State& state) {
-    constexpr int MATCHES = 100;
+/// Plays as many matches as its argument says: the goal is a hundred, and three hundred show whether what a hundred
+/// leave behind keeps growing.
+void MemoryOverMatches(benchmark::State& state) {
+    const auto matches = static_cast<int>(state.range(0));
     // Each figure is the peak of this many matches.
-    constexpr int EACH = MATCHES / std::tuple_size_v<Figures>;
+    const int each = matches / static_cast<int>(std::tuple_size_v<Figures>);
     const fs::path folder = TemporaryFolder();
     Figures figures{};
     for (auto _ : state) {
@@ -300,14 +302,14 @@ void MemoryOverAHundredMatches(benchmark::State& state) {
                 step();
                 if (++frame % 60 == 0) game.Render().Finish();
             };
-            // The peak of each twenty matches, read alone, so that they can be set side by side: the peak of more
+            // The peak of each fifth of the matches, read alone, so that they can be set side by side: the peak of more
             // matches would be higher even if nothing grew, since it is the highest of more frames.
             Figures peaks{};
-            for (int match = 1; match <= MATCHES; ++match) {
+            for (int match = 1; match <= matches; ++match) {
                 PlayDuel(game);
                 game.Network().ForgetSent();  // The harness's, not the game's.
-                if (match % EACH != 0) continue;
-                peaks[match / EACH - 1] = PeakMebibytes();
+                if (match % each != 0) continue;
+                peaks[static_cast<size_t>(match / each - 1)] = PeakMebibytes();
                 ForgetPeak();
             }
             return peaks;
@@ -315,7 +317,7 @@ void MemoryOverAHundredMatches(benchmark::State& state) {
     }
     fs::remove_all(folder);
     for (int i = 0; i < Count(figures); ++i)
-        state.counters[Format("peak_{}_{}_MiB", i * EACH + 1, (i + 1) * EACH)] = figures[static_cast<size_t>(i)];
+        state.counters[Format("peak_{}_{}_MiB", i * each + 1, (i + 1) * each)] = figures[static_cast<size_t>(i)];
     state.counters["all_MiB"] = std::ranges::max(figures);
     state.counters["bare_MiB"] = MeasureBareWindow()[2];
 }
@@ -483,7 +485,7 @@ void TapToAnswer(benchmark::State& state) {
 BENCHMARK(ReturningPlayersStart)->Iterations(5)->Unit(benchmark::kSecond);
 BENCHMARK(MatchFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(OpeningScreens)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(MemoryOverAHundredMatches)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(MemoryOverMatches)->Arg(100)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(TapToAnswer)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
