@@ -111,15 +111,15 @@ TEST_F(SceneTest, TweenStepsStartFromWhatTheyFind) {
 
 TEST_F(SceneTest, CompletingAllLetsCallbacksBeginNewTweens) {
     Node& node = Show("<Node/>");
-    node.Tween().ScaleTo(2, 5).Then([&] { node.Tween().RotateTo(90, 0.5f); });
+    node.Tween().ScaleTo(2, 5).Then([&] { node.Tween().FadeTo(0.25f, 0.5f); });
     node.Tween().Shake(50, 3);
     Step(5);
     Tweens::CompleteAll();
     EXPECT_EQ(node.Scale().x, 2);
     EXPECT_NEAR(node.AnchoredPosition().Length(), 0, 0.001);
-    EXPECT_EQ(node.Rotation(), 0);
+    EXPECT_EQ(node.Alpha(), 1);
     Step(30);
-    EXPECT_EQ(node.Rotation(), 90);
+    EXPECT_EQ(node.Alpha(), 0.25f);
 }
 
 TEST_F(SceneTest, EveryEaseRunsFromStartToEndWithoutAJump) {

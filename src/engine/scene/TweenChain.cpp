@@ -68,10 +68,6 @@ TweenChain TweenChain::ScaleTo(float scale, float seconds, Ease ease) {
     return ScaleTo({scale, scale}, seconds, ease);
 }
 
-TweenChain TweenChain::RotateTo(float degrees, float seconds, Ease ease) {
-    return Step(seconds, ease, Toward(degrees, &Node::Rotation, &Node::SetRotation));
-}
-
 TweenChain TweenChain::ColorTo(Color color, float seconds, Ease ease) {
     return Step(seconds, ease, Toward(color, &Node::GetColor, &Node::SetColor));
 }

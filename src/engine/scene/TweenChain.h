@@ -30,7 +30,6 @@ public:
     TweenChain JumpTo(Vec2 position, float height, int jumps, float seconds);
     TweenChain ScaleTo(Vec2 scale, float seconds, Ease ease = Ease::OUT_QUAD);
     TweenChain ScaleTo(float scale, float seconds, Ease ease = Ease::OUT_QUAD);
-    TweenChain RotateTo(float degrees, float seconds, Ease ease = Ease::OUT_QUAD);
     TweenChain ColorTo(Color color, float seconds, Ease ease = Ease::OUT_QUAD);
     /// To an `Alpha`.
     TweenChain FadeTo(float alpha, float seconds, Ease ease = Ease::OUT_QUAD);
