@@ -107,10 +107,6 @@ TweenChain TweenChain::On(Node& target) {
     return Change([&](TweenSequence& chain) { chain.target = &target; });
 }
 
-TweenChain TweenChain::Loop() {
-    return Change([](TweenSequence& chain) { chain.loops = true; });
-}
-
 TweenChain TweenChain::RealTime() {
     return Change([](TweenSequence& chain) { chain.isRealTime = true; });
 }

@@ -45,8 +45,6 @@ public:
     TweenChain With();
     /// Makes the following steps move another node.
     TweenChain On(Node& target);
-    /// Starts again at each end.
-    TweenChain Loop();
     /// Ignores the time scale.
     TweenChain RealTime();
 

@@ -17,10 +17,7 @@ void TweenSequence::Seek(float newTime) {
 
 void TweenSequence::Advance(float seconds) {
     Seek(time + seconds);
-    if (time + Clock::EPSILON < duration) return;
-    isOver = isOver || !loops;
-    time = std::clamp(time - duration, 0.0f, duration);
-    for (const auto& step : steps) step->isDone = false;
+    isOver = isOver || time + Clock::EPSILON >= duration;
 }
 
 void TweenSequence::Complete() {
@@ -41,9 +38,7 @@ std::vector<std::shared_ptr<TweenSequence>> Tweens::RunningOn(const Node& owner)
 }
 
 void Tweens::CompleteAll() {
-    for (const auto& sequence : std::vector(Instance().sequences)) {
-        if (!sequence->loops) sequence->Complete();
-    }
+    for (const auto& sequence : std::vector(Instance().sequences)) sequence->Complete();
 }
 
 void Tweens::Advance() {

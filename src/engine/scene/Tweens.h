@@ -30,7 +30,6 @@ struct TweenSequence {
     float duration = 0;
     float time = 0;
     bool joinsPrevious = false;
-    bool loops = false;
     bool isRealTime = false;
     bool isOver = false;
 };
@@ -38,7 +37,7 @@ struct TweenSequence {
 /// Runs every tween chain.
 class Tweens : public Singleton<Tweens> {
 public:
-    /// Completes the chains that are running, endless ones apart. Those that their callbacks begin run on.
+    /// Completes the chains that are running. Those that their callbacks begin run on.
     static void CompleteAll();
 
     std::shared_ptr<TweenSequence> Begin(Node& owner);
