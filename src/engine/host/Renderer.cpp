@@ -21,6 +21,10 @@ constexpr std::chrono::milliseconds ART_BUDGET{8};
 /// Textures and other buffers of this size or more are given back to the system as soon as they are freed, as pictures
 /// are (`SystemAllocator`). At half of it, drawing slows down.
 constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
+/// The glyph atlas's texture holds only its top rows at first, and is made taller as the glyphs fill them: a window of
+/// 540 x 960 needs about 400 rows, one of 1080 x 1920 about 1200. Made whole at once, it took a returning player's
+/// start 12 ms more.
+constexpr int FIRST_GLYPH_ROWS = 512;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255));
@@ -43,6 +47,8 @@ struct Renderer::State {
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Textures textures;
     TexturePtr glyphs;
+    /// How many of the atlas's rows the texture has.
+    int glyphRows = 0;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     /// Where each batch's indices begin.
@@ -53,7 +59,7 @@ struct Renderer::State {
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
     /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
     void WarmUp() {
-        glyphs = CreateTexture(*renderer, Fonts::ATLAS_SIZE, Fonts::ATLAS_SIZE);
+        MakeGlyphs(FIRST_GLYPH_ROWS);
         const TexturePtr pixel = CreateTexture(*renderer, 1, 1);
         const Vec2 size = Size();
         const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
@@ -82,9 +88,25 @@ struct Renderer::State {
         SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     }
 
+    /// Leaves the texture as it was if a taller one cannot be made.
+    void MakeGlyphs(int rows) {
+        TexturePtr texture = CreateTexture(*renderer, Fonts::ATLAS_SIZE, rows);
+        if (!texture) return;
+        glyphs = std::move(texture);
+        glyphRows = rows;
+    }
+
     void UploadGlyphs() {
         constexpr int SIZE = Fonts::ATLAS_SIZE;
-        const auto [first, end] = Fonts::Instance().TakeChangedRows();
+        auto [first, end] = Fonts::Instance().TakeChangedRows();
+        if (end > glyphRows) {
+            const int had = glyphRows;
+            MakeGlyphs(std::min(std::max(2 * glyphRows, end), SIZE));
+            // A new texture has none of the glyphs yet. They are packed from the top down, so all of them lie above
+            // the last row changed.
+            if (glyphRows > had) first = 0;
+            end = std::min(end, glyphRows);
+        }
         if (first >= end) return;
         const auto& atlas = Fonts::Instance().Atlas();
         std::vector<Pixels::Rgba> rows(static_cast<size_t>(end - first) * SIZE);
@@ -103,6 +125,11 @@ struct Renderer::State {
         int first = Count(list.batches) - 1;
         while (first > 0 && !(list.batches[first].coversCanvas && IsOpaque(list.batches[first].material))) --first;
         return first;
+    }
+
+    /// A glyph's place is given in the whole atlas, of which the texture may hold only the top.
+    Rect GlyphsPlace() const {
+        return {{0, 0}, {1, static_cast<float>(Fonts::ATLAS_SIZE) / static_cast<float>(std::max(glyphRows, 1))}};
     }
 
     /// Null for plain colour.
@@ -142,7 +169,7 @@ struct Renderer::State {
         bool isOpaque = IsOpaque(material);
         for (const auto& [group, batch] : batches) {
             const DrawList::Material& own = list.batches[batch].material;
-            const Rect place = own.sprite ? textures.Of(own).uv : Painter::WHOLE;
+            const Rect place = own.sprite ? textures.Of(own).uv : own.isGlyphs ? GlyphsPlace() : Painter::WHOLE;
             const std::span batchIndices(&list.indices[starts[batch]], list.batches[batch].indexCount);
             const int firstVertex = batchIndices.front();
             for (const int index : batchIndices) indices.push_back(index - firstVertex + Count(vertices));
