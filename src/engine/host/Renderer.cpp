@@ -21,10 +21,14 @@ constexpr std::chrono::milliseconds ART_BUDGET{8};
 /// Textures and other buffers of this size or more are given back to the system as soon as they are freed, as pictures
 /// are (`SystemAllocator`). At half of it, drawing slows down.
 constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
-/// The glyph atlas's texture holds only its top rows at first, and is made taller as the glyphs fill them: a window of
-/// 540 x 960 needs about 400 rows, one of 1080 x 1920 about 1200. Made whole at once, it took a returning player's
-/// start 12 ms more.
-constexpr int FIRST_GLYPH_ROWS = 512;
+/// The glyph atlas's texture holds only its top rows at first, as many as this share of the window's height, and is
+/// made a step taller whenever the glyphs fill it. The gallery's screens take up to 0.54 of a window 960 pixels high
+/// and 0.63 of one 1920 high, but the atlas keeps the glyphs of all screens shown until it is full, so a long play
+/// takes more. Made whole at once, the texture took a returning player's start about 6 ms more.
+constexpr float FIRST_GLYPH_ROWS_PER_PIXEL = 0.8f;
+constexpr int GLYPH_ROWS_STEP = 256;
+/// The atlas's rows are uploaded this many at a time, so that growing the texture needs no copy of the whole.
+constexpr int GLYPH_UPLOAD_ROWS = 64;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255));
@@ -59,9 +63,9 @@ struct Renderer::State {
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
     /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
     void WarmUp() {
-        MakeGlyphs(FIRST_GLYPH_ROWS);
-        const TexturePtr pixel = CreateTexture(*renderer, 1, 1);
         const Vec2 size = Size();
+        MakeGlyphs(RoundToInt(size.y * FIRST_GLYPH_ROWS_PER_PIXEL));
+        const TexturePtr pixel = CreateTexture(*renderer, 1, 1);
         const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
                                                  {{size.x, 0}, {255, 255, 255, 255}, {1, 0}},
                                                  {{0, size.y}, {255, 255, 255, 255}, {0, 1}},
@@ -88,32 +92,35 @@ struct Renderer::State {
         SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     }
 
-    /// Leaves the texture as it was if a taller one cannot be made.
+    /// Empty: its glyphs are to be uploaded again.
     void MakeGlyphs(int rows) {
-        TexturePtr texture = CreateTexture(*renderer, Fonts::ATLAS_SIZE, rows);
-        if (!texture) return;
-        glyphs = std::move(texture);
-        glyphRows = rows;
+        // The old texture goes first, so that the two are never held at once.
+        glyphs = nullptr;
+        glyphRows = std::min(rows, Fonts::ATLAS_SIZE);
+        glyphs = CreateTexture(*renderer, Fonts::ATLAS_SIZE, glyphRows);
+        if (!glyphs) glyphRows = 0;
     }
 
     void UploadGlyphs() {
         constexpr int SIZE = Fonts::ATLAS_SIZE;
         auto [first, end] = Fonts::Instance().TakeChangedRows();
         if (end > glyphRows) {
-            const int had = glyphRows;
-            MakeGlyphs(std::min(std::max(2 * glyphRows, end), SIZE));
-            // A new texture has none of the glyphs yet. They are packed from the top down, so all of them lie above
-            // the last row changed.
-            if (glyphRows > had) first = 0;
+            MakeGlyphs(std::max(glyphRows + GLYPH_ROWS_STEP, end));
+            // Glyphs are packed from the top down, so all of them lie above the last row changed.
+            first = 0;
             end = std::min(end, glyphRows);
         }
-        if (first >= end) return;
+        if (!glyphs) return;
         const auto& atlas = Fonts::Instance().Atlas();
-        std::vector<Pixels::Rgba> rows(static_cast<size_t>(end - first) * SIZE);
-        for (size_t i = 0; i < rows.size(); ++i)
-            rows[i] = {255, 255, 255, atlas[static_cast<size_t>(first) * SIZE + i]};
-        const SDL_Rect area{0, first, SIZE, end - first};
-        SDL_UpdateTexture(glyphs.get(), &area, rows.data(), SIZE * 4);
+        std::vector<Pixels::Rgba> rows;
+        for (int from = first; from < end; from += GLYPH_UPLOAD_ROWS) {
+            const int count = std::min(GLYPH_UPLOAD_ROWS, end - from);
+            rows.resize(static_cast<size_t>(count) * SIZE);
+            for (size_t i = 0; i < rows.size(); ++i)
+                rows[i] = {255, 255, 255, atlas[static_cast<size_t>(from) * SIZE + i]};
+            const SDL_Rect area{0, from, SIZE, count};
+            SDL_UpdateTexture(glyphs.get(), &area, rows.data(), SIZE * 4);
+        }
     }
 
     bool IsOpaque(const DrawList::Material& material) const {
