@@ -22,9 +22,9 @@ constexpr std::chrono::milliseconds ART_BUDGET{8};
 /// are (`SystemAllocator`). At half of it, drawing slows down.
 constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
 /// The glyph atlas's texture holds only its top rows at first, as many as this share of the window's height, and is
-/// made a step taller whenever the glyphs fill it. The gallery's screens take up to 0.54 of a window 960 pixels high
-/// and 0.63 of one 1920 high, but the atlas keeps the glyphs of all screens shown until it is full, so a long play
-/// takes more. Made whole at once, the texture took a returning player's start about 6 ms more.
+/// made a step taller whenever the glyphs fill it. At 540 x 960 the gallery's screens take more than 512 rows and
+/// fewer than 768, but the atlas keeps the glyphs of all screens shown until it is full, so a long play takes more.
+/// Made whole at once, the texture took a returning player's start about 6 ms more.
 constexpr float FIRST_GLYPH_ROWS_PER_PIXEL = 0.8f;
 constexpr int GLYPH_ROWS_STEP = 256;
 /// The atlas's rows are uploaded this many at a time, so that growing the texture needs no copy of the whole.
