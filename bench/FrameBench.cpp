@@ -189,11 +189,13 @@ void MatchFrames(benchmark::State& state) {
             std::vector<double> updates;
             std::vector<double> draws;
             game.aroundFrame = [&](const Action& step) {
+                // As a real frame does, the list is made once and then drawn.
+                const DrawList* list = nullptr;
                 const double update = Milliseconds([&] {
                     step();
-                    game.GetGame().Draw();
+                    list = &game.GetGame().Draw();
                 });
-                const double draw = Milliseconds([&] { game.Render().Finish(); });
+                const double draw = Milliseconds([&] { game.Render(*list).Finish(); });
                 if (!GamePlay::Instance().IsRunning()) return;
                 updates.push_back(update);
                 draws.push_back(draw);

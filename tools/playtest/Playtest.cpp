@@ -222,15 +222,19 @@ void Playtest::Back() {
 }
 
 Renderer& Playtest::Render(bool waitsForArt) {
+    return Render(game->Draw(), waitsForArt);
+}
+
+Renderer& Playtest::Render(const DrawList& list, bool waitsForArt) {
     if (!window) {
         window = std::make_unique<Window>(options.size);
         window->OpenRenderer();
     }
     Renderer& renderer = window->GetRenderer();
     if (waitsForArt)
-        renderer.DrawWithAllArt(game->Draw());
+        renderer.DrawWithAllArt(list);
     else
-        renderer.Draw(game->Draw(), Renderer::ArtDeadline(frameStart));
+        renderer.Draw(list, Renderer::ArtDeadline(frameStart));
     return renderer;
 }
 

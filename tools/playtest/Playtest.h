@@ -14,6 +14,7 @@
 #include "platform/FaultyTransport.h"
 
 class Game;
+struct DrawList;
 class Renderer;
 class Window;
 struct InputEvent;
@@ -97,6 +98,8 @@ public:
 
     /// Puts the present frame on a window that nobody sees, waiting for new art as a real frame would, or for all.
     Renderer& Render(bool waitsForArt = false);
+    /// The same for the draw list that the game has made already this frame.
+    Renderer& Render(const DrawList& list, bool waitsForArt = false);
     /// Whether that window has been made since the last start.
     bool HasWindow() const { return window != nullptr; }
 
