@@ -2,6 +2,7 @@
 // least a game could. Everything is drawn at 540 x 960 by whatever OpenGL the machine has without a display.
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -41,6 +42,39 @@ double ThreadMilliseconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
+
+/// The share of the machine's time that its host gave to others, since it was made: a virtual machine's neighbours
+/// make its frames uneven, and no baseline run at another moment shows that.
+class StolenTime {
+public:
+    StolenTime() : start(Read()) {}
+
+    double Percent() const {
+        const auto [steal, total] = Read();
+        return total > start.second
+                   ? 100.0 * static_cast<double>(steal - start.first) / static_cast<double>(total - start.second)
+                   : 0;
+    }
+
+private:
+    /// The stolen ticks and all ticks, of all cores.
+    static std::pair<std::int64_t, std::int64_t> Read() {
+        std::ifstream stat("/proc/stat");
+        std::string name;
+        stat >> name;
+        std::int64_t steal = 0;
+        std::int64_t total = 0;
+        std::int64_t ticks = 0;
+        // user, nice, system, idle, iowait, irq, softirq and steal; the guests that follow are counted in user.
+        for (int field = 0; field < 8 && stat >> ticks; ++field) {
+            total += ticks;
+            if (field == 7) steal = ticks;
+        }
+        return {steal, total};
+    }
+
+    std::pair<std::int64_t, std::int64_t> start;
+};
 
 double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
@@ -124,12 +158,13 @@ private:
     SDL_Texture* sprite = nullptr;
 };
 
-/// The time to the first frame, the median frame of 250 sprites, the peak memory, and the 99th percentile frame.
-Figures MeasureBareWindow() {
-    return Isolated([] {
+/// The time to the first frame, the median frame of 250 sprites, the peak memory, and the 99th percentile frame, over
+/// `frameCount` frames: as many as those compared with it, so that both percentiles stand on as many frames.
+Figures MeasureBareWindow(int frameCount = 200) {
+    return Isolated([frameCount] {
         std::optional<BareWindow> window;
         const double start = Milliseconds([&] { window.emplace().Draw(0); });
-        std::vector<double> frames(200);
+        std::vector<double> frames(static_cast<size_t>(frameCount));
         for (double& frame : frames) frame = Milliseconds([&] { window->Draw(250); });
         return Figures{start, Percentile(frames, 0.5), PeakMebibytes(), Percentile(frames, 0.99)};
     });
@@ -168,6 +203,7 @@ double StartToMainMenu(const fs::path& folder) {
 
 void ReturningPlayersStart(benchmark::State& state) {
     const VeteransFolder veteran;
+    const StolenTime stolen;
     // A returning player's window has been opened before, and a start keeps what the next needs to know.
     StartToMainMenu(veteran.path);
     std::vector<double> bare;
@@ -178,9 +214,11 @@ void ReturningPlayersStart(benchmark::State& state) {
     }
     state.counters["game_ms"] = Percentile(starts, 0.5);
     state.counters["bare_ms"] = Percentile(bare, 0.5);
+    state.counters["stolen_percent"] = stolen.Percent();
 }
 
 void MatchFrames(benchmark::State& state) {
+    const StolenTime stolen;
     Figures figures{};
     for (auto _ : state) {
         figures = Isolated([] {
@@ -201,16 +239,19 @@ void MatchFrames(benchmark::State& state) {
                 draws.push_back(draw);
             };
             PlayDuel(game);
-            return Figures{Percentile(updates, 0.99), Percentile(draws, 0.99), Percentile(draws, 0.5)};
+            return Figures{Percentile(updates, 0.99), Percentile(draws, 0.99), Percentile(draws, 0.5),
+                           static_cast<double>(draws.size())};
         });
     }
     state.counters["update_p99_ms"] = figures[0];
     state.counters["drawn_p99_ms"] = figures[1];
     state.counters["drawn_median_ms"] = figures[2];
-    const Figures bare = MeasureBareWindow();
+    const Figures bare = MeasureBareWindow(static_cast<int>(figures[3]));
+    state.counters["frames"] = figures[3];
     state.counters["bare_ms"] = bare[1];
     // The machine's own unevenness, for reading the 99th percentile.
     state.counters["bare_p99_ms"] = bare[3];
+    state.counters["stolen_percent"] = stolen.Percent();
 }
 
 /// A gallery script's first line may give the harness options: here only those that the scripts use.
@@ -255,6 +296,7 @@ Figures MeasureOpenings(const std::string& script) {
 
 /// Follows the gallery's scripts, which open every screen.
 void OpeningScreens(benchmark::State& state) {
+    const StolenTime stolen;
     const fs::path start = fs::current_path();
     const fs::path shots = TemporaryFolder();
     fs::create_directories(shots);
@@ -282,6 +324,7 @@ void OpeningScreens(benchmark::State& state) {
     state.counters["longest_cpu_ms"] = total[4];
     // No baseline, but it tells how busy the machine was.
     state.counters["bare_ms"] = MeasureBareWindow()[1];
+    state.counters["stolen_percent"] = stolen.Percent();
     fs::current_path(start);
     fs::remove_all(shots);
 }
