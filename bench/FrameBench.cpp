@@ -1,11 +1,13 @@
 // How fast the game starts and draws and how much memory it takes, each beside a bare SDL program that does the
 // least a game could. Everything is drawn at 540 x 960 by whatever OpenGL the machine has without a display.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <ranges>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -287,6 +289,9 @@ Figures MeasureOpenings(const std::string& script) {
         framesSinceChange = now != std::exchange(stack, now) ? 0 : framesSinceChange + 1;
         if (framesSinceChange >= 10) return;
         frame += Milliseconds([&] { game.Render().Finish(); });
+        // Which screen it was is what one needs to find out why.
+        if (frame > 33 && !now.empty())
+            std::cerr << Format("{:.1f} ms, {} frames after {} opened\n", frame, framesSinceChange, now.back());
         figures = {std::max(figures[0], frame), figures[1] + (frame > 33), figures[2] + (framesSinceChange == 0), 0,
                    std::max(figures[4], ThreadMilliseconds() - start)};
     };
@@ -443,33 +448,61 @@ std::vector<Node*> ShownTiles(Node& node, std::vector<Node*> tiles = {}) {
     return tiles;
 }
 
-/// Presses a node once it keeps still, and counts the frames, and the time from the press to the end of the frame,
-/// until it looks different. Nothing is counted when it would not keep still.
-std::optional<std::pair<int, double>> TimeToAnswer(WindowedGame& game, Node& node, bool isTap) {
+/// What a press came to: the frames until the node looked different, and the time from the press to the end of that
+/// frame; or more frames than are waited for, and no time, when it never did.
+struct Answer {
+    int frames = 0;
+    std::optional<double> milliseconds;
+};
+
+/// How many pixels differ between two reads of the same node.
+size_t ChangedPixels(const std::vector<Uint32>& before, const std::vector<Uint32>& now) {
+    if (before.size() != now.size()) return std::max(before.size(), now.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < now.size(); ++i) changed += before[i] != now[i] ? 1 : 0;
+    return changed;
+}
+
+/// Presses a node and lets it go away from it, or taps it, once it keeps still. A node that moves of itself (a shine,
+/// a pulse) and never keeps still is watched instead: only a frame that changes more than twice as many of its pixels
+/// as its own motion did answers.
+std::optional<Answer> TimeToAnswer(WindowedGame& game, Node& node, bool isTap) {
     constexpr int STILL_FRAMES = 3;
+    constexpr int PATIENCE_FRAMES = 60;
+    constexpr int WATCHED_FRAMES = 30;
     constexpr int MOST_FRAMES = 30;
     const Vec2 center = node.CanvasRect().Center();
     const Weak<Node> target = &node;
-    constexpr int PATIENCE_FRAMES = 60;
     auto before = game.PixelsOf(node);
-    for (int still = 0, frames = 0; still < STILL_FRAMES; ++frames) {
+    std::vector<size_t> changes;
+    bool isStill = false;
+    while (!isStill && changes.size() < PATIENCE_FRAMES) {
         game.RunFrame();
-        if (!target || frames > PATIENCE_FRAMES) return std::nullopt;
+        if (!target) return std::nullopt;
         auto now = game.PixelsOf(*target);
-        still = now == before ? still + 1 : 0;
+        changes.push_back(ChangedPixels(before, now));
         before = std::move(now);
+        isStill = changes.size() >= STILL_FRAMES &&
+                  std::ranges::all_of(changes | std::views::drop(changes.size() - STILL_FRAMES),
+                                      [](size_t changed) { return changed == 0; });
     }
+    const size_t ownMotion =
+        isStill ? 0 : std::ranges::max(changes | std::views::drop(PATIENCE_FRAMES - WATCHED_FRAMES));
+    // A node that keeps changing most of itself could not show an answer.
+    if (ownMotion * 4 > before.size()) return std::nullopt;
     const auto start = std::chrono::steady_clock::now();
     WindowedGame::Push(SDL_MOUSEBUTTONDOWN, center);
     if (isTap) WindowedGame::Push(SDL_MOUSEBUTTONUP, center);
-    std::optional<std::pair<int, double>> answer;
-    for (int frames = 1; frames <= MOST_FRAMES && !answer; ++frames) {
+    Answer answer{MOST_FRAMES + 1};
+    for (int frames = 1; frames <= MOST_FRAMES && !answer.milliseconds; ++frames) {
         game.RunFrame();
         // What the press drew is read back before the time is taken, as a screen would show it.
-        if (!target || game.PixelsOf(*target) != before) {
+        auto now = target ? game.PixelsOf(*target) : std::vector<Uint32>{};
+        if (!target || ChangedPixels(before, now) > 2 * ownMotion) {
             answer = {frames,
                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
         }
+        before = std::move(now);
     }
     // A press is let go away from what it pressed, which is no click.
     if (!isTap) WindowedGame::Push(SDL_MOUSEBUTTONUP, {0, 0});
@@ -477,7 +510,8 @@ std::optional<std::pair<int, double>> TimeToAnswer(WindowedGame& game, Node& nod
     return answer;
 }
 
-/// From a real mouse press to the first drawn frame that answers it: the main menu's buttons, and a match's tiles.
+/// From a real mouse press to the first drawn frame that answers it: the main menu's buttons and tabs, and a match's
+/// tiles. `most_frames` is more than 30 if one never answered.
 void TapToAnswer(benchmark::State& state) {
     const VeteransFolder veteran;
     Figures figures{};
@@ -492,18 +526,31 @@ void TapToAnswer(benchmark::State& state) {
                 game.RunFrame();
             }
             // Lets the menu's entrance end.
-            for (int i = 0; i < 120; ++i) game.RunFrame();
+            const auto settle = [&] {
+                for (int i = 0; i < 120; ++i) game.RunFrame();
+            };
+            settle();
             std::vector<int> frames;
             std::vector<double> times;
-            const auto record = [&](const std::optional<std::pair<int, double>>& answer) {
+            const auto record = [&](const std::optional<Answer>& answer) {
                 if (!answer) return;
-                frames.push_back(answer->first);
-                times.push_back(answer->second);
+                frames.push_back(answer->frames);
+                if (answer->milliseconds) times.push_back(*answer->milliseconds);
             };
-            for (const char* id : {"btnSquad", "btnShop", "btnTower", "btnParty", "btnDossier", "btnNotebook", "btnAfk",
-                                   "btnStory", "btnMessenger", "playerIcon", "btnPlay"}) {
+            for (const char* id : {"btnTower", "btnParty", "btnDossier", "btnNotebook", "btnAfk", "btnStory",
+                                   "btnMessenger", "playerIcon", "btnPlay"}) {
                 if (Node* button = FindTappable(Scene::Instance().Root(), id))
                     record(TimeToAnswer(game, *button, false));
+            }
+            // A tab answers a tap, not a press; then the menu's own tab is tapped again.
+            for (const char* id : {"btnAlbum", "btnSquad", "btnProgress", "btnShop"}) {
+                Node* tab = FindTappable(Scene::Instance().Root(), id);
+                if (!tab) continue;
+                record(TimeToAnswer(game, *tab, true));
+                const Vec2 home = FindTappable(Scene::Instance().Root(), "btnMain")->CanvasRect().Center();
+                WindowedGame::Push(SDL_MOUSEBUTTONDOWN, home);
+                WindowedGame::Push(SDL_MOUSEBUTTONUP, home);
+                settle();
             }
             const auto buttons = static_cast<double>(frames.size());
             const Vec2 play = FindTappable(Scene::Instance().Root(), "btnPlay")->CanvasRect().Center();
@@ -515,7 +562,7 @@ void TapToAnswer(benchmark::State& state) {
                 if (tiles.empty()) break;
                 record(TimeToAnswer(game, *tiles[static_cast<size_t>(i * 7) % tiles.size()], true));
             }
-            if (frames.empty()) throw std::runtime_error("nothing answered");
+            if (times.empty()) throw std::runtime_error("nothing answered");
             return Figures{static_cast<double>(std::ranges::max(frames)), Percentile(times, 0.5),
                            std::ranges::max(times), buttons, static_cast<double>(frames.size()) - buttons};
         });
