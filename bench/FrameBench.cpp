@@ -483,11 +483,9 @@ std::optional<Answer> TimeToAnswer(WindowedGame& game, Node& node, bool isTap) {
         changes.push_back(ChangedPixels(before, now));
         before = std::move(now);
         isStill = changes.size() >= STILL_FRAMES &&
-                  std::ranges::all_of(changes | std::views::drop(changes.size() - STILL_FRAMES),
-                                      [](size_t changed) { return changed == 0; });
+                  std::all_of(changes.end() - STILL_FRAMES, changes.end(), [](size_t changed) { return changed == 0; });
     }
-    const size_t ownMotion =
-        isStill ? 0 : std::ranges::max(changes | std::views::drop(PATIENCE_FRAMES - WATCHED_FRAMES));
+    const size_t ownMotion = isStill ? 0 : *std::max_element(changes.end() - WATCHED_FRAMES, changes.end());
     // A node that keeps changing most of itself could not show an answer.
     if (ownMotion * 4 > before.size()) return std::nullopt;
     const auto start = std::chrono::steady_clock::now();
