@@ -41,13 +41,16 @@ public:
     /// Takes the rows from the top down, of four bytes a pixel.
     void Add(const std::uint8_t* row) {
         for (int x = 0; Sum & sum : sums) {
+            // Summed apart from the row's bytes, which could otherwise be the sums, so that these stay in registers.
+            Sum total = sum;
             for (const int end = std::min(fullWidth, x + factor); x < end; ++x, row += 4) {
                 const int weight = row[3];
-                sum.r += row[0] * weight;
-                sum.g += row[1] * weight;
-                sum.b += row[2] * weight;
-                sum.alpha += weight;
+                total.r += row[0] * weight;
+                total.g += row[1] * weight;
+                total.b += row[2] * weight;
+                total.alpha += weight;
             }
+            sum = total;
         }
         if (++rows % factor == 0 || rows == fullHeight) EmitRow();
     }

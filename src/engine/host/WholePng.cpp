@@ -60,6 +60,42 @@ void UnfilterPaeth(std::uint8_t* row, const std::uint8_t* above, int pixels) {
     }
 }
 
+/// Undoes the filter that predicts each byte by the one above it, sixteen at once.
+void UnfilterUp(std::uint8_t* row, const std::uint8_t* above, size_t bytes) {
+    using Block [[gnu::vector_size(16)]] = std::uint8_t;
+    size_t i = 0;
+    for (; i + sizeof(Block) <= bytes; i += sizeof(Block)) {
+        Block here;
+        Block up;
+        std::memcpy(&here, row + i, sizeof here);
+        std::memcpy(&up, above + i, sizeof up);
+        here += up;
+        std::memcpy(row + i, &here, sizeof here);
+    }
+    for (; i < bytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+}
+
+/// Undoes the filter that predicts each byte by the one to its left, four channels at once.
+void UnfilterSub(std::uint8_t* row, int pixels) {
+    PixelBytes left{};
+    for (int i = 0; i < pixels; ++i, row += 4) {
+        PixelBytes bytes;
+        std::memcpy(&bytes, row, sizeof bytes);
+        left += bytes;
+        std::memcpy(row, &left, sizeof left);
+    }
+}
+
+/// Undoes the filter that predicts each byte by the mean of the ones to its left and above, four channels at once.
+void UnfilterAverage(std::uint8_t* row, const std::uint8_t* above, int pixels) {
+    Lanes left{};
+    for (int i = 0; i < pixels; ++i, row += 4, above += 4) {
+        left = (Widen(row) + ((left + Widen(above)) >> 1)) & 0xff;
+        const PixelBytes bytes = __builtin_convertvector(left, PixelBytes);
+        std::memcpy(row, &bytes, sizeof bytes);
+    }
+}
+
 }  // namespace
 
 std::optional<WholePng> WholePng::Read(std::string_view file) {
@@ -119,22 +155,12 @@ void WholePng::Unfilter(std::uint8_t* filtered, const std::uint8_t* above) const
     // The first row is filtered as though a row of zeros lay above it.
     static constexpr std::array<std::uint8_t, MAX_SIDE * 4> NOTHING_ABOVE{};
     if (!above) above = NOTHING_ABOVE.data();
-    constexpr int LEFT = 4;
     std::uint8_t* row = filtered + 1;
-    const int length = static_cast<int>(Stride());
-    const auto add = [&](int i, int prediction) { row[i] = static_cast<std::uint8_t>(row[i] + prediction); };
     switch (filtered[0]) {
         case 0: return;
-        case 1:
-            for (int i = LEFT; i < length; ++i) add(i, row[i - LEFT]);
-            return;
-        case 2:
-            for (int i = 0; i < length; ++i) add(i, above[i]);
-            return;
-        case 3:
-            for (int i = 0; i < LEFT; ++i) add(i, above[i] >> 1);
-            for (int i = LEFT; i < length; ++i) add(i, (row[i - LEFT] + above[i]) >> 1);
-            return;
+        case 1: UnfilterSub(row, width); return;
+        case 2: UnfilterUp(row, above, Stride()); return;
+        case 3: UnfilterAverage(row, above, width); return;
         case 4: UnfilterPaeth(row, above, width); return;
         default: Damaged("a row's filter");
     }
