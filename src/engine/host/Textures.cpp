@@ -41,6 +41,11 @@ constexpr int MAX_PAGES = 4;
 constexpr int CELL_SIZE = 16;
 constexpr int MAX_PAGED_SIZE = 256;
 constexpr int PAGE_BORDER = 2;
+/// The large texture is made larger than its first sprite by this share each way, so that others somewhat larger
+/// fit; it holds at most this many screenfuls of the window's pixels, so that a picture far larger than a hero, which
+/// a screen shows once, does not keep its size.
+constexpr float LARGE_SLACK = 0.0625f;
+constexpr size_t MAX_LARGE_SCREENS = 3;
 
 template <class T>
 bool IsReady(const std::future<T>& loading) {
@@ -68,7 +73,7 @@ Textures::Key Textures::KeyOf(const DrawList::Material& material) {
 
 void Textures::Prepare(const DrawList& list, Moment deadline) {
     ++frame;
-    const size_t screenful = 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y);
+    screenful = 4 * static_cast<size_t>(list.canvas.size.x * list.canvas.size.y);
     const size_t budget = BUDGET_SCREENS * screenful;
     inFlight.SetLimit(IN_FLIGHT_SCREENS * screenful);
     const double now = Clock::RealNow();
@@ -226,7 +231,9 @@ void Textures::Upload(Entry& entry, const Decoded& decoded) {
     const Pixels& pixels = decoded.pixels;
     Free(entry);
     entry.uv = Painter::WHOLE;
-    if (pixels.data.empty() || decoded.isOpaque || !PlaceOnPage(entry, pixels)) {
+    const bool isPlaced =
+        !pixels.data.empty() && !decoded.isOpaque && (PlaceOnLarge(entry, pixels) || PlaceOnPage(entry, pixels));
+    if (!isPlaced) {
         entry.own = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
         if (entry.own) SDL_UpdateTexture(entry.own.get(), nullptr, pixels.data.data(), pixels.width * 4);
         entry.texture = entry.own.get();
@@ -276,7 +283,62 @@ bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
     return true;
 }
 
+bool Textures::PlaceOnLarge(Entry& entry, const Pixels& pixels) {
+    if (pixels.data.size() * sizeof(Pixels::Rgba) <= screenful) return false;
+    const Vec2i bordered{pixels.width + PAGE_BORDER, pixels.height + PAGE_BORDER};
+    const auto fits = [&](const Large& large) { return bordered.x <= large.size.x && bordered.y <= large.size.y; };
+    // One that it fits, or else the largest, made larger.
+    Large* chosen = nullptr;
+    for (Large& large : larges) {
+        if (large.holder) continue;
+        if (!chosen || (fits(large) && !fits(*chosen)) ||
+            (fits(large) == fits(*chosen) && large.size.x * large.size.y > chosen->size.x * chosen->size.y))
+            chosen = &large;
+    }
+    if (!chosen) return false;
+    Large& large = *chosen;
+    if (!fits(large)) {
+        const auto slack = [](int size) { return size + CeilToInt(static_cast<float>(size) * LARGE_SLACK); };
+        const Vec2i size{std::max(large.size.x, slack(bordered.x)), std::max(large.size.y, slack(bordered.y))};
+        if (4 * static_cast<size_t>(size.x) * static_cast<size_t>(size.y) > MAX_LARGE_SCREENS * screenful) return false;
+        // The old one goes first, so that the two are never held at once.
+        large.texture = nullptr;
+        large.size = size;
+        large.texture = CreateTexture(renderer, large.size.x, large.size.y);
+        if (!large.texture) {
+            large.size = {};
+            return false;
+        }
+    }
+    const SDL_Rect whole{0, 0, pixels.width, pixels.height};
+    SDL_UpdateTexture(large.texture.get(), &whole, pixels.data.data(), pixels.width * 4);
+    // What lies beyond the sprite's last column and row is whatever the sprite before left there.
+    std::vector<Pixels::Rgba> edge;
+    edge.reserve(static_cast<size_t>(std::max(bordered.x, pixels.height)) * PAGE_BORDER);
+    for (int y = 0; y < pixels.height; ++y)
+        edge.insert(edge.end(), PAGE_BORDER, pixels.data[static_cast<size_t>(y + 1) * pixels.width - 1]);
+    const SDL_Rect right{pixels.width, 0, PAGE_BORDER, pixels.height};
+    SDL_UpdateTexture(large.texture.get(), &right, edge.data(), PAGE_BORDER * 4);
+    edge.clear();
+    const auto last = pixels.data.end() - pixels.width;
+    for (int row = 0; row < PAGE_BORDER; ++row) {
+        edge.insert(edge.end(), last, pixels.data.end());
+        edge.insert(edge.end(), PAGE_BORDER, pixels.data.back());
+    }
+    const SDL_Rect below{0, pixels.height, bordered.x, PAGE_BORDER};
+    SDL_UpdateTexture(large.texture.get(), &below, edge.data(), bordered.x * 4);
+    large.holder = &entry;
+    entry.texture = large.texture.get();
+    entry.uv = {{0, 0},
+                {static_cast<float>(pixels.width) / static_cast<float>(large.size.x),
+                 static_cast<float>(pixels.height) / static_cast<float>(large.size.y)}};
+    return true;
+}
+
 void Textures::Free(Entry& entry) {
+    for (Large& large : larges) {
+        if (large.holder == &entry) large.holder = nullptr;
+    }
     entry.own = nullptr;
     entry.texture = nullptr;
     const Place place = std::exchange(entry.place, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <future>
 #include <map>
@@ -89,6 +90,19 @@ private:
         bool hasFailed = false;
     };
 
+    /// A sprite that is not opaque and has more pixels than the window is needed at that size only while it is shown
+    /// magnified, as a hero is across the window while its skill plays: the textures made for such sprites are kept
+    /// for the next ones, because making a texture that large costs a software renderer several times more than
+    /// filling it. Each holds one sprite at a time, at its top left, with the sprite's last column and row repeated
+    /// beside it for filtering. There are as many as there are heroes that one skill after another can show so at
+    /// once: a hero stays fine for a while after its skill.
+    static constexpr size_t MAX_LARGE = 2;
+    struct Large {
+        TexturePtr texture;
+        Vec2i size;
+        const Entry* holder = nullptr;
+    };
+
     static Key KeyOf(const DrawList::Material& material);
     /// Takes room in `inFlight` for its pixels, if it is given.
     static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel,
@@ -101,6 +115,8 @@ private:
     /// Puts the sprite on a page if it is small enough and there is room, with its edge pixels repeated round it so
     /// that filtering at its edges sees what it would in a texture of its own.
     bool PlaceOnPage(Entry& entry, const Pixels& pixels);
+    /// Puts the sprite on a large texture if it has more pixels than the window and one holds no other.
+    bool PlaceOnLarge(Entry& entry, const Pixels& pixels);
     void Free(Entry& entry);
     /// Drops the textures wanted longest ago, but for those of the prepared frame, until the rest fit in `budget`
     /// with the `arrivingBytes` that replace those of `arriving`. Tells whether they fit.
@@ -108,6 +124,9 @@ private:
 
     SDL_Renderer& renderer;
     std::vector<Page> pages;
+    std::array<Large, MAX_LARGE> larges;
+    /// The window's pixels, in bytes.
+    size_t screenful = 0;
     /// The pixels that are decoding or decoded but not yet uploaded. It outlives the entries and the workers, whose
     /// decodings hold room in it.
     MemoryLimit inFlight;
