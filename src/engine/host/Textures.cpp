@@ -29,9 +29,12 @@ constexpr float MAX_MAGNIFICATION = 1.15f;
 /// Things pop in from nothing, so a sprite is reduced further only once it has stayed small for a while, and well
 /// below the size of a finer level: a sprite that pulses or a burst of particles would otherwise be decoded and
 /// uploaded again and again, which stalls drawing. The while is on the frames' real clock, not counted in those drawn,
-/// so that a texture too fine does not stay the longer where fewer are drawn.
+/// so that a texture too fine does not stay the longer where fewer are drawn. One with more pixels than the window, a
+/// hero's after its skill, is reduced sooner: while it stays, it and the room that it takes make other heroes' skills
+/// make textures of their own and drop the effects that they will show.
 constexpr int MAX_FIRST_LEVEL = 1;
 constexpr double SETTLE_SECONDS = 2;
+constexpr double LARGE_SETTLE_SECONDS = 0.5;
 constexpr float REDUCTION_MARGIN = 1.5f;
 /// Pages are this many pixels square, at most this many, cut into cells of this many pixels; a sprite at most this
 /// many pixels across goes on one, with a border this wide. A page's rows are not a power of two of bytes long, so
@@ -105,7 +108,9 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL});
         } else if (wanted < entry.level) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, Picture::MAX_LEVEL});
-        } else if (entry.tooFineSince && (isOverBudget || now - *entry.tooFineSince > SETTLE_SECONDS)) {
+        } else if (entry.tooFineSince &&
+                   (isOverBudget ||
+                    now - *entry.tooFineSince > (entry.bytes > screenful ? LARGE_SETTLE_SECONDS : SETTLE_SECONDS))) {
             jobs.push_back({&key, &entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL});
         }
     }
