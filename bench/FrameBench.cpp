@@ -291,7 +291,8 @@ Figures MeasureOpenings(const std::string& script) {
         frame += Milliseconds([&] { game.Render().Finish(); });
         // Which screen it was is what one needs to find out why.
         if (frame > 33 && !now.empty())
-            std::cerr << Format("{:.1f} ms, frame {} of {} after it opened\n", frame, framesSinceChange + 1, now.back());
+            std::cerr << Format("{:.1f} ms, frame {} of {} after it opened\n", frame, framesSinceChange + 1,
+                                now.back());
         figures = {std::max(figures[0], frame), figures[1] + (frame > 33), figures[2] + (framesSinceChange == 0), 0,
                    std::max(figures[4], ThreadMilliseconds() - start)};
     };
