@@ -292,13 +292,11 @@ bool Textures::PlaceOnLarge(Entry& entry, const Pixels& pixels) {
     if (pixels.data.size() * sizeof(Pixels::Rgba) <= screenful) return false;
     const Vec2i bordered{pixels.width + PAGE_BORDER, pixels.height + PAGE_BORDER};
     const auto fits = [&](const Large& large) { return bordered.x <= large.size.x && bordered.y <= large.size.y; };
-    // One that it fits, or else the largest, made larger.
+    // A free one that it fits, or else the largest, made larger.
+    const auto rank = [&](const Large& large) { return std::pair(fits(large), large.size.x * large.size.y); };
     Large* chosen = nullptr;
     for (Large& large : larges) {
-        if (large.holder) continue;
-        if (!chosen || (fits(large) && !fits(*chosen)) ||
-            (fits(large) == fits(*chosen) && large.size.x * large.size.y > chosen->size.x * chosen->size.y))
-            chosen = &large;
+        if (!large.holder && (!chosen || rank(large) > rank(*chosen))) chosen = &large;
     }
     if (!chosen) return false;
     Large& large = *chosen;
