@@ -1,9 +1,12 @@
+#include <thread>
+
 #include <unistd.h>
 
 #include "engine/EngineFixture.h"
 #include "engine/base/Files.h"
 #include "engine/host/Pixels.h"
 #include "engine/host/Window.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -16,13 +19,35 @@ constexpr const char* PICTURE = "events/cauldron/spells/atlas-base-7";
 /// Each of these, shown 500 pixels across, is decoded at half size, also more pixels than the window has.
 constexpr const char* HEROES[] = {"heroes/Violet/rig/atlas-base", "heroes/Dune/rig/atlas-base"};
 
-Pixels Drawn(Renderer& renderer, const DrawList& list) {
+/// What was last drawn.
+Pixels Saved(const Renderer& renderer) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / Format("large-{}.png", getpid());
-    renderer.DrawWithAllArt(list);
     EXPECT_TRUE(renderer.SavePng(file));
     Pixels pixels = Picture::Decode(ReadFile(file).value(), [](int, int) { return 0; }).pixels;
     std::filesystem::remove(file);
     return pixels;
+}
+
+Pixels Drawn(Renderer& renderer, const DrawList& list) {
+    renderer.DrawWithAllArt(list);
+    return Saved(renderer);
+}
+
+/// As a frame of a running game draws it: it waits for no sprite that has something to show meanwhile.
+Pixels DrawnNow(Renderer& renderer, const DrawList& list) {
+    renderer.Draw(list, std::chrono::steady_clock::now());
+    return Saved(renderer);
+}
+
+/// How far apart the two are in the channel furthest apart.
+int MostApart(const Pixels& a, const Pixels& b) {
+    EXPECT_EQ(a.data.size(), b.data.size());
+    int most = 0;
+    for (size_t i = 0; i < std::min(a.data.size(), b.data.size()); ++i) {
+        for (const auto channel : {&Pixels::Rgba::r, &Pixels::Rgba::g, &Pixels::Rgba::b})
+            most = std::max(most, std::abs(a.data[i].*channel - b.data[i].*channel));
+    }
+    return most;
 }
 
 // Such a picture goes on a texture kept for the next one, at its top left: its right and bottom edges, magnified,
@@ -62,12 +87,49 @@ TEST_F(LargeTexture, APictureLargerThanTheWindowLooksTheSameOnAKeptTextureAsOnIt
               Count(own.data) / 2);
     // The texture coordinates may round apart by a step or two of a channel; what lay beside the picture shows far
     // more.
-    int mostApart = 0;
-    for (size_t i = 0; i < own.data.size(); ++i) {
-        for (const auto channel : {&Pixels::Rgba::r, &Pixels::Rgba::g, &Pixels::Rgba::b})
-            mostApart = std::max(mostApart, std::abs(own.data[i].*channel - kept.data[i].*channel));
+    EXPECT_LE(MostApart(own, kept), 2);
+}
+
+// A hero's rig magnified goes onto a kept texture a share of its rows a frame, showing its smaller texture meanwhile,
+// and goes back to that one the moment that it is small again for long enough.
+TEST_F(LargeTexture, AMagnifiedPictureFillsAKeptTextureOverFramesAndReturnsToItsSmallerTexture) {
+    Scene::Instance().SetWindowSize({SIZE.x, SIZE.y});
+    const float unitsPerPixel = Scene::Instance().CanvasSize().x / static_cast<float>(SIZE.x);
+    // At 500 pixels across the rig is decoded at half size, with more pixels than the window has; at 150, once it has
+    // stayed that small for a while, at a quarter of its size, on a texture of its own.
+    Image& hero = Show<Image>(Format(R"(<Image anchor="fill" sprite="{}"/>)", HEROES[0]));
+    const auto showAcross = [&](float pixels) {
+        hero.SetAnchors({0, 0}, {0, 0});
+        hero.SetSize({pixels * unitsPerPixel, pixels * unitsPerPixel});
+        hero.SetAnchoredPosition(Vec2{260, 260} * unitsPerPixel);
+        Step();
+        return engine.Draw();
+    };
+
+    Pixels magnified;
+    {
+        Window window(SIZE);
+        magnified = Drawn(window.OpenRenderer(), showAcross(500));
     }
-    EXPECT_LE(mostApart, 2);
+    Window window(SIZE);
+    Renderer& renderer = window.OpenRenderer();
+    // Known only once it is decoded, it is too fine from its second frame on, for as long as the frames' clock says.
+    Drawn(renderer, showAcross(150));
+    Drawn(renderer, showAcross(150));
+    Step(40);
+    const Pixels small = Drawn(renderer, showAcross(150));
+    // Its first frame magnified shows the smaller texture, since the finer one has only begun to decode.
+    const Pixels first = DrawnNow(renderer, showAcross(500));
+    EXPECT_GT(MostApart(first, magnified), 16);
+    Pixels last;
+    for (int frame = 0; frame < 100 && MostApart(last = DrawnNow(renderer, showAcross(500)), magnified) > 2; ++frame)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LE(MostApart(last, magnified), 2);
+
+    // Shown small, it stays fine for a while, and then has its smaller texture back in the same frame.
+    EXPECT_GT(MostApart(DrawnNow(renderer, showAcross(150)), small), 2);
+    Step(40);
+    EXPECT_EQ(MostApart(DrawnNow(renderer, showAcross(150)), small), 0);
 }
 
 }  // namespace

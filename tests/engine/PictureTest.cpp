@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "engine/base/Format.h"
 #include "engine/host/Pixels.h"
 #include "engine/host/Renderer.h"
 
@@ -211,6 +212,43 @@ TEST(Pixels, AClearPixelBesideAVisibleOneTakesItsColourAndOnesFarOffStayAsTheyAr
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(pixels.data[i], IsRgba(expected[i].r, expected[i].g, expected[i].b, expected[i].a)) << i;
     }
+}
+
+/// A picture drawn by `alphaAt` from each pixel's column and row.
+Pixels Drawn(int width, int height, const std::function<std::uint8_t(int, int)>& alphaAt) {
+    Pixels pixels{
+        .width = width, .height = height, .data = decltype(Pixels::data)(static_cast<size_t>(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            pixels.data[static_cast<size_t>(y) * width + x] = {255, 255, 255, alphaAt(x, y)};
+    }
+    return pixels;
+}
+
+std::string PlaceIn(const Rect& fractions, int width, int height) {
+    return Format("{} {} {} {}", fractions.min.x * static_cast<float>(width),
+                  fractions.min.y * static_cast<float>(height), fractions.size.x * static_cast<float>(width),
+                  fractions.size.y * static_cast<float>(height));
+}
+
+TEST(Pixels, TheOpaqueMiddleKeepsAPixelOffAnyThatIsNot) {
+    // 40 by 30 pixels, opaque but for a clear border two pixels wide and corners cut off eight pixels each way.
+    const auto rounded = [](int x, int y) -> std::uint8_t {
+        const bool isBorder = x < 2 || y < 2 || x >= 38 || y >= 28;
+        const bool isCorner = std::min(x, 39 - x) + std::min(y, 29 - y) < 8;
+        return isBorder || isCorner ? 0 : 255;
+    };
+    // All 26 opaque rows, as wide as the corners let the first and last be, keep more than fewer rows, wider.
+    EXPECT_EQ(PlaceIn(Drawn(40, 30, rounded).OpaqueMiddle(), 40, 30), "7 3 26 24");
+    EXPECT_EQ(PlaceIn(Drawn(40, 30, [](int, int) { return 255; }).OpaqueMiddle(), 40, 30), "1 1 38 28");
+    // A ring, and a picture faded in its middle, are opaque nowhere that counts.
+    const auto ring = [](int x, int y) -> std::uint8_t {
+        return std::abs(x - 20) < 6 && std::abs(y - 15) < 6 ? 0 : 255;
+    };
+    EXPECT_TRUE(Drawn(40, 30, ring).OpaqueMiddle().IsEmpty());
+    EXPECT_TRUE(Drawn(40, 30, [](int, int) { return 254; }).OpaqueMiddle().IsEmpty());
+    // A single opaque column leaves nothing once a pixel is kept off either side.
+    EXPECT_TRUE(Drawn(40, 30, [](int x, int) { return x == 20 ? 255 : 0; }).OpaqueMiddle().IsEmpty());
 }
 
 size_t ResidentBytes() {

@@ -304,3 +304,49 @@ void Pixels::MakeGray() {
 bool Pixels::IsOpaque() const {
     return std::ranges::all_of(data, [](const Rgba& pixel) { return pixel.a == 255; });
 }
+
+Rect Pixels::OpaqueMiddle() const {
+    // A filtered pixel next to one that is not opaque is not opaque either, so a rectangle keeps a pixel off any.
+    constexpr int MARGIN = 1;
+    // Rows tried: from all of those with an opaque middle to fewer by this share of them each time.
+    constexpr int ROW_STEPS = 32;
+    const Vec2i middle{width / 2, height / 2};
+    const auto isOpaque = [&](int x, int y) { return data[static_cast<size_t>(y) * width + x].a == 255; };
+    // Each row's run of opaque pixels through the middle column, as [left, right).
+    const auto runAt = [&](int y) {
+        std::pair run{middle.x, middle.x};
+        if (!isOpaque(middle.x, y)) return run;
+        while (run.first > 0 && isOpaque(run.first - 1, y)) --run.first;
+        while (run.second < width && isOpaque(run.second, y)) ++run.second;
+        return run;
+    };
+    if (width <= 2 * MARGIN || height <= 2 * MARGIN || !isOpaque(middle.x, middle.y)) return {};
+    std::vector<std::pair<int, int>> runs(static_cast<size_t>(height));
+    int top = middle.y;
+    int bottom = middle.y + 1;
+    runs[middle.y] = runAt(middle.y);
+    const auto isRun = [](const std::pair<int, int>& run) { return run.second > run.first; };
+    for (; top > 0 && isRun(runs[top - 1] = runAt(top - 1)); --top) {
+    }
+    for (; bottom < height && isRun(runs[bottom] = runAt(bottom)); ++bottom) {
+    }
+
+    Rect best;
+    const int step = std::max(1, (bottom - top) / ROW_STEPS);
+    for (int inset = 0; bottom - top - 2 * inset > 2 * MARGIN; inset += step) {
+        int left = 0;
+        int right = width;
+        for (int y = top + inset; y < bottom - inset; ++y) {
+            left = std::max(left, runs[y].first);
+            right = std::min(right, runs[y].second);
+        }
+        const Rect found =
+            Rect::Between({static_cast<float>(left + MARGIN), static_cast<float>(top + inset + MARGIN)},
+                          {static_cast<float>(right - MARGIN), static_cast<float>(bottom - inset - MARGIN)});
+        if (!found.IsEmpty() && found.size.x * found.size.y > best.size.x * best.size.y) best = found;
+    }
+    const auto fraction = [&](Vec2 pixels) {
+        return Vec2{pixels.x / static_cast<float>(width), pixels.y / static_cast<float>(height)};
+    };
+    return {fraction(best.min), fraction(best.size)};
+}

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 /// Takes all but small blocks straight from the system and gives them straight back, so that a picture's space goes
 /// back as soon as it is freed. Pictures are decoded on one thread and freed on another: in malloc's heaps, the space
 /// of those freed stayed with the threads that decoded them, and their heaps grew from one match to the next.
@@ -38,6 +40,9 @@ struct Pixels {
     void BleedEdges();
     void MakeGray();
     bool IsOpaque() const;
+    /// The largest rectangle about the middle, as found along its rows, in which the picture is opaque, drawn with
+    /// filtering: in fractions of its size from its top left. Empty if the middle is not opaque.
+    Rect OpaqueMiddle() const;
 
     int width = 0;
     int height = 0;

@@ -29,9 +29,33 @@ constexpr float FIRST_GLYPH_ROWS_PER_PIXEL = 0.8f;
 constexpr int GLYPH_ROWS_STEP = 256;
 /// The atlas's rows are uploaded this many at a time, so that growing the texture needs no copy of the whole.
 constexpr int GLYPH_UPLOAD_ROWS = 64;
+/// What an opaque rectangle drawn over others hides of them is cut out of them, if it covers at least this share of
+/// the canvas: a smaller one would cost more in vertices than it spares in pixels.
+constexpr float LEAST_COVER = 1.0f / 16;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255));
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+}
+
+/// Adds to `pieces` what of `rect` lies outside `hole`: at most four rectangles.
+void AddOutside(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
+    const Rect inside = rect.Intersect(hole);
+    if (inside.IsEmpty()) {
+        pieces.push_back(rect);
+        return;
+    }
+    const Vec2 low = rect.min;
+    const Vec2 high = rect.Max();
+    for (const Rect piece : {Rect::Between(low, {high.x, inside.min.y}), Rect::Between({low.x, inside.Max().y}, high),
+                             Rect::Between({low.x, inside.min.y}, {inside.min.x, inside.Max().y}),
+                             Rect::Between({inside.Max().x, inside.min.y}, {high.x, inside.Max().y})}) {
+        if (!piece.IsEmpty()) pieces.push_back(piece);
+    }
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window& window) {
@@ -59,6 +83,12 @@ struct Renderer::State {
     std::vector<int> starts;
     /// For each batch, which way it is drawn: those with the same texture and blending are alike.
     std::vector<int> ways;
+    /// A rectangle of the window that a batch fills with opaque pixels, and that batch's place in the draw order.
+    struct Cover {
+        Rect rect;
+        int position = 0;
+    };
+    std::vector<Cover> covers;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
     /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
@@ -165,8 +195,87 @@ struct Renderer::State {
         }
     }
 
-    /// Hands over only the batches' own vertices, because SDL checks all that it is given.
-    void DrawGroup(const DrawList& list, std::span<const std::pair<int, int>> batches) {
+    /// Those large enough to be cut out of what is drawn beneath them.
+    void FindCovers(const DrawList& list, std::span<const std::pair<int, int>> order) {
+        covers.clear();
+        const float least = LEAST_COVER * list.canvas.size.x * list.canvas.size.y;
+        for (int position = 0; position < Count(order); ++position) {
+            const DrawList::Batch& batch = list.batches[order[position].second];
+            const DrawList::Material& material = batch.material;
+            if (batch.solid.size.x * batch.solid.size.y < least || material.isAdditive || material.isGlyphs) continue;
+            if (material.sprite) {
+                const Textures::Texture& texture = textures.Of(material);
+                if (!texture.texture || !Contains(texture.opaqueMiddle, batch.solidUv)) continue;
+            }
+            covers.push_back({batch.solid, position});
+        }
+    }
+
+    void AddVertex(const DrawList::Vertex& vertex, const Rect& place) {
+        const auto& [position, color, uv] = vertex;
+        vertices.push_back({{position.x, position.y},
+                            {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                            {place.min.x + Clamp01(uv.x) * place.size.x, place.min.y + Clamp01(uv.y) * place.size.y}});
+    }
+
+    /// Adds the triangles of a batch, but for where they lie under `holes`. Only what `Painter` makes of an upright
+    /// rectangle is cut: two triangles around four corners, each side along an axis.
+    void AddCut(const DrawList& list, std::span<const int> batchIndices, const Rect& place,
+                std::span<const Rect> holes) {
+        std::vector<Rect> pieces;
+        std::vector<Rect> next;
+        for (size_t at = 0; at < batchIndices.size();) {
+            const int first = batchIndices[at];
+            const auto corner = [&](int i) -> const DrawList::Vertex& { return list.vertices[first + i]; };
+            const bool isQuad =
+                at + 6 <= batchIndices.size() &&
+                std::ranges::equal(batchIndices.subspan(at, 6),
+                                   std::array{first, first + 1, first + 2, first, first + 2, first + 3}) &&
+                (at + 6 == batchIndices.size() || batchIndices[at + 6] != first);
+            const bool isUpright =
+                isQuad && corner(0).position.y == corner(1).position.y &&
+                corner(2).position.y == corner(3).position.y && corner(0).position.x == corner(3).position.x &&
+                corner(1).position.x == corner(2).position.x && corner(0).position.x != corner(1).position.x &&
+                corner(0).position.y != corner(3).position.y;
+            if (!isUpright) {
+                for (size_t i = at; i < at + 3; ++i) {
+                    indices.push_back(Count(vertices));
+                    AddVertex(list.vertices[batchIndices[i]], place);
+                }
+                at += 3;
+                continue;
+            }
+            pieces.assign(1, Rect{corner(0).position, {}}.Union({corner(2).position, {}}));
+            for (const Rect& hole : holes) {
+                next.clear();
+                for (const Rect& piece : pieces) AddOutside(piece, hole, next);
+                std::swap(pieces, next);
+            }
+            // Colour and texture coordinates are linear across such a rectangle.
+            const Vec2 from = corner(0).position;
+            const Vec2 across{corner(1).position.x - from.x, corner(3).position.y - from.y};
+            const auto vertexAt = [&](Vec2 point) {
+                const float s = (point.x - from.x) / across.x;
+                const float t = (point.y - from.y) / across.y;
+                return DrawList::Vertex{
+                    point,
+                    Lerp(Lerp(corner(0).color, corner(1).color, s), Lerp(corner(3).color, corner(2).color, s), t),
+                    Lerp(Lerp(corner(0).uv, corner(1).uv, s), Lerp(corner(3).uv, corner(2).uv, s), t)};
+            };
+            for (const Rect& piece : pieces) {
+                const int base = Count(vertices);
+                for (const Vec2 point :
+                     {piece.min, Vec2{piece.Max().x, piece.min.y}, piece.Max(), Vec2{piece.min.x, piece.Max().y}})
+                    AddVertex(vertexAt(point), place);
+                indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+            at += 6;
+        }
+    }
+
+    /// Hands over only the batches' own vertices, because SDL checks all that it is given. `position` is the place
+    /// of the first in the draw order.
+    void DrawGroup(const DrawList& list, std::span<const std::pair<int, int>> batches, int position) {
         const DrawList::Material& material = list.batches[batches.front().second].material;
         SDL_Texture* texture = TextureOf(material);
         if (material.sprite && !texture) return;
@@ -174,20 +283,26 @@ struct Renderer::State {
         indices.clear();
         vertices.clear();
         bool isOpaque = IsOpaque(material);
+        std::vector<Rect> holes;
         for (const auto& [group, batch] : batches) {
             const DrawList::Material& own = list.batches[batch].material;
             const Rect place = own.sprite ? textures.Of(own).uv : own.isGlyphs ? GlyphsPlace() : Painter::WHOLE;
             const std::span batchIndices(&list.indices[starts[batch]], list.batches[batch].indexCount);
             const int firstVertex = batchIndices.front();
-            for (const int index : batchIndices) indices.push_back(index - firstVertex + Count(vertices));
-            for (int i = firstVertex; i <= batchIndices.back(); ++i) {
-                const auto& [position, color, uv] = list.vertices[i];
-                vertices.push_back(
-                    {{position.x, position.y},
-                     {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
-                     {place.min.x + Clamp01(uv.x) * place.size.x, place.min.y + Clamp01(uv.y) * place.size.y}});
-                isOpaque = isOpaque && color.a >= 1;
+            for (int i = firstVertex; i <= batchIndices.back(); ++i)
+                isOpaque = isOpaque && list.vertices[i].color.a >= 1;
+            holes.clear();
+            for (const Cover& cover : covers) {
+                const Rect& bounds = list.batches[batch].bounds;
+                if (cover.position > position && !cover.rect.Intersect(bounds).IsEmpty()) holes.push_back(cover.rect);
             }
+            ++position;
+            if (!holes.empty()) {
+                AddCut(list, batchIndices, place, holes);
+                continue;
+            }
+            for (const int index : batchIndices) indices.push_back(index - firstVertex + Count(vertices));
+            for (int i = firstVertex; i <= batchIndices.back(); ++i) AddVertex(list.vertices[i], place);
         }
 
         const SDL_BlendMode plain = isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -226,10 +341,11 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
 
     state->ComputeStartsAndWays(list);
     const std::vector<std::pair<int, int>> order = list.DrawOrder(state->FirstVisible(list), state->ways);
+    state->FindCovers(list, order);
     for (auto first = order.begin(); first != order.end();) {
         const auto end =
             std::ranges::find_if(first, order.end(), [&](const auto& next) { return next.first != first->first; });
-        state->DrawGroup(list, {first, end});
+        state->DrawGroup(list, {first, end}, static_cast<int>(first - order.begin()));
         first = end;
     }
 }

@@ -49,6 +49,9 @@ constexpr int PAGE_BORDER = 2;
 /// a screen shows once, does not keep its size.
 constexpr float LARGE_SLACK = 0.0625f;
 constexpr size_t MAX_LARGE_SCREENS = 3;
+/// How much of a sprite going onto a large texture is uploaded each frame, in screenfuls: a hero's rig at full size
+/// goes in four frames at most, and shows at half size meanwhile. Uploaded at once, it took a frame 0.5 to 0.7 ms more.
+constexpr float FILL_SCREENS = 0.5f;
 
 template <class T>
 bool IsReady(const std::future<T>& loading) {
@@ -95,11 +98,11 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
     };
     std::vector<Job> jobs;
     size_t wantedBytes = 0;
-    for (const auto& [key, entry] : entries) wantedBytes += entry.lastWanted == frame ? entry.bytes : 0;
+    for (const auto& [key, entry] : entries) wantedBytes += entry.lastWanted == frame ? BudgetedBytes(entry) : 0;
     // The frame's own textures cannot make room for each other, so those finer than they need be wait no longer.
     const bool isOverBudget = wantedBytes > budget;
     for (auto& [key, entry] : entries) {
-        if (entry.lastWanted != frame || entry.loading.valid() || entry.hasFailed) continue;
+        if (entry.lastWanted != frame || entry.loading.valid() || entry.hasFailed || entry.filling) continue;
         const int wanted = LevelFor(entry.fullWidth, entry.pixelsAcross);
         const bool isTooFine = LevelFor(entry.fullWidth, entry.pixelsAcross * REDUCTION_MARGIN) > entry.level;
         if (!isTooFine) entry.tooFineSince.reset();
@@ -110,7 +113,8 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, Picture::MAX_LEVEL});
         } else if (entry.tooFineSince &&
                    (isOverBudget ||
-                    now - *entry.tooFineSince > (entry.bytes > screenful ? LARGE_SETTLE_SECONDS : SETTLE_SECONDS))) {
+                    now - *entry.tooFineSince > (entry.bytes > screenful ? LARGE_SETTLE_SECONDS : SETTLE_SECONDS)) &&
+                   !ReturnToCoarser(entry, wanted)) {
             jobs.push_back({&key, &entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL});
         }
     }
@@ -136,7 +140,7 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
             }
             if (hasTakenIn && deadline != FOREVER && std::chrono::steady_clock::now() >= deadline) continue;
             hasTakenIn = true;
-            const Decoded decoded = entry.loading.get();
+            Decoded decoded = entry.loading.get();
             // Room is made first, so that the textures are never more than the budget, however many arrive at once.
             const bool fits = Evict(budget, &entry, decoded.pixels.data.size() * sizeof(Pixels::Rgba));
             // A sprite that has shrunk since it was asked for keeps what it shows, rather than go over the budget.
@@ -146,11 +150,17 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
                     Load(key, entry, entry.pixelsAcross, Picture::MAX_LEVEL);
                 continue;
             }
-            Upload(entry, decoded);
+            Upload(entry, std::move(decoded));
         }
         const Moment time = std::chrono::steady_clock::now();
         if (!awaited || time >= deadline) break;
         awaited->loading.wait_until(std::min(deadline, time + AWAIT_SLICE));
+    }
+    const int fillRows = deadline == FOREVER ? std::numeric_limits<int>::max() : 0;
+    for (auto& [key, entry] : entries) {
+        if (!entry.filling) continue;
+        const int width = entry.filling->pixels.width;
+        Fill(entry, std::max(fillRows, CeilToInt(static_cast<float>(screenful) * FILL_SCREENS / (4.0f * width))));
     }
     Evict(budget, nullptr, 0);
 }
@@ -207,6 +217,7 @@ Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, flo
     decoded.room.ShrinkTo(decoded.pixels.data.size() * sizeof(Pixels::Rgba));
     if (isGray) decoded.pixels.MakeGray();
     decoded.isOpaque = decoded.pixels.IsOpaque();
+    decoded.opaqueMiddle = decoded.isOpaque ? Painter::WHOLE : decoded.pixels.OpaqueMiddle();
     if (!decoded.isOpaque) decoded.pixels.BleedEdges();
     return decoded;
 }
@@ -232,22 +243,26 @@ void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLev
     entry.loading = StartLoad(workers, key, pixelsAcross, maxLevel, &inFlight, !entry.texture);
 }
 
-void Textures::Upload(Entry& entry, const Decoded& decoded) {
+void Textures::Upload(Entry& entry, Decoded decoded) {
     const Pixels& pixels = decoded.pixels;
+    if (!pixels.data.empty() && !decoded.isOpaque && PlaceOnLarge(entry, decoded)) return;
     Free(entry);
     entry.uv = Painter::WHOLE;
-    const bool isPlaced =
-        !pixels.data.empty() && !decoded.isOpaque && (PlaceOnLarge(entry, pixels) || PlaceOnPage(entry, pixels));
-    if (!isPlaced) {
+    if (pixels.data.empty() || decoded.isOpaque || !PlaceOnPage(entry, pixels)) {
         entry.own = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
         if (entry.own) SDL_UpdateTexture(entry.own.get(), nullptr, pixels.data.data(), pixels.width * 4);
         entry.texture = entry.own.get();
     }
+    Show(entry, decoded);
+}
+
+void Textures::Show(Entry& entry, const Decoded& decoded) {
     entry.hasFailed = !entry.texture;
     entry.isOpaque = decoded.isOpaque;
+    entry.opaqueMiddle = decoded.opaqueMiddle;
     entry.level = decoded.level;
     entry.fullWidth = decoded.fullWidth;
-    entry.bytes = pixels.data.size() * sizeof(Pixels::Rgba);
+    entry.bytes = decoded.pixels.data.size() * sizeof(Pixels::Rgba);
     entry.tooFineSince.reset();
 }
 
@@ -288,8 +303,11 @@ bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
     return true;
 }
 
-bool Textures::PlaceOnLarge(Entry& entry, const Pixels& pixels) {
+bool Textures::PlaceOnLarge(Entry& entry, Decoded& decoded) {
+    const Pixels& pixels = decoded.pixels;
     if (pixels.data.size() * sizeof(Pixels::Rgba) <= screenful) return false;
+    // What it shows meanwhile must not be the texture that it is to be filled into.
+    if (IsOnLarge(entry)) Free(entry);
     const Vec2i bordered{pixels.width + PAGE_BORDER, pixels.height + PAGE_BORDER};
     const auto fits = [&](const Large& large) { return bordered.x <= large.size.x && bordered.y <= large.size.y; };
     // A free one that it fits, or else the largest, made larger.
@@ -313,9 +331,25 @@ bool Textures::PlaceOnLarge(Entry& entry, const Pixels& pixels) {
             return false;
         }
     }
-    const SDL_Rect whole{0, 0, pixels.width, pixels.height};
-    SDL_UpdateTexture(large.texture.get(), &whole, pixels.data.data(), pixels.width * 4);
+    large.holder = &entry;
+    entry.filling = std::move(decoded);
+    entry.filledRows = 0;
+    if (!entry.texture) Fill(entry, pixels.height);
+    return true;
+}
+
+void Textures::Fill(Entry& entry, int maxRows) {
+    Large& large = *LargeOf(entry);
+    const Pixels& pixels = entry.filling->pixels;
+    const int rows = std::min(maxRows, pixels.height - entry.filledRows);
+    const SDL_Rect band{0, entry.filledRows, pixels.width, rows};
+    SDL_UpdateTexture(large.texture.get(), &band, &pixels.data[static_cast<size_t>(band.y) * pixels.width],
+                      pixels.width * 4);
+    entry.filledRows += rows;
+    if (entry.filledRows < pixels.height) return;
+
     // What lies beyond the sprite's last column and row is whatever the sprite before left there.
+    const Vec2i bordered{pixels.width + PAGE_BORDER, pixels.height + PAGE_BORDER};
     std::vector<Pixels::Rgba> edge;
     edge.reserve(static_cast<size_t>(std::max(bordered.x, pixels.height)) * PAGE_BORDER);
     for (int y = 0; y < pixels.height; ++y)
@@ -330,37 +364,77 @@ bool Textures::PlaceOnLarge(Entry& entry, const Pixels& pixels) {
     }
     const SDL_Rect below{0, pixels.height, bordered.x, PAGE_BORDER};
     SDL_UpdateTexture(large.texture.get(), &below, edge.data(), bordered.x * 4);
-    large.holder = &entry;
+
+    // Only a texture of its own is worth keeping: one on a page costs little to make again.
+    const Decoded decoded = *std::exchange(entry.filling, std::nullopt);
+    entry.coarser = {std::move(entry.own), entry.level, entry.bytes, entry.opaqueMiddle};
+    const Place place = std::exchange(entry.place, {});
+    if (place.page >= 0) GiveBack(place);
     entry.texture = large.texture.get();
     entry.uv = {{0, 0},
                 {static_cast<float>(pixels.width) / static_cast<float>(large.size.x),
                  static_cast<float>(pixels.height) / static_cast<float>(large.size.y)}};
+    Show(entry, decoded);
+}
+
+bool Textures::ReturnToCoarser(Entry& entry, int level) {
+    if (!entry.coarser.texture || entry.filling || entry.coarser.level <= entry.level || entry.coarser.level > level)
+        return false;
+    LargeOf(entry)->holder = nullptr;
+    entry.own = std::move(entry.coarser.texture);
+    entry.texture = entry.own.get();
+    entry.uv = Painter::WHOLE;
+    entry.level = entry.coarser.level;
+    entry.bytes = entry.coarser.bytes;
+    entry.opaqueMiddle = entry.coarser.opaqueMiddle;
+    entry.coarser = {};
+    entry.tooFineSince.reset();
     return true;
 }
 
+Textures::Large* Textures::LargeOf(const Entry& entry) {
+    const auto found = std::ranges::find(larges, &entry, &Large::holder);
+    return found == larges.end() ? nullptr : &*found;
+}
+
 void Textures::Free(Entry& entry) {
-    for (Large& large : larges) {
-        if (large.holder == &entry) large.holder = nullptr;
-    }
+    if (Large* large = LargeOf(entry)) large->holder = nullptr;
     entry.own = nullptr;
+    entry.coarser = {};
+    entry.filling.reset();
     entry.texture = nullptr;
     const Place place = std::exchange(entry.place, {});
-    if (place.page < 0) return;
+    if (place.page >= 0) GiveBack(place);
+}
+
+void Textures::GiveBack(const Place& place) {
     Page& page = pages[place.page];
     page.space.Give(place.at, place.size);
     if (page.space.IsEmpty()) page.texture = nullptr;
 }
 
+bool Textures::IsOnLarge(const Entry& entry) const {
+    return std::ranges::find(larges, &entry, &Large::holder) != larges.end();
+}
+
+size_t Textures::BudgetedBytes(const Entry& entry) const {
+    if (!IsOnLarge(entry) || entry.filling) return entry.bytes;
+    return entry.coarser.texture ? entry.coarser.bytes : 0;
+}
+
 bool Textures::Evict(size_t budget, const Entry* arriving, size_t arrivingBytes) {
     size_t total = arrivingBytes;
-    for (const auto& [key, entry] : entries) total += &entry == arriving ? 0 : entry.bytes;
+    for (const auto& [key, entry] : entries) total += &entry == arriving ? 0 : BudgetedBytes(entry);
     while (total > budget) {
-        const auto oldest = std::ranges::min_element(entries, {}, [&](const auto& entry) {
-            return &entry.second == arriving ? frame : entry.second.lastWanted;
-        });
-        if (oldest->second.lastWanted == frame || &oldest->second == arriving) break;
-        total -= oldest->second.bytes;
-        bytesDropped += oldest->second.bytes;
+        // What this frame shows stays, and so does a sprite on its way, which would only be decoded again.
+        const auto lastNeeded = [&](const Entry& entry) {
+            return &entry == arriving || !entry.texture ? frame : entry.lastWanted;
+        };
+        const auto oldest =
+            std::ranges::min_element(entries, {}, [&](const auto& entry) { return lastNeeded(entry.second); });
+        if (lastNeeded(oldest->second) == frame) break;
+        total -= BudgetedBytes(oldest->second);
+        bytesDropped += BudgetedBytes(oldest->second);
         Free(oldest->second);
         entries.erase(oldest);
     }

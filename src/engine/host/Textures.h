@@ -27,6 +27,8 @@ public:
         bool isOpaque = false;
         /// Where in the texture the sprite lies.
         Rect uv = Painter::WHOLE;
+        /// Where in the sprite, from its top left, it is opaque, however it is filtered; empty if nowhere much.
+        Rect opaqueMiddle;
     };
 
     using Moment = std::chrono::steady_clock::time_point;
@@ -51,6 +53,7 @@ public:
     /// A sprite at one level of detail: each level halves it.
     struct Decoded : Picture {
         bool isOpaque = false;
+        Rect opaqueMiddle;
         MemoryLimit::Room room;
     };
     using Key = std::pair<std::string, bool>;
@@ -74,9 +77,23 @@ private:
         PageSpace space;
     };
 
+    /// A texture of a sprite's own kept aside, at the level that it was decoded at, and its pixels' bytes.
+    struct Kept {
+        TexturePtr texture;
+        int level = 0;
+        size_t bytes = 0;
+        Rect opaqueMiddle;
+    };
+
     struct Entry : Texture {
         TexturePtr own;
         Place place;
+        /// While it is on a large texture, the texture of its own that it had before, to go back to at once when it
+        /// need no longer be so fine: a hero between one of its skills and the next.
+        Kept coarser;
+        /// Pixels going onto a large texture a few rows a frame, while it shows what it had, and how many are there.
+        std::optional<Decoded> filling;
+        int filledRows = 0;
         std::future<Decoded> loading;
         int level = 0;
         int fullWidth = 0;
@@ -111,13 +128,28 @@ private:
                                           MemoryLimit* inFlight, bool isUrgent);
     /// Decodes it for a sprite this many pixels across, within the limit of pixels in flight.
     void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
-    void Upload(Entry& entry, const Decoded& decoded);
+    void Upload(Entry& entry, Decoded decoded);
+    /// Sets down what it shows from now on, but for its texture.
+    static void Show(Entry& entry, const Decoded& decoded);
     /// Puts the sprite on a page if it is small enough and there is room, with its edge pixels repeated round it so
     /// that filtering at its edges sees what it would in a texture of its own.
     bool PlaceOnPage(Entry& entry, const Pixels& pixels);
-    /// Puts the sprite on a large texture if it has more pixels than the window and one holds no other.
-    bool PlaceOnLarge(Entry& entry, const Pixels& pixels);
+    /// Begins to put the sprite on a large texture if it has more pixels than the window and one holds no other. One
+    /// that has something to show meanwhile goes on in `Fill`, a share of its rows each frame, since the upload of a
+    /// large picture stalls a frame of a software renderer for longer than its drawing takes.
+    bool PlaceOnLarge(Entry& entry, Decoded& decoded);
+    /// Uploads up to `maxRows` more of its rows, and shows it from the large texture once all are there.
+    void Fill(Entry& entry, int maxRows);
+    /// Goes back from a large texture to the coarser texture of its own that it kept, if that is fine enough at
+    /// `level`.
+    bool ReturnToCoarser(Entry& entry, int level);
+    Large* LargeOf(const Entry& entry);
     void Free(Entry& entry);
+    void GiveBack(const Place& place);
+    bool IsOnLarge(const Entry& entry) const;
+    /// What it takes of the budget: on a large texture, which is kept outside the budget whoever holds it, only the
+    /// texture that it keeps or shows meanwhile.
+    size_t BudgetedBytes(const Entry& entry) const;
     /// Drops the textures wanted longest ago, but for those of the prepared frame, until the rest fit in `budget`
     /// with the `arrivingBytes` that replace those of `arriving`. Tells whether they fit.
     bool Evict(size_t budget, const Entry* arriving, size_t arrivingBytes);

@@ -224,6 +224,15 @@ void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv
         const float high = state.clip.Max()[axis];
         if (bounds.min[axis] < low || bounds.Max()[axis] > high) polygon = polygon.Between(axis, low, high);
     }
+    const bool isUpright = state.transform.xAxis.y == 0 && state.transform.yAxis.x == 0;
+    DrawList::Batch& batch = list.batches.back();
+    if (isSolid && isUpright && !state.isAdditive &&
+        visible.size.x * visible.size.y > batch.solid.size.x * batch.solid.size.y) {
+        Rect place{polygon.corners[0].uv, {}};
+        for (int i = 1; i < polygon.count; ++i) place = place.Union({polygon.corners[i].uv, {}});
+        batch.solid = visible;
+        batch.solidUv = place;
+    }
     EmitSoft(polygon, 0);
 }
 

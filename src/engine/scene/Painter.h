@@ -36,6 +36,10 @@ struct DrawList {
         bool coversCanvas = false;
         /// Around all of its triangles, in window pixels.
         Rect bounds;
+        /// Its largest upright rectangle not faded, in window pixels, and where that lies in the sprite: what is
+        /// drawn beneath it there is hidden wherever the sprite is opaque.
+        Rect solid;
+        Rect solidUv;
     };
 
     void Clear();

@@ -1,0 +1,55 @@
+#include <unistd.h>
+
+#include "engine/EngineFixture.h"
+#include "engine/base/Files.h"
+#include "engine/host/Pixels.h"
+#include "engine/host/Window.h"
+
+namespace {
+
+using HiddenPixels = EngineFixture;
+
+constexpr Vec2i SIZE{270, 480};
+
+Pixels Drawn(Renderer& renderer, const DrawList& list) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / Format("hidden-{}.png", getpid());
+    renderer.DrawWithAllArt(list);
+    EXPECT_TRUE(renderer.SavePng(file));
+    Pixels pixels = Picture::Decode(ReadFile(file).value(), [](int, int) { return 0; }).pixels;
+    std::filesystem::remove(file);
+    return pixels;
+}
+
+// What an opaque panel hides is cut out of what lies beneath it. The picture must be the same as when all is drawn:
+// beneath it lie a backdrop, a picture that it hides only in part and one turned, which is not cut; over it, one that
+// lies partly beside it. A faded panel hides nothing, and a disc only what lies within its opaque middle.
+TEST_F(HiddenPixels, APictureIsTheSameWithWhatOpaquePanelsHideLeftOut) {
+    Scene::Instance().SetWindowSize({SIZE.x, SIZE.y});
+    Show(R"(<Node anchor="fill">
+        <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
+        <Image anchor="center" x="-200" y="300" size="500 500" sprite="ui/card"/>
+        <Image anchor="center" x="150" y="-350" size="400 400" rotation="20" sprite="ui/glow"/>
+        <Image anchor="center" y="100" size="700 900" sprite="ui/rounded" color="#0d0824"/>
+        <Image anchor="center" x="250" y="500" size="300 300" sprite="ui/panel"/>
+        <Image anchor="center" y="-700" size="800 300" sprite="ui/rounded" color="#40ff8080"/>
+        <Image anchor="center" y="-700" size="500 500" sprite="ui/circle" color="#ffd040"/>
+        </Node>)");
+    DrawList uncut = engine.Draw();
+    const DrawList& cut = engine.Draw();
+    for (DrawList::Batch& batch : uncut.batches) batch.solid = {};
+
+    Window window(SIZE);
+    Renderer& renderer = window.OpenRenderer();
+    const Pixels whole = Drawn(renderer, uncut);
+    const Pixels left = Drawn(renderer, cut);
+    ASSERT_EQ(whole.data.size(), left.data.size());
+    // The pieces of what is cut interpolate its colours and texture coordinates afresh, a step of a channel apart.
+    int mostApart = 0;
+    for (size_t i = 0; i < whole.data.size(); ++i) {
+        for (const auto channel : {&Pixels::Rgba::r, &Pixels::Rgba::g, &Pixels::Rgba::b})
+            mostApart = std::max(mostApart, std::abs(whole.data[i].*channel - left.data[i].*channel));
+    }
+    EXPECT_LE(mostApart, 1);
+}
+
+}  // namespace
