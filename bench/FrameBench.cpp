@@ -2,6 +2,7 @@
 // least a game could. Everything is drawn at 540 x 960 by whatever OpenGL the machine has without a display.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -160,17 +161,66 @@ private:
     SDL_Texture* sprite = nullptr;
 };
 
-/// The time to the first frame, the median frame of 250 sprites, the peak memory, and the 99th percentile frame, over
-/// `frameCount` frames: as many as those compared with it, so that both percentiles stand on as many frames.
-Figures MeasureBareWindow(int frameCount = 200) {
-    return Isolated([frameCount] {
+/// The time to the first frame, the median of 200 frames of 250 sprites, and the peak memory.
+Figures MeasureBareWindow() {
+    return Isolated([] {
         std::optional<BareWindow> window;
         const double start = Milliseconds([&] { window.emplace().Draw(0); });
-        std::vector<double> frames(static_cast<size_t>(frameCount));
+        std::vector<double> frames(200);
         for (double& frame : frames) frame = Milliseconds([&] { window->Draw(250); });
-        return Figures{start, Percentile(frames, 0.5), PeakMebibytes(), Percentile(frames, 0.99)};
+        return Figures{start, Percentile(frames, 0.5), PeakMebibytes()};
     });
 }
+
+/// A bare window in a process of its own, which draws a frame of 250 sprites whenever asked: its frames are taken in
+/// turns with those compared with them, so that both meet the same load, however the host's share of the machine
+/// changes.
+class BareFrames {
+public:
+    BareFrames() {
+        if (pipe(requests.data()) != 0 || pipe(answers.data()) != 0) throw std::runtime_error("no pipe");
+        child = fork();
+        if (child == 0) {
+            close(requests[1]);
+            close(answers[0]);
+            Serve();
+        }
+        close(requests[0]);
+        close(answers[1]);
+    }
+    ~BareFrames() {
+        close(requests[1]);
+        close(answers[0]);
+        waitpid(child, nullptr, 0);
+    }
+    BareFrames(const BareFrames&) = delete;
+    BareFrames& operator=(const BareFrames&) = delete;
+
+    /// In milliseconds. A process forked since may ask too.
+    double Draw() const {
+        const char request = 1;
+        double milliseconds = 0;
+        if (write(requests[1], &request, 1) != 1 || read(answers[0], &milliseconds, sizeof milliseconds) <= 0)
+            throw std::runtime_error("the bare window is gone");
+        return milliseconds;
+    }
+
+private:
+    [[noreturn]] void Serve() const {
+        BareWindow window;
+        window.Draw(0);
+        char request = 0;
+        while (read(requests[0], &request, 1) == 1) {
+            const double milliseconds = Milliseconds([&] { window.Draw(250); });
+            if (write(answers[1], &milliseconds, sizeof milliseconds) != sizeof milliseconds) break;
+        }
+        _exit(0);
+    }
+
+    std::array<int, 2> requests{};
+    std::array<int, 2> answers{};
+    pid_t child = 0;
+};
 
 void PlayDuel(Playtest& game) {
     game.Run("tap btnPlay; play; until MenuResult; wait 2");
@@ -223,11 +273,13 @@ void MatchFrames(benchmark::State& state) {
     const StolenTime stolen;
     Figures figures{};
     for (auto _ : state) {
-        figures = Isolated([] {
+        const BareFrames bare;
+        figures = Isolated([&bare] {
             Playtest game;
             game.Run("veteran");
             std::vector<double> updates;
             std::vector<double> draws;
+            std::vector<double> bareDraws;
             game.aroundFrame = [&](const Action& step) {
                 // As a real frame does, the list is made once and then drawn.
                 const DrawList* list = nullptr;
@@ -239,20 +291,19 @@ void MatchFrames(benchmark::State& state) {
                 if (!GamePlay::Instance().IsRunning()) return;
                 updates.push_back(update);
                 draws.push_back(draw);
+                bareDraws.push_back(bare.Draw());
             };
             PlayDuel(game);
             return Figures{Percentile(updates, 0.99), Percentile(draws, 0.99), Percentile(draws, 0.5),
-                           static_cast<double>(draws.size())};
+                           Percentile(bareDraws, 0.5), Percentile(bareDraws, 0.99)};
         });
     }
     state.counters["update_p99_ms"] = figures[0];
     state.counters["drawn_p99_ms"] = figures[1];
     state.counters["drawn_median_ms"] = figures[2];
-    const Figures bare = MeasureBareWindow(static_cast<int>(figures[3]));
-    state.counters["frames"] = figures[3];
-    state.counters["bare_ms"] = bare[1];
+    state.counters["bare_ms"] = figures[3];
     // The machine's own unevenness, for reading the 99th percentile.
-    state.counters["bare_p99_ms"] = bare[3];
+    state.counters["bare_p99_ms"] = figures[4];
     state.counters["stolen_percent"] = stolen.Percent();
 }
 
