@@ -1,11 +1,8 @@
 #include <cstring>
 
-#include <unistd.h>
-
+#include "app/DrawnPixels.h"
 #include "engine/EngineFixture.h"
-#include "engine/base/Files.h"
 #include "engine/host/Fonts.h"
-#include "engine/host/Pixels.h"
 #include "engine/host/Window.h"
 
 namespace {
@@ -31,11 +28,7 @@ TEST_F(GlyphTexture, TextLooksTheSameWhereverItsGlyphsLieInTheAtlas) {
         <Text anchor="top-wide" height="{}" fontSize="90" text="Ghostgrid 0123"/>{}</Node>)",
                                filler, 2 * TITLE_ROWS, shelf));
     const auto title = [&] {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / Format("glyphs-{}.png", getpid());
-        renderer.DrawWithAllArt(engine.Draw());
-        EXPECT_TRUE(renderer.SavePng(file));
-        Pixels pixels = Picture::Decode(ReadFile(file).value(), [](int, int) { return 0; }).pixels;
-        std::filesystem::remove(file);
+        Pixels pixels = Drawn(renderer, engine.Draw());
         pixels.data.resize(static_cast<size_t>(SIZE.x) * TITLE_ROWS);
         return pixels.data;
     };

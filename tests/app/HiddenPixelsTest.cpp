@@ -1,8 +1,5 @@
-#include <unistd.h>
-
+#include "app/DrawnPixels.h"
 #include "engine/EngineFixture.h"
-#include "engine/base/Files.h"
-#include "engine/host/Pixels.h"
 #include "engine/host/Window.h"
 
 namespace {
@@ -10,15 +7,6 @@ namespace {
 using HiddenPixels = EngineFixture;
 
 constexpr Vec2i SIZE{270, 480};
-
-Pixels Drawn(Renderer& renderer, const DrawList& list) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / Format("hidden-{}.png", getpid());
-    renderer.DrawWithAllArt(list);
-    EXPECT_TRUE(renderer.SavePng(file));
-    Pixels pixels = Picture::Decode(ReadFile(file).value(), [](int, int) { return 0; }).pixels;
-    std::filesystem::remove(file);
-    return pixels;
-}
 
 // What an opaque panel hides is cut out of what lies beneath it. The picture must be the same as when all is drawn:
 // beneath it lie a backdrop, a picture that it hides only in part and one turned, which is not cut; over it, one that
@@ -42,14 +30,8 @@ TEST_F(HiddenPixels, APictureIsTheSameWithWhatOpaquePanelsHideLeftOut) {
     Renderer& renderer = window.OpenRenderer();
     const Pixels whole = Drawn(renderer, uncut);
     const Pixels left = Drawn(renderer, cut);
-    ASSERT_EQ(whole.data.size(), left.data.size());
     // The pieces of what is cut interpolate its colours and texture coordinates afresh, a step of a channel apart.
-    int mostApart = 0;
-    for (size_t i = 0; i < whole.data.size(); ++i) {
-        for (const auto channel : {&Pixels::Rgba::r, &Pixels::Rgba::g, &Pixels::Rgba::b})
-            mostApart = std::max(mostApart, std::abs(whole.data[i].*channel - left.data[i].*channel));
-    }
-    EXPECT_LE(mostApart, 1);
+    EXPECT_LE(MostApart(whole, left), 1);
 }
 
 }  // namespace

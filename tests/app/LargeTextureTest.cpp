@@ -1,10 +1,7 @@
 #include <thread>
 
-#include <unistd.h>
-
+#include "app/DrawnPixels.h"
 #include "engine/EngineFixture.h"
-#include "engine/base/Files.h"
-#include "engine/host/Pixels.h"
 #include "engine/host/Window.h"
 #include "engine/ui/Image.h"
 
@@ -19,37 +16,6 @@ constexpr const char* PICTURE = "events/cauldron/spells/atlas-base-7";
 /// Each of these, shown 500 pixels across, is decoded at half size, also more pixels than the window has.
 constexpr const char* HEROES[] = {"heroes/Violet/rig/atlas-base", "heroes/Dune/rig/atlas-base",
                                   "heroes/Rosa/rig/atlas-base"};
-
-/// What was last drawn.
-Pixels Saved(const Renderer& renderer) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / Format("large-{}.png", getpid());
-    EXPECT_TRUE(renderer.SavePng(file));
-    Pixels pixels = Picture::Decode(ReadFile(file).value(), [](int, int) { return 0; }).pixels;
-    std::filesystem::remove(file);
-    return pixels;
-}
-
-Pixels Drawn(Renderer& renderer, const DrawList& list) {
-    renderer.DrawWithAllArt(list);
-    return Saved(renderer);
-}
-
-/// As a frame of a running game draws it: it waits for no sprite that has something to show meanwhile.
-Pixels DrawnNow(Renderer& renderer, const DrawList& list) {
-    renderer.Draw(list, std::chrono::steady_clock::now());
-    return Saved(renderer);
-}
-
-/// How far apart the two are in the channel furthest apart.
-int MostApart(const Pixels& a, const Pixels& b) {
-    EXPECT_EQ(a.data.size(), b.data.size());
-    int most = 0;
-    for (size_t i = 0; i < std::min(a.data.size(), b.data.size()); ++i) {
-        for (const auto channel : {&Pixels::Rgba::r, &Pixels::Rgba::g, &Pixels::Rgba::b})
-            most = std::max(most, std::abs(a.data[i].*channel - b.data[i].*channel));
-    }
-    return most;
-}
 
 // Such a picture goes on a texture kept for the next one, at its top left: its right and bottom edges, magnified,
 // must look as they do on a texture of its own.
