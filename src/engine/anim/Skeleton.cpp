@@ -193,3 +193,20 @@ void Skeleton::Draw(Painter& painter) {
         if (part.sprite) painter.DrawPart(*part.sprite, part.rect, part.uv, {tint, tint});
     }
 }
+
+void ExpectRig(Painter& painter, const SkeletonData& rig) {
+    if (rig.skins.empty()) return;
+    const auto chosen = rig.skins.find("base");
+    // Each picture with the most units across that any of its parts gives it.
+    std::vector<std::pair<const Sprite*, float>> pictures;
+    for (const SkeletonData::Part& part : (chosen != rig.skins.end() ? chosen : rig.skins.begin())->second) {
+        if (!part.sprite || part.uv.size.x <= 0) continue;
+        const float unitsAcross = part.rect.size.x / part.uv.size.x;
+        const auto found = std::ranges::find(pictures, part.sprite, &std::pair<const Sprite*, float>::first);
+        if (found == pictures.end())
+            pictures.emplace_back(part.sprite, unitsAcross);
+        else
+            found->second = std::max(found->second, unitsAcross);
+    }
+    for (const auto& [sprite, unitsAcross] : pictures) painter.Expect(*sprite, unitsAcross);
+}

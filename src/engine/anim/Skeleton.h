@@ -78,3 +78,7 @@ private:
     float fadingTime = 0;
     float fadeLeft = 0;
 };
+
+/// Tells the painter that a coming frame is likely to show the rig's pictures at the painter's transform, as a
+/// Skeleton here would.
+void ExpectRig(Painter& painter, const SkeletonData& rig);

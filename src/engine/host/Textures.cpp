@@ -95,8 +95,20 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
         Entry* entry;
         float pixelsAcross;
         int maxLevel;
+        bool isWanted = true;
     };
     std::vector<Job> jobs;
+    // What is expected counts as wanted by the frame before: it is decoded if it is not here, but not awaited, and
+    // it goes before what this frame shows when room must be made.
+    for (const DrawList::Expected& expected : list.expected) {
+        auto& [key, entry] = *entries.try_emplace(KeyOf(expected.material)).first;
+        if (entry.lastWanted >= frame - 1) continue;
+        entry.lastWanted = frame - 1;
+        entry.pixelsAcross = expected.pixelsAcross;
+        entry.area = expected.material.sprite->size.x * expected.material.sprite->size.y;
+        if (!entry.texture && !entry.loading.valid() && !entry.hasFailed)
+            jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL, false});
+    }
     size_t wantedBytes = 0;
     for (const auto& [key, entry] : entries) wantedBytes += entry.lastWanted == frame ? BudgetedBytes(entry) : 0;
     // The frame's own textures cannot make room for each other, so those finer than they need be wait no longer.
@@ -118,10 +130,10 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
             jobs.push_back({&key, &entry, entry.pixelsAcross * REDUCTION_MARGIN, Picture::MAX_LEVEL});
         }
     }
-    // Those with nothing to show first, and the largest first, so that no long decoding begins when the others are
-    // done.
+    // What this frame shows first; then those with nothing to show, and the largest first, so that no long decoding
+    // begins when the others are done.
     std::ranges::sort(jobs, std::greater(),
-                      [](const Job& job) { return std::pair(!job.entry->texture, job.entry->area); });
+                      [](const Job& job) { return std::tuple(job.isWanted, !job.entry->texture, job.entry->area); });
     const auto loading = std::ranges::count_if(entries, [](const auto& entry) { return entry.second.loading.valid(); });
     const int room = std::clamp(MAX_LOADING - static_cast<int>(loading), 0, Count(jobs));
     if (deadline != FOREVER) jobs.resize(static_cast<size_t>(room));

@@ -39,6 +39,7 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    expected.clear();
     backdropBatches = 0;
 }
 
@@ -192,6 +193,14 @@ void Painter::Clip(const Rect& rect, Vec2 softness) {
         state.softness[axis] = std::min(softness[axis] * PixelsPerUnit(), bounds.size[axis] / 2);
 }
 
+float Painter::PixelsAcross(float unitsAcross) const {
+    return unitsAcross * std::max(state.transform.xAxis.Length(), PixelsPerUnit());
+}
+
+void Painter::Expect(const Sprite& sprite, float unitsAcross) {
+    list.expected.push_back({{.sprite = &sprite, .isGray = state.isGray}, PixelsAcross(unitsAcross)});
+}
+
 void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv, const Gradient& tint) {
     if (rect.IsEmpty() || (tint.top.a <= 0 && tint.bottom.a <= 0)) return;
     const Rect bounds = state.transform.Bounds(rect);
@@ -204,7 +213,7 @@ void Painter::Quad(DrawList::Material material, const Rect& rect, const Rect& uv
     if (material.sprite && uv.size.x > 0) {
         const float unitsAcross = material.sprite->IsSliced() ? material.sprite->size.x : rect.size.x / uv.size.x;
         float& pixelsAcross = list.batches.back().pixelsAcross;
-        pixelsAcross = std::max(pixelsAcross, unitsAcross * std::max(state.transform.xAxis.Length(), PixelsPerUnit()));
+        pixelsAcross = std::max(pixelsAcross, PixelsAcross(unitsAcross));
     }
 
     const bool isSolid = state.alpha * std::min(tint.top.a, tint.bottom.a) >= 1 && state.softness == Vec2();

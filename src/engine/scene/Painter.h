@@ -42,6 +42,12 @@ struct DrawList {
         Rect solidUv;
     };
 
+    /// A sprite that a coming frame is likely to show, and how many window pixels its whole width would cover.
+    struct Expected {
+        Material material;
+        float pixelsAcross = 0;
+    };
+
     void Clear();
     /// Group and batch, for each batch to be drawn, in the order in which they are drawn: the backdrop's, and those on
     /// the canvas from `firstShown` on. `ways` tells for each batch how it is drawn: a batch that draws as an earlier
@@ -52,6 +58,8 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
+    /// Decoded ahead, so that the frame that first shows them need not wait; none is waited for.
+    std::vector<Expected> expected;
     /// Where the canvas is in the window, and how many batches lie around it.
     Rect canvas;
     int backdropBatches = 0;
@@ -85,6 +93,8 @@ public:
     /// Fills `rect` without distortion, cutting off what is left over. `focus` is the part of the sprite to keep.
     void Cover(const Sprite& sprite, const Rect& rect, const Gradient& tint, Vec2 focus = {0.5f, 0.5f});
     void DrawGlyph(const Rect& rect, const Rect& uv, const Gradient& tint);
+    /// Names a sprite that a coming frame is likely to draw `unitsAcross` wide here.
+    void Expect(const Sprite& sprite, float unitsAcross);
 
     /// Ends the window's backdrop; what follows is drawn on the canvas, at this rectangle of the window.
     void BeginCanvas(const Transform& toWindow, const Rect& canvas);
@@ -105,6 +115,8 @@ public:
 private:
     struct Polygon;
 
+    /// How many window pixels that many units cover here, along the more magnified axis.
+    float PixelsAcross(float unitsAcross) const;
     void Quad(DrawList::Material material, const Rect& rect, const Rect& uv, const Gradient& tint);
     void EmitSoft(const Polygon& polygon, int axis);
     void Emit(const Polygon& polygon);

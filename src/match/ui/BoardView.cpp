@@ -1,5 +1,7 @@
 #include "match/ui/BoardView.h"
 
+#include "core/definitions/ElementData.h"
+#include "engine/assets/Content.h"
 #include "engine/scene/TweenChain.h"
 #include "match/GamePlay.h"
 #include "match/board/TileLocal.h"
@@ -66,6 +68,20 @@ void BoardView::Update() {
     RefreshLasting(FieldEffect::KASI_ENEMY, effectKasiEnemy);
     RefreshLasting(FieldEffect::MISTY_ENEMY, effectMistyEnemy);
     RefreshEffectIfrit();
+}
+
+void BoardView::Draw(Painter& painter) {
+    // Any tile on the board may be cleared next, and a skill may land: their pictures are decoded before they show.
+    static const std::string arrival = SKILL_ARRIVAL;
+    std::vector<const std::string*> rigs{&arrival};
+    for (const Tile* tile : LocalField().Tiles()) {
+        if (!tile->Element()) continue;
+        const std::string& rig = tile->IsFlower() ? tile->Element()->flowerClearAnim : tile->Element()->clearAnim;
+        if (!rig.empty() && std::ranges::find(rigs, &rig) == rigs.end()) rigs.push_back(&rig);
+    }
+    for (const std::string* rig : rigs) {
+        if (const Asset<SkeletonData> data = Content::Instance().Load<SkeletonData>(*rig)) ExpectRig(painter, *data);
+    }
 }
 
 void BoardView::RefreshLasting(FieldEffect effect, Skeleton& skeleton) {

@@ -26,6 +26,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void Draw(Painter& painter) override;
 
     void Reset() override;
     Node* GetTileNode(const Tile& tile) override;

@@ -1,0 +1,51 @@
+#include <thread>
+
+#include "app/DrawnPixels.h"
+#include "engine/EngineFixture.h"
+#include "engine/assets/Content.h"
+#include "engine/host/Window.h"
+
+namespace {
+
+using ExpectedArt = EngineFixture;
+
+constexpr Vec2i SIZE{270, 480};
+
+// A sprite named as expected is decoded ahead, so that the frame that first shows it has it, though no frame waited
+// for it; one not expected is missing from such a frame.
+TEST_F(ExpectedArt, AnExpectedSpriteIsThereForTheFirstFrameThatShowsIt) {
+    Scene::Instance().SetWindowSize({SIZE.x, SIZE.y});
+    Node& screen = Show(R"(<Node anchor="fill">
+        <Image id="expected" anchor="center" y="300" size="400 400" sprite="tiles/red" active="false"/>
+        <Image id="unexpected" anchor="center" y="-300" size="400 400" sprite="tiles/blue" active="false"/>
+        </Node>)");
+    Window window(SIZE);
+    Renderer& renderer = window.OpenRenderer();
+    const Asset<Sprite> expected = Content::Instance().Load<Sprite>("tiles/red");
+    ASSERT_TRUE(expected);
+    const Pixels empty = Drawn(renderer, engine.Draw());
+    // Long enough for its decoding, even on a loaded machine.
+    for (int frame = 0; frame < 40; ++frame) {
+        DrawList list = engine.Draw();
+        Painter(list).Expect(*expected, 400);
+        DrawnNow(renderer, list);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    for (const char* id : {"expected", "unexpected"}) screen.Find(id).SetActive(true);
+    Step();
+    const Pixels first = DrawnNow(renderer, engine.Draw());
+    const Pixels whole = Drawn(renderer, engine.Draw());
+    const auto half = [](const Pixels& pixels, bool isTop) {
+        const auto middle = pixels.data.begin() + static_cast<std::ptrdiff_t>(pixels.data.size() / 2);
+        Pixels part{.width = pixels.width, .height = pixels.height / 2};
+        isTop ? part.data.assign(pixels.data.begin(), middle) : part.data.assign(middle, pixels.data.end());
+        return part;
+    };
+    // The window's top half holds the expected sprite, its bottom half the other.
+    EXPECT_GT(MostApart(half(whole, true), half(empty, true)), 100);
+    EXPECT_LE(MostApart(half(first, true), half(whole, true)), 2);
+    EXPECT_GT(MostApart(half(first, false), half(whole, false)), 100);
+}
+
+}  // namespace
