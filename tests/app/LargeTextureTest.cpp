@@ -14,8 +14,7 @@ constexpr Vec2i SIZE{270, 480};
 /// Not opaque, with visible pixels along its last column and row; 490 x 420 pixels, more than the window has.
 constexpr const char* PICTURE = "events/cauldron/spells/atlas-base-7";
 /// Each of these, shown 500 pixels across, is decoded at half size, also more pixels than the window has.
-constexpr const char* HEROES[] = {"heroes/Violet/rig/atlas-base", "heroes/Dune/rig/atlas-base",
-                                  "heroes/Rosa/rig/atlas-base"};
+constexpr const char* HEROES[] = {"heroes/Violet/rig/atlas-base", "heroes/Dune/rig/atlas-base"};
 
 // Such a picture goes on a texture kept for the next one, at its top left: its right and bottom edges, magnified,
 // must look as they do on a texture of its own.
@@ -97,49 +96,6 @@ TEST_F(LargeTexture, AMagnifiedPictureFillsAKeptTextureOverFramesAndReturnsToIts
     EXPECT_GT(MostApart(DrawnNow(renderer, showAcross(150)), small), 2);
     Step(40);
     EXPECT_EQ(MostApart(DrawnNow(renderer, showAcross(150)), small), 0);
-}
-
-// With every kept texture held, a third hero magnified fills a texture of its own in the same way.
-TEST_F(LargeTexture, AMagnifiedPictureFillsATextureOfItsOwnWhenNoKeptOneIsFree) {
-    Scene::Instance().SetWindowSize({SIZE.x, SIZE.y});
-    const float unitsPerPixel = Scene::Instance().CanvasSize().x / static_cast<float>(SIZE.x);
-    Node& screen = Show(R"(<Node anchor="fill"/>)");
-    std::vector<Image*> heroes;
-    for (const char* address : HEROES) {
-        heroes.push_back(&screen.Add<Image>());
-        heroes.back()->SetSprite(address);
-        heroes.back()->SetAnchors({0, 0}, {0, 0});
-        heroes.back()->SetAnchoredPosition(Vec2{260, 260} * unitsPerPixel);
-    }
-    const auto showAcross = [&](size_t shown, float pixels) {
-        for (Image* hero : heroes) hero->SetActive(hero == heroes[shown]);
-        heroes[shown]->SetSize({pixels * unitsPerPixel, pixels * unitsPerPixel});
-        Step();
-        return engine.Draw();
-    };
-
-    Pixels magnified;
-    {
-        Window window(SIZE);
-        magnified = Drawn(window.OpenRenderer(), showAcross(2, 500));
-    }
-    Window window(SIZE);
-    Renderer& renderer = window.OpenRenderer();
-    Drawn(renderer, showAcross(0, 500));
-    Drawn(renderer, showAcross(1, 500));
-    // It is first decoded at half size, and reduced once it has been small for a while.
-    Drawn(renderer, showAcross(2, 150));
-    Drawn(renderer, showAcross(2, 150));
-    Step(40);
-    const Pixels small = Drawn(renderer, showAcross(2, 150));
-    // Until its finer texture is whole, it shows the one that it had, magnified.
-    const Pixels first = DrawnNow(renderer, showAcross(2, 500));
-    EXPECT_GT(MostApart(first, magnified), 16);
-    Pixels last;
-    for (int frame = 0; frame < 100 && MostApart(last = DrawnNow(renderer, showAcross(2, 500)), magnified) > 2; ++frame)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_LE(MostApart(last, magnified), 2);
-    EXPECT_GT(MostApart(small, magnified), 16);
 }
 
 }  // namespace

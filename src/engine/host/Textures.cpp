@@ -258,7 +258,6 @@ void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLev
 void Textures::Upload(Entry& entry, Decoded decoded) {
     const Pixels& pixels = decoded.pixels;
     if (!pixels.data.empty() && !decoded.isOpaque && PlaceOnLarge(entry, decoded)) return;
-    if (PlaceOnOwn(entry, decoded)) return;
     Free(entry);
     entry.uv = Painter::WHOLE;
     if (pixels.data.empty() || decoded.isOpaque || !PlaceOnPage(entry, pixels)) {
@@ -351,37 +350,15 @@ bool Textures::PlaceOnLarge(Entry& entry, Decoded& decoded) {
     return true;
 }
 
-bool Textures::PlaceOnOwn(Entry& entry, Decoded& decoded) {
-    const Pixels& pixels = decoded.pixels;
-    if (!entry.texture || pixels.data.size() * sizeof(Pixels::Rgba) <= screenful) return false;
-    // It may have been filling already, at another level.
-    entry.fillingOwn = CreateTexture(renderer, pixels.width, pixels.height);
-    if (!entry.fillingOwn) return false;
-    entry.filling = std::move(decoded);
-    entry.filledRows = 0;
-    return true;
-}
-
 void Textures::Fill(Entry& entry, int maxRows) {
+    Large& large = *LargeOf(entry);
     const Pixels& pixels = entry.filling->pixels;
     const int rows = std::min(maxRows, pixels.height - entry.filledRows);
     const SDL_Rect band{0, entry.filledRows, pixels.width, rows};
-    SDL_Texture* const target = entry.fillingOwn ? entry.fillingOwn.get() : LargeOf(entry)->texture.get();
-    SDL_UpdateTexture(target, &band, &pixels.data[static_cast<size_t>(band.y) * pixels.width], pixels.width * 4);
+    SDL_UpdateTexture(large.texture.get(), &band, &pixels.data[static_cast<size_t>(band.y) * pixels.width],
+                      pixels.width * 4);
     entry.filledRows += rows;
     if (entry.filledRows < pixels.height) return;
-
-    if (entry.fillingOwn) {
-        const Decoded decoded = *std::exchange(entry.filling, std::nullopt);
-        TexturePtr own = std::move(entry.fillingOwn);
-        Free(entry);
-        entry.own = std::move(own);
-        entry.texture = entry.own.get();
-        entry.uv = Painter::WHOLE;
-        Show(entry, decoded);
-        return;
-    }
-    Large& large = *LargeOf(entry);
 
     // What lies beyond the sprite's last column and row is whatever the sprite before left there.
     const Vec2i bordered{pixels.width + PAGE_BORDER, pixels.height + PAGE_BORDER};
@@ -437,7 +414,6 @@ void Textures::Free(Entry& entry) {
     entry.own = nullptr;
     entry.coarser = {};
     entry.filling.reset();
-    entry.fillingOwn = nullptr;
     entry.texture = nullptr;
     const Place place = std::exchange(entry.place, {});
     if (place.page >= 0) GiveBack(place);

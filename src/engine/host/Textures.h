@@ -91,11 +91,9 @@ private:
         /// While it is on a large texture, the texture of its own that it had before, to go back to at once when it
         /// need no longer be so fine: a hero between one of its skills and the next.
         Kept coarser;
-        /// Pixels going onto a texture a few rows a frame, while it shows what it had, and how many are there.
+        /// Pixels going onto a large texture a few rows a frame, while it shows what it had, and how many are there.
         std::optional<Decoded> filling;
         int filledRows = 0;
-        /// The texture of its own that they go onto when no large texture was free; on a large one, null.
-        TexturePtr fillingOwn;
         std::future<Decoded> loading;
         int level = 0;
         int fullWidth = 0;
@@ -140,9 +138,7 @@ private:
     /// that has something to show meanwhile goes on in `Fill`, a share of its rows each frame, since the upload of a
     /// large picture stalls a frame of a software renderer for longer than its drawing takes.
     bool PlaceOnLarge(Entry& entry, Decoded& decoded);
-    /// Begins to fill a texture of its own in the same way, for such a sprite that found no large texture free.
-    bool PlaceOnOwn(Entry& entry, Decoded& decoded);
-    /// Uploads up to `maxRows` more of its rows, and shows it from the texture that they went onto once all are there.
+    /// Uploads up to `maxRows` more of its rows, and shows it from the large texture once all are there.
     void Fill(Entry& entry, int maxRows);
     /// Goes back from a large texture to the coarser texture of its own that it kept, if that is fine enough at
     /// `level`.
