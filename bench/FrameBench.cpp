@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iostream>
 #include <ranges>
+#include <thread>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Vec2i SIZE{540, 960};
+/// A tall phone's screen, where an untouched menu costs the most.
+constexpr Vec2i TALL{720, 1400};
 
 template <class Work>
 double Milliseconds(Work work) {
@@ -124,12 +128,12 @@ Figures Isolated(const std::function<Figures()>& measure) {
 /// SDL alone, drawing sprites of a tile's size over a backdrop.
 class BareWindow {
 public:
-    BareWindow() {
+    explicit BareWindow(Vec2i size = SIZE) : size(size) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_Init(SDL_INIT_VIDEO);
-        renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, SIZE.x, SIZE.y, SDL_WINDOW_HIDDEN), -1, 0);
-        backdrop = Texture(SIZE, SDL_BLENDMODE_NONE);
+        renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN), -1, 0);
+        backdrop = Texture(size, SDL_BLENDMODE_NONE);
         sprite = Texture({SPRITE, SPRITE}, SDL_BLENDMODE_BLEND);
     }
 
@@ -137,7 +141,7 @@ public:
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
         for (int i = 0; i < sprites; ++i) {
-            const SDL_Rect place{i * 37 % (SIZE.x - SPRITE), i * 91 % (SIZE.y - SPRITE), SPRITE, SPRITE};
+            const SDL_Rect place{i * 37 % (size.x - SPRITE), i * 91 % (size.y - SPRITE), SPRITE, SPRITE};
             SDL_RenderCopy(renderer, sprite, nullptr, &place);
         }
         const SDL_Rect corner{0, 0, 1, 1};
@@ -156,6 +160,7 @@ private:
         return texture;
     }
 
+    Vec2i size;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* backdrop = nullptr;
     SDL_Texture* sprite = nullptr;
@@ -427,7 +432,7 @@ void MemoryOverMatches(benchmark::State& state) {
 /// The real game in a window that nobody sees, on the real clock, fed real mouse events.
 class WindowedGame {
 public:
-    explicit WindowedGame(const fs::path& folder) : desktop(window, "", folder) {}
+    explicit WindowedGame(const fs::path& folder, Vec2i size = SIZE) : window(size), desktop(window, "", folder) {}
 
     void RunFrame() { desktop.RunFrame(); }
     void RunUntil(const std::function<bool()>& condition) {
@@ -473,7 +478,7 @@ public:
     }
 
 private:
-    Window window{SIZE};
+    Window window;
     Desktop desktop;
 };
 
@@ -624,10 +629,89 @@ void TapToAnswer(benchmark::State& state) {
     state.counters["tiles"] = figures[4];
 }
 
+/// The seconds of processor time that the process has taken, on all its threads: a software renderer's are its own.
+double ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// How many cores the frames run in `seconds` take.
+double CoresOver(double seconds, const std::function<void()>& frame) {
+    const double processStart = ProcessSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) frame();
+    return (ProcessSeconds() - processStart) /
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// What the main menu costs at a tall window's size while it is touched, and once nothing has touched it for a while,
+/// beside a bare window that draws 250 sprites a frame at the same pace; and the longest time from a touch on the
+/// untouched menu to the end of the frame that answers it, which one at the full pace would take at most.
+void IdleMenu(benchmark::State& state) {
+    const VeteransFolder veteran;
+    const StolenTime stolen;
+    Figures figures{};
+    for (auto _ : state) {
+        figures = Isolated([&] {
+            const Log::Capture quiet;
+            WindowedGame game(veteran.path, TALL);
+            game.RunUntil([] { return !UI::Instance().MenuStack().empty(); });
+            for (int i = 0; i < 600 && UI::Instance().TopMenu()->TypeName() != "MenuMain"; ++i) {
+                if (i % 30 == 0) WindowedGame::PushEscape();
+                game.RunFrame();
+            }
+            const Vec2 corner{60, 60};
+            const double touched = CoresOver(4, [&] {
+                WindowedGame::Push(SDL_MOUSEMOTION, corner);
+                game.RunFrame();
+            });
+            CoresOver(6, [&] { game.RunFrame(); });
+            const double untouched = CoresOver(4, [&] { game.RunFrame(); });
+            // A touch in the middle of an untouched frame's wait: the time until the frame that takes it is drawn.
+            std::vector<double> answers;
+            for (int i = 0; i < 10; ++i) {
+                CoresOver(1, [&] { game.RunFrame(); });
+                std::chrono::steady_clock::time_point touched;
+                std::thread toucher([&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(8 + i));
+                    touched = std::chrono::steady_clock::now();
+                    WindowedGame::Push(SDL_MOUSEMOTION, corner);
+                });
+                game.RunFrame();
+                toucher.join();
+                game.RunFrame();
+                answers.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - touched).count());
+                CoresOver(3.5, [&] { game.RunFrame(); });
+            }
+            return Figures{touched, untouched, std::ranges::max(answers)};
+        });
+    }
+    const double bare = Isolated([] {
+        BareWindow window(TALL);
+        return Figures{CoresOver(4, [&] {
+            const auto start = std::chrono::steady_clock::now();
+            window.Draw(250);
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16'400));
+        })};
+    })[0];
+    state.counters["touched_cores"] = figures[0];
+    state.counters["untouched_cores"] = figures[1];
+    state.counters["bare_cores"] = bare;
+    state.counters["answer_most_ms"] = figures[2];
+    state.counters["stolen_percent"] = stolen.Percent();
+}
+
 BENCHMARK(ReturningPlayersStart)->Iterations(5)->Unit(benchmark::kSecond);
 BENCHMARK(MatchFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(OpeningScreens)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryOverMatches)->Arg(100)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(TapToAnswer)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IdleMenu)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

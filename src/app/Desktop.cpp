@@ -8,6 +8,7 @@
 #include "core/Net.h"
 #include "engine/base/Files.h"
 #include "engine/host/Window.h"
+#include "match/GamePlay.h"
 #include "platform/OpenTransport.h"
 
 namespace {
@@ -17,6 +18,11 @@ using namespace std::chrono_literals;
 
 /// Just under a sixtieth of a second, so that a display which paces the loop itself is never made to miss a frame.
 constexpr auto FRAME_TIME = 16'400us;
+/// Once nothing has touched the window for this long, outside a match, frames are drawn over the last and only where
+/// they change.
+constexpr auto UNTOUCHED_TIME = 3s;
+/// After this many such frames in a row, where little moves, frames come half as often, until the next touch.
+constexpr int QUIET_FRAMES = 30;
 /// A login that is over within this time needs no loading screen.
 constexpr auto UNSEEN_LOGIN_TIME = 200ms;
 /// The sprites of the last start's first frame, which a returning player's next start most likely shows too.
@@ -84,7 +90,10 @@ bool Desktop::IsOver() const {
 void Desktop::Step() {
     Scene& scene = Scene::Instance();
     const Transform toCanvas = scene.CanvasToWindow().Inverse().value_or(Transform());
-    for (InputEvent& event : window.Poll(toCanvas)) Input::Instance().Push(std::move(event));
+    for (InputEvent& event : window.Poll(toCanvas)) {
+        Input::Instance().Push(std::move(event));
+        lastTouch = SteadyClock::now();
+    }
     scene.SetWindowSize(window.GetRenderer().OutputSize());
     StepGame();
     window.SetTextInput(Input::Instance().WantsText());
@@ -97,8 +106,10 @@ void Desktop::StepGame() {
 
 void Desktop::RunFrame() {
     Step();
+    Renderer& renderer = window.GetRenderer();
+    const bool isUntouched = frameStart - lastTouch >= UNTOUCHED_TIME && !GamePlay::Instance().IsRunning();
     if (!window.IsMinimized()) {
-        Renderer& renderer = window.GetRenderer();
+        renderer.KeepFrames(isUntouched);
         const bool isFirst = std::exchange(isFirstFrame, false);
         if (isFirst)
             renderer.DrawWithAllArt(game->Draw());
@@ -107,5 +118,11 @@ void Desktop::RunFrame() {
         renderer.Present();
         if (isFirst) WriteFileAtomically(firstSpritesFile, WriteShownSprites(renderer.LastFrameSprites()));
     }
-    std::this_thread::sleep_until(frameStart + FRAME_TIME);
+    if (!isUntouched || renderer.FramesDrawnInPart() < QUIET_FRAMES) {
+        std::this_thread::sleep_until(frameStart + FRAME_TIME);
+        return;
+    }
+    // A touch ends the wait at once, and is answered in the frame that follows.
+    const auto rest = frameStart + 2 * FRAME_TIME - SteadyClock::now();
+    window.WaitForEvent(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(rest).count()));
 }

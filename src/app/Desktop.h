@@ -42,4 +42,5 @@ private:
     std::optional<SpritePreload> preload;
     bool isFirstFrame = true;
     SteadyClock::time_point frameStart = SteadyClock::now();
+    SteadyClock::time_point lastTouch = frameStart;
 };

@@ -1,6 +1,7 @@
 #include "engine/host/Renderer.h"
 
 #include <array>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/host/Fonts.h"
+#include "engine/host/FrameChanges.h"
 #include "engine/host/Textures.h"
 
 namespace {
@@ -32,6 +34,10 @@ constexpr int GLYPH_UPLOAD_ROWS = 64;
 /// What an opaque rectangle drawn over others hides of them is cut out of them, if it covers at least this share of
 /// the canvas: a smaller one would cost more in vertices than it spares in pixels.
 constexpr float LEAST_COVER = 1.0f / 16;
+/// A kept frame is redrawn in at most this many rectangles: each costs a pass over the draw list.
+constexpr size_t MOST_CHANGED_AREAS = 16;
+/// Past this share of the window changed, a kept frame is redrawn whole, in one pass.
+constexpr float MOST_CHANGED_SHARE = 0.6f;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255));
@@ -67,10 +73,17 @@ SDL_Renderer* CreateRenderer(SDL_Window& window) {
     return renderer;
 }
 
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
+}
+
 }  // namespace
 
 struct Renderer::State {
-    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) { WarmUp(); }
+    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) {
+        WarmUp();
+        if (!DrawsInSoftware()) keepsBackBuffer = false;
+    }
 
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Textures textures;
@@ -89,6 +102,18 @@ struct Renderer::State {
         int position = 0;
     };
     std::vector<Cover> covers;
+
+    /// Whether the window's back buffer still holds the last frame after it was presented, as a software renderer's
+    /// does, which copies it to the window: unknown until it has been tried. A graphics card's may hold an older one,
+    /// and is not tried.
+    std::optional<bool> keepsBackBuffer;
+    /// While frames are kept: where the last frame differs from the next, how many uploads the art had had when it
+    /// was drawn, and the pixels read to try whether the back buffer keeps it.
+    FrameChanges changes;
+    std::uint64_t keptArt = 0;
+    std::optional<std::array<Uint32, 4>> probe;
+    /// The glyph atlas's uploads, which change the art as the sprites' do.
+    std::uint64_t glyphUploads = 0;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
     /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
@@ -150,6 +175,7 @@ struct Renderer::State {
                 rows[i] = {255, 255, 255, atlas[static_cast<size_t>(from) * SIZE + i]};
             const SDL_Rect area{0, from, SIZE, count};
             SDL_UpdateTexture(glyphs.get(), &area, rows.data(), SIZE * 4);
+            ++glyphUploads;
         }
     }
 
@@ -162,6 +188,30 @@ struct Renderer::State {
         int first = Count(list.batches) - 1;
         while (first > 0 && !(list.batches[first].coversCanvas && IsOpaque(list.batches[first].material))) --first;
         return first;
+    }
+
+    bool DrawsInSoftware() const {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned GL_RENDERER = 0x1F01;
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+        const std::string_view named = name ? name : "";
+        return named.find("llvmpipe") != named.npos || named.find("softpipe") != named.npos ||
+               named.find("Software") != named.npos;
+    }
+
+    /// Four pixels spread over the window.
+    std::array<Uint32, 4> ReadProbe() const {
+        const Vec2 size = Size();
+        std::array<Uint32, 4> pixels{};
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const SDL_Rect at{RoundToInt(size.x * (0.2f + 0.2f * static_cast<float>(i))),
+                              RoundToInt(size.y * (0.8f - 0.2f * static_cast<float>(i))), 1, 1};
+            SDL_RenderReadPixels(renderer.get(), &at, SDL_PIXELFORMAT_RGBA32, &pixels[i], sizeof(Uint32));
+        }
+        return pixels;
     }
 
     /// A glyph's place is given in the whole atlas, of which the texture may hold only the top.
@@ -273,6 +323,32 @@ struct Renderer::State {
         }
     }
 
+    /// Where the last frame must be drawn again for `list`, in window pixels: all of it if any art has changed.
+    std::vector<Rect> ChangedAreas(const DrawList& list) {
+        const Vec2 size = Size();
+        const Rect whole{{0, 0}, size};
+        if (const std::uint64_t art = textures.Uploads() + glyphUploads; art != std::exchange(keptArt, art))
+            changes.Forget();
+        std::vector<std::uint64_t> materials;
+        materials.reserve(list.batches.size());
+        for (const DrawList::Batch& batch : list.batches) {
+            const DrawList::Material& material = batch.material;
+            const Rect place = material.sprite ? textures.Of(material).uv : Painter::WHOLE;
+            std::array<float, 4> corners{place.min.x, place.min.y, place.size.x, place.size.y};
+            std::array<std::uint64_t, 5> words{
+                reinterpret_cast<std::uintptr_t>(material.sprite),
+                reinterpret_cast<std::uintptr_t>(TextureOf(material)),
+                (material.isGlyphs ? 1U : 0U) | (material.isGray ? 2U : 0U) | (material.isAdditive ? 4U : 0U)};
+            std::memcpy(&words[3], corners.data(), sizeof corners);
+            materials.push_back(FrameChanges::Fingerprint(words));
+        }
+        std::vector<Rect> areas = changes.Next(list, materials, size, MOST_CHANGED_AREAS);
+        float changed = 0;
+        for (const Rect& area : areas) changed += AreaOf(area);
+        if (changed > MOST_CHANGED_SHARE * AreaOf(whole)) return {whole};
+        return areas;
+    }
+
     /// Hands over only the batches' own vertices, because SDL checks all that it is given. `position` is the place
     /// of the first in the draw order.
     void DrawGroup(const DrawList& list, std::span<const std::pair<int, int>> batches, int position) {
@@ -334,20 +410,52 @@ void Renderer::DrawWithAllArt(const DrawList& list) {
 }
 
 void Renderer::Draw(const DrawList& list, Moment artDeadline) {
-    state->textures.Prepare(list, artDeadline);
-    state->UploadGlyphs();
-    SDL_SetRenderDrawColor(state->renderer.get(), CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
-    SDL_RenderClear(state->renderer.get());
-
-    state->ComputeStartsAndWays(list);
-    const std::vector<std::pair<int, int>> order = list.DrawOrder(state->FirstVisible(list), state->ways);
-    state->FindCovers(list, order);
-    for (auto first = order.begin(); first != order.end();) {
-        const auto end =
-            std::ranges::find_if(first, order.end(), [&](const auto& next) { return next.first != first->first; });
-        state->DrawGroup(list, {first, end}, static_cast<int>(first - order.begin()));
-        first = end;
+    State& s = *state;
+    s.textures.Prepare(list, artDeadline);
+    s.UploadGlyphs();
+    SDL_Renderer* renderer = s.renderer.get();
+    SDL_SetRenderDrawColor(renderer, CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
+    s.ComputeStartsAndWays(list);
+    const std::vector<std::pair<int, int>> order = list.DrawOrder(s.FirstVisible(list), s.ways);
+    s.FindCovers(list, order);
+    const auto drawGroups = [&](const Rect& area) {
+        for (auto first = order.begin(); first != order.end();) {
+            const auto end =
+                std::ranges::find_if(first, order.end(), [&](const auto& next) { return next.first != first->first; });
+            const bool isInside = std::any_of(first, end, [&](const auto& batch) {
+                return !list.batches[batch.second].bounds.Intersect(area).IsEmpty();
+            });
+            if (isInside) s.DrawGroup(list, {first, end}, static_cast<int>(first - order.begin()));
+            first = end;
+        }
+    };
+    if (!isKeepingFrames) {
+        SDL_RenderClear(renderer);
+        drawGroups({{0, 0}, s.Size()});
+        return;
     }
+    const std::vector<Rect> areas = s.ChangedAreas(list);
+    const bool isWhole = areas.size() == 1 && AreaOf(areas.front()) >= AreaOf({{0, 0}, s.Size()});
+    framesInPart = isWhole ? 0 : framesInPart + 1;
+    for (const Rect& area : areas) {
+        const SDL_Rect clip{RoundToInt(area.min.x), RoundToInt(area.min.y), RoundToInt(area.size.x),
+                            RoundToInt(area.size.y)};
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &clip);
+        drawGroups(area);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    // The first frame kept is drawn whole, and read to try whether presenting it keeps it.
+    if (!s.keepsBackBuffer && !s.probe) s.probe = s.ReadProbe();
+}
+
+void Renderer::KeepFrames(bool keep) {
+    keep = keep && state->keepsBackBuffer.value_or(true);
+    if (keep == isKeepingFrames) return;
+    isKeepingFrames = keep;
+    framesInPart = 0;
+    state->changes.Forget();
 }
 
 std::vector<ShownSprite> Renderer::LastFrameSprites() const {
@@ -360,6 +468,9 @@ void Renderer::Preload(SpritePreload preload) {
 
 void Renderer::Present() {
     SDL_RenderPresent(state->renderer.get());
+    if (!state->probe) return;
+    state->keepsBackBuffer = state->ReadProbe() == *std::exchange(state->probe, std::nullopt);
+    if (!*state->keepsBackBuffer) KeepFrames(false);
 }
 
 void Renderer::Finish() const {

@@ -59,6 +59,12 @@ public:
     /// Until when a frame begun at `frameStart` waits for new art: what remains of the frame is left to drawing.
     static Moment ArtDeadline(Moment frameStart);
     void Present();
+    /// While on, a frame is drawn over the last one, and only where its draw list differs from the last one's: the same
+    /// picture for a fraction of the pixels, worth it while little moves, as on a screen that nobody touches. It stays
+    /// off where presenting a frame does not keep it in the back buffer, as it may not with a graphics card.
+    void KeepFrames(bool keep);
+    /// How many frames in a row, up to the last, have been kept and drawn in part.
+    int FramesDrawnInPart() const { return framesInPart; }
     /// The sprites of the last frame drawn, the largest first.
     std::vector<ShownSprite> LastFrameSprites() const;
     /// Takes over sprites that a coming frame is expected to show, so that it need not wait for them.
@@ -72,4 +78,6 @@ private:
     struct State;
 
     std::unique_ptr<State> state;
+    bool isKeepingFrames = false;
+    int framesInPart = 0;
 };

@@ -69,6 +69,11 @@ TexturePtr CreateTexture(SDL_Renderer& renderer, int width, int height) {
     return TexturePtr(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
 }
 
+void Textures::UpdateTexture(SDL_Texture* texture, const SDL_Rect* area, const void* pixels, int pitch) {
+    SDL_UpdateTexture(texture, area, pixels, pitch);
+    ++uploads;
+}
+
 Textures::~Textures() {
     inFlight.Close();
 }
@@ -262,7 +267,7 @@ void Textures::Upload(Entry& entry, Decoded decoded) {
     entry.uv = Painter::WHOLE;
     if (pixels.data.empty() || decoded.isOpaque || !PlaceOnPage(entry, pixels)) {
         entry.own = pixels.data.empty() ? nullptr : CreateTexture(renderer, pixels.width, pixels.height);
-        if (entry.own) SDL_UpdateTexture(entry.own.get(), nullptr, pixels.data.data(), pixels.width * 4);
+        if (entry.own) UpdateTexture(entry.own.get(), nullptr, pixels.data.data(), pixels.width * 4);
         entry.texture = entry.own.get();
     }
     Show(entry, decoded);
@@ -306,7 +311,7 @@ bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
         }
     }
     const SDL_Rect area{place.at.x * CELL_SIZE, place.at.y * CELL_SIZE, bordered.x, bordered.y};
-    SDL_UpdateTexture(page.texture.get(), &area, copy.data(), bordered.x * 4);
+    UpdateTexture(page.texture.get(), &area, copy.data(), bordered.x * 4);
     constexpr float SIZE = PAGE_SIZE;
     entry.place = place;
     entry.texture = page.texture.get();
@@ -355,8 +360,8 @@ void Textures::Fill(Entry& entry, int maxRows) {
     const Pixels& pixels = entry.filling->pixels;
     const int rows = std::min(maxRows, pixels.height - entry.filledRows);
     const SDL_Rect band{0, entry.filledRows, pixels.width, rows};
-    SDL_UpdateTexture(large.texture.get(), &band, &pixels.data[static_cast<size_t>(band.y) * pixels.width],
-                      pixels.width * 4);
+    UpdateTexture(large.texture.get(), &band, &pixels.data[static_cast<size_t>(band.y) * pixels.width],
+                  pixels.width * 4);
     entry.filledRows += rows;
     if (entry.filledRows < pixels.height) return;
 
@@ -367,7 +372,7 @@ void Textures::Fill(Entry& entry, int maxRows) {
     for (int y = 0; y < pixels.height; ++y)
         edge.insert(edge.end(), PAGE_BORDER, pixels.data[static_cast<size_t>(y + 1) * pixels.width - 1]);
     const SDL_Rect right{pixels.width, 0, PAGE_BORDER, pixels.height};
-    SDL_UpdateTexture(large.texture.get(), &right, edge.data(), PAGE_BORDER * 4);
+    UpdateTexture(large.texture.get(), &right, edge.data(), PAGE_BORDER * 4);
     edge.clear();
     const auto last = pixels.data.end() - pixels.width;
     for (int row = 0; row < PAGE_BORDER; ++row) {
@@ -375,7 +380,7 @@ void Textures::Fill(Entry& entry, int maxRows) {
         edge.insert(edge.end(), PAGE_BORDER, pixels.data.back());
     }
     const SDL_Rect below{0, pixels.height, bordered.x, PAGE_BORDER};
-    SDL_UpdateTexture(large.texture.get(), &below, edge.data(), bordered.x * 4);
+    UpdateTexture(large.texture.get(), &below, edge.data(), bordered.x * 4);
 
     // Only a texture of its own is worth keeping: one on a page costs little to make again.
     const Decoded decoded = *std::exchange(entry.filling, std::nullopt);

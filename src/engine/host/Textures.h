@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     std::vector<ShownSprite> LastFrameSprites() const;
     /// For a sprite of the prepared frame. The texture is null while it is on its way.
     const Texture& Of(const DrawList::Material& material) const { return entries.at(KeyOf(material)); }
+    /// How many times pixels have been put on a texture: a sprite drawn as before may look different once it changes.
+    std::uint64_t Uploads() const { return uploads; }
 
     /// A sprite at one level of detail: each level halves it.
     struct Decoded : Picture {
@@ -153,6 +156,8 @@ private:
     /// Drops the textures wanted longest ago, but for those of the prepared frame, until the rest fit in `budget`
     /// with the `arrivingBytes` that replace those of `arriving`. Tells whether they fit.
     bool Evict(size_t budget, const Entry* arriving, size_t arrivingBytes);
+    /// Every upload goes through here, so that `Uploads` counts it.
+    void UpdateTexture(SDL_Texture* texture, const SDL_Rect* area, const void* pixels, int pitch);
 
     SDL_Renderer& renderer;
     std::vector<Page> pages;
@@ -164,6 +169,7 @@ private:
     MemoryLimit inFlight;
     std::map<Key, Entry> entries;
     std::int64_t frame = 0;
+    std::uint64_t uploads = 0;
     /// Since malloc last gave back what it could.
     size_t bytesDropped = 0;
     /// Those of preloads taken over, whose jobs may not all have begun.

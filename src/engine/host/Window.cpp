@@ -115,6 +115,10 @@ void Window::SetIcon(std::string png) {
     });
 }
 
+void Window::WaitForEvent(int milliseconds) {
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 std::vector<InputEvent> Window::Poll(const Transform& toCanvas) {
     std::future<SurfacePtr>& icon = handle->icon;
     if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

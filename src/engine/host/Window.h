@@ -27,6 +27,8 @@ public:
 
     /// What happened since the last call, with positions turned from pixels by `toCanvas`.
     std::vector<InputEvent> Poll(const Transform& toCanvas);
+    /// Waits until something happens to the window, for `milliseconds` at most; what happened is left to `Poll`.
+    void WaitForEvent(int milliseconds);
     bool IsCloseRequested() const { return isCloseRequested; }
     bool IsMinimized() const { return isMinimized; }
     void SetTextInput(bool isWanted);

@@ -1,0 +1,90 @@
+#include "app/DrawnPixels.h"
+#include "engine/EngineFixture.h"
+#include "engine/host/FrameChanges.h"
+#include "engine/host/Window.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using KeptFrames = EngineFixture;
+
+constexpr Vec2i SIZE{270, 480};
+
+// A frame drawn over the last one, only where the draw lists differ, must look as one drawn whole: here a picture moves
+// and turns over others, a text changes, a faded panel shows what lies beneath, and a picture leaves the screen.
+TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
+    Scene::Instance().SetWindowSize({SIZE.x, SIZE.y});
+    Node& root = Show(R"(<Node anchor="fill">
+        <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
+        <Image id="glow" anchor="center" x="150" y="-350" size="400 400" sprite="ui/glow"/>
+        <Image id="card" anchor="center" x="-200" y="300" size="300 300" sprite="ui/card"/>
+        <Image anchor="center" y="100" size="700 500" sprite="ui/rounded" color="#c00d0824"/>
+        <Text id="caption" anchor="center" y="-600" size="800 120" style="body"/>
+        </Node>)");
+    const auto listOf = [&](int frame) -> const DrawList& {
+        root.Find<Node>("card").SetAnchoredPosition({-200.0f + 90.0f * static_cast<float>(frame), 300});
+        root.Find<Node>("card").SetRotation(7.0f * static_cast<float>(frame));
+        root.Find<Node>("glow").SetActive(frame < 4);
+        root.Find<Text>("caption").SetLiteral(Format("Frame {}", frame / 2));
+        Step();
+        return engine.Draw();
+    };
+    constexpr int FRAMES = 6;
+    Window window(SIZE);
+    Renderer& renderer = window.OpenRenderer();
+    std::vector<Pixels> whole;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        whole.push_back(Drawn(renderer, listOf(frame)));
+        renderer.Present();
+    }
+    renderer.KeepFrames(true);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        EXPECT_LE(MostApart(Drawn(renderer, listOf(frame)), whole[static_cast<size_t>(frame)]), 1) << "frame " << frame;
+        renderer.Present();
+    }
+    // All but the first were drawn in part.
+    EXPECT_EQ(renderer.FramesDrawnInPart(), FRAMES - 1);
+}
+
+DrawList OneQuadAt(Vec2 corner) {
+    DrawList list;
+    list.canvas = {{0, 0}, {270, 480}};
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{20, 0}, Vec2{20, 20}, Vec2{0, 20}})
+        list.vertices.push_back({corner + offset, {1, 1, 1, 1}, {}});
+    list.vertices.push_back({{200, 400}, {1, 0, 0, 1}, {}});
+    list.vertices.push_back({{230, 400}, {1, 0, 0, 1}, {}});
+    list.vertices.push_back({{230, 430}, {1, 0, 0, 1}, {}});
+    list.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6};
+    list.batches.push_back({.indexCount = 9});
+    return list;
+}
+
+// What changes is told by the triangle: a quad that moves is drawn again where it was and where it is, and the
+// triangle of the same batch that stayed is not. A new window size, or nothing to compare with, is drawn whole.
+TEST(FrameChangesTest, OnlyWhatMovedIsDrawnAgain) {
+    FrameChanges changes;
+    const std::array<std::uint64_t, 1> materials{7};
+    const Vec2 window{270, 480};
+    ASSERT_EQ(changes.Next(OneQuadAt({10, 10}), materials, window, 8).size(), 1U);
+    EXPECT_TRUE(changes.Next(OneQuadAt({10, 10}), materials, window, 8).empty());
+
+    const std::vector<Rect> moved = changes.Next(OneQuadAt({100, 10}), materials, window, 8);
+    ASSERT_FALSE(moved.empty());
+    const auto covers = [&](Vec2 point) {
+        return std::ranges::any_of(moved, [&](const Rect& area) { return area.Contains(point); });
+    };
+    EXPECT_TRUE(covers({15, 15}));
+    EXPECT_TRUE(covers({115, 25}));
+    EXPECT_FALSE(covers({215, 415}));
+
+    // Filled otherwise, as when its texture changes, all of the batch is drawn again.
+    const std::array<std::uint64_t, 1> other{8};
+    const std::vector<Rect> refilled = changes.Next(OneQuadAt({100, 10}), other, window, 8);
+    EXPECT_TRUE(std::ranges::any_of(refilled, [](const Rect& area) { return area.Contains({215, 415}); }));
+    const std::vector<Rect> resized = changes.Next(OneQuadAt({100, 10}), other, {300, 480}, 8);
+    ASSERT_EQ(resized.size(), 1U);
+    EXPECT_EQ(resized.front().size.x, 300);
+}
+
+}  // namespace
