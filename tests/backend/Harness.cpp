@@ -33,8 +33,8 @@ TestContent::TestContent() {
     WriteFileAtomically(path / "title/leagues.json",
                         R"([{"roundRewards": [30, 20]}, {"roundRewards": [60]}, {"roundRewards": [90]}])");
     WriteFileAtomically(path / "missions.json", Json{{{"id", 7}, {"log", MatchRecord("Wharf Rats")}}}.dump());
-    for (const char* file :
-         {"account.json", "opponents.json", "rivals.json", "rotations.json", "catalog/counters.json"}) {
+    for (const char* file : {"account.json", "opponents.json", "rivals.json", "rotations.json", "catalog/counters.json",
+                             "title/leagueCalendar.json"}) {
         fs::copy_file(ShippedContent() / file, path / file);
     }
 }

@@ -86,6 +86,21 @@ TEST_F(Documents, TheRoadRisesInPairsAndOpensEachArenaAtItsThreshold) {
     EXPECT_EQ(arena + 1, Count(arenas));
 }
 
+// The game's timers end a round when the backend's next one begins, and its arrows mark those whom the backend moves.
+TEST_F(Documents, TheGameAndTheBackendKeepOneLeagueCalendar) {
+    const League& league = League::Instance();
+    const League::Calendar& game = league.GetCalendar();
+    const backend::LeagueCalendar& service = served.leagueCalendar;
+    const backend::Cycle& rounds = service.rounds;
+    EXPECT_EQ(league.RoundEndTime(), rounds.StartOf(rounds.PeriodAt(UserData::Time()) + 1));
+    EXPECT_EQ(rounds.StartOf(rounds.PeriodAt(league.SeasonEndTime())), league.SeasonEndTime())
+        << "a season ends with a round";
+    EXPECT_EQ(game.RoundLength(), rounds.length);
+    EXPECT_EQ(game.promoted, service.promoted);
+    EXPECT_EQ(game.relegated, service.relegated);
+    EXPECT_LE(service.promoted + service.relegated, service.groupSize) << "backend/title/leagueCalendar.json";
+}
+
 TEST_F(Documents, TheLadderTheTowerAndTheOffersAreComplete) {
     EXPECT_EQ(Count(League::Instance().Leagues()), 15) << "backend/title/leagues.json";
     for (const League::LeagueData& league : League::Instance().Leagues()) {

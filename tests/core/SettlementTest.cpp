@@ -1,5 +1,6 @@
 #include "core/AccountTest.h"
 #include "core/TitleData.h"
+#include "core/definitions/ItemIds.h"
 #include "match/GamePlay.h"
 #include "match/record/Statistics.h"
 #include "progression/road/Progress.h"
@@ -67,6 +68,22 @@ TEST_F(Settlement, AnAbandonedDuelStaysLostAtThePriceOfItsLosingRun) {
     EXPECT_EQ(Standing(), std::pair(CUPS + Rules().loseCups[3], POINTS - Rules().loseProgress));
 }
 
+// Here the first arena's loss costs more than the player has.
+TEST_F(Settlement, ALossTakesTheCupsDownToZeroAndNoFurther) {
+    constexpr int LEFT = 3;
+    ASSERT_GT(-Rules().loseCups[0], LEFT);
+    Net::Instance().RequestConsumeItem(ItemIds::CUPS, CUPS - LEFT);
+    LogInAgain();
+    ASSERT_EQ(User().Cups(), LEFT);
+
+    EXPECT_EQ(Duel(700, 800).GetCurrency(Type::CUPS), -LEFT);
+    EXPECT_EQ(User().Cups(), 0);
+    User().OnGameStart();
+    EXPECT_EQ(User().Cups(), 0) << "a duel begun at none is charged nothing";
+    LogInAgain();
+    EXPECT_EQ(User().Cups(), 0);
+}
+
 TEST_F(Settlement, AStreakGrowsFromTheSecondLikeOutcome) {
     std::vector<int> streaks;
     for (const char outcome : std::string("WWWLLLWW")) {
@@ -74,6 +91,13 @@ TEST_F(Settlement, AStreakGrowsFromTheSecondLikeOutcome) {
         streaks.push_back(User().Streak());
     }
     EXPECT_THAT(streaks, testing::ElementsAre(0, 1, 2, 0, -1, -2, 0, 1));
+}
+
+TEST_F(Settlement, AStreakStopsAtTenEitherWay) {
+    for (const auto& [outcome, most] : {std::pair('W', 10), std::pair('L', -10)}) {
+        for (int match = 0; match < 15; ++match) outcome == 'W' ? User().IncStreak() : User().DecStreak();
+        EXPECT_EQ(User().Streak(), most) << outcome;
+    }
 }
 
 TEST_F(Settlement, AForcedResetHoldsForFiveMatches) {

@@ -1,6 +1,7 @@
 #include "engine/base/Random.h"
 #include "match/MatchFixture.h"
 #include "match/board/TileLocal.h"
+#include "matchflow/events/TrialData.h"
 
 using namespace testing;
 
@@ -87,6 +88,19 @@ TEST_F(BoardTest, EveryOtherRefillSparesALosingPlayerAUselessColor) {
     Enemy().field.FillTiles();
     EXPECT_EQ(Board().ExcludeFillElement(), nullptr);
     EXPECT_EQ(Enemy().field.ExcludeFillElement(), nullptr);
+}
+
+TEST_F(BoardTest, DuringAnEventNoRefillSparesAColor) {
+    struct PlainEvent : TrialData {
+        void AddReward(GameReward&) override {}
+    } event;
+    Start(STARTERS, IdleGhost(), [&] { Match().SetTrial(&event); });
+    ASSERT_TRUE(Match().IsLosing());
+    for (int refill = 1; refill <= 2; ++refill) {
+        Board().FillTiles();
+        EXPECT_EQ(Board().ExcludeFillElement(), nullptr) << "refill " << refill;
+    }
+    Match().Exit();
 }
 
 TEST_F(BoardTest, TheSortKeepsEveryTileAndEndsOnAnyBoard) {

@@ -30,10 +30,14 @@ TEST_F(Daily, TheStreakAdvancesOnlyAtItsRanksAndFollowsTheCupsOfMidnight) {
     EXPECT_EQ(Streak().Idx(), 1);
     EXPECT_EQ(Streak().CurrentReward().count, 10);
 
+    // Records written before the lists became shorter.
     Streak().Init(R"({"idx": 7, "streakIdx": -2, "rewardIdx": 9})");
     EXPECT_EQ(Streak().Idx(), 1);
     EXPECT_EQ(Streak().StreakIdx(), 0);
     EXPECT_EQ(Streak().CurrentReward().count, 20);
+    Streak().Init(R"({"idx": 0, "streakIdx": 9})");
+    EXPECT_EQ(Streak().StreakIdx(), 3);
+    EXPECT_TRUE(Streak().CanCollectReward());
 }
 
 TEST_F(Daily, AStreakOfUnknownRanksIsRefused) {

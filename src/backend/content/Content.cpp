@@ -11,6 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int MAX_BOOST_DAYS = 366;
+constexpr int MAX_ROUND_DAYS = 366;
+constexpr int MAX_GROUP_SIZE = 1000;
 
 std::string ReadText(const fs::path& file) {
     std::optional<std::string> text = ReadFile(file);
@@ -72,6 +74,19 @@ std::vector<std::vector<int>> ReadRoundRewards(const Value& leagues) {
     return rewards;
 }
 
+LeagueCalendar ReadLeagueCalendar(const Value& document) {
+    const Value start = document["start"];
+    const std::optional<DateTime> origin = DateTime::Parse(start.Text());
+    if (!origin) {
+        start.Refuse("must be an ISO 8601 time");
+    }
+    LeagueCalendar calendar{.rounds = {*origin, TimeSpan::FromDays(document["roundDays"].Int(1, MAX_ROUND_DAYS))},
+                            .groupSize = document["groupSize"].Int(1, MAX_GROUP_SIZE)};
+    calendar.promoted = document["promoted"].Int(0, calendar.groupSize);
+    calendar.relegated = document["relegated"].Int(0, calendar.groupSize);
+    return calendar;
+}
+
 }  // namespace
 
 Content::Content(const fs::path& folder) {
@@ -98,6 +113,9 @@ Content::Content(const fs::path& folder) {
     if (leagueRoundRewards.empty()) {
         leagueRoundRewards.emplace_back();
     }
+    if (leagueCalendar.groupSize == 0) {
+        throw std::runtime_error("The backend content lacks " + (folder / "title" / "leagueCalendar.json").string());
+    }
 }
 
 void Content::ReadTitleDocument(const fs::path& file) {
@@ -105,6 +123,8 @@ void Content::ReadTitleDocument(const fs::path& file) {
     titleDocuments[key] = ReadText(file);
     if (key == "leagues") {
         ReadDocument(file, [&](const Value& json) { leagueRoundRewards = ReadRoundRewards(json); });
+    } else if (key == "leagueCalendar") {
+        ReadDocument(file, [&](const Value& json) { leagueCalendar = ReadLeagueCalendar(json); });
     } else if (key == "heropass") {
         ReadDocument(file, [&](const Value& json) { heroPass = json.Object(); });
     }

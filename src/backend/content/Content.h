@@ -19,6 +19,14 @@ struct NewAccount {
     std::string settings;
 };
 
+/// How the leagues' rounds run and their groups are formed: the game reads the same document for its timers and arrows.
+struct LeagueCalendar {
+    Cycle rounds;
+    int groupSize = 0;
+    int promoted = 0;   ///< The first of a group who rise at the round's end, if they scored.
+    int relegated = 0;  ///< The last of a group who fall.
+};
+
 /// The authored data that the service serves and rules by. See docs/backend.md for the files.
 struct Content {
     /// Throws `std::runtime_error` naming the file and the value at fault.
@@ -34,6 +42,7 @@ struct Content {
     Rivals rivals;
     std::map<int, std::string> missionRecords;
     std::vector<std::vector<int>> leagueRoundRewards;  ///< Chips by league and place; there is at least one league.
+    LeagueCalendar leagueCalendar;
 
 private:
     void ReadTitleDocument(const std::filesystem::path& file);

@@ -9,16 +9,13 @@
 namespace backend {
 namespace {
 
-// The league screen draws its arrows by the same numbers.
-constexpr int GROUP_SIZE = 30;
-constexpr int PROMOTED = 3;
-constexpr int RELEGATED = 13;
 constexpr int TOP_PLAYERS = 3;
 constexpr int MAX_SCORE = std::numeric_limits<int>::max();
 
-/// A season is twenty rounds; its end changes nothing here, as the game pays its prize by the last round's league.
-Cycle Rounds() {
-    return {DateTime(2023, 11, 10), TimeSpan::FromDays(3)};
+/// A season is a number of whole rounds; its end changes nothing here, as the game pays its prize by the last round's
+/// league.
+const Cycle& Rounds(const Call& call) {
+    return call.content.leagueCalendar.rounds;
 }
 
 struct Group {
@@ -63,9 +60,10 @@ std::vector<Standing> Ranking(Call& call, const Group& group) {
     }
     if (call.hasRivals) {
         const Rivals& rivals = call.content.rivals;
-        const std::uint64_t contest = (Dice(group.round).Next() + group.league) * GROUP_SIZE + group.number;
-        rivals.Fill(ranking, GROUP_SIZE, contest, rivals.BestRoundCrowns(group.league),
-                    Rounds().Progress(group.round, call.now));
+        const int groupSize = call.content.leagueCalendar.groupSize;
+        const std::uint64_t contest = (Dice(group.round).Next() + group.league) * groupSize + group.number;
+        rivals.Fill(ranking, groupSize, contest, rivals.BestRoundCrowns(group.league),
+                    Rounds(call).Progress(group.round, call.now));
     }
     return ranking;
 }
@@ -74,8 +72,10 @@ std::vector<Standing> Ranking(Call& call, const Group& group) {
 Seat Settle(Call& call, const Seat& finished) {
     const std::vector<Standing> ranking = Ranking(call, finished.group);
     const int place = OwnPlace(call, ranking);
-    const bool isPromoted = place < PROMOTED && finished.score > 0;
-    const bool isRelegated = place >= std::max(static_cast<int>(ranking.size()) - RELEGATED, PROMOTED);
+    const LeagueCalendar& calendar = call.content.leagueCalendar;
+    const bool isPromoted = place < calendar.promoted && finished.score > 0;
+    const bool isRelegated =
+        place >= std::max(static_cast<int>(ranking.size()) - calendar.relegated, calendar.promoted);
 
     Seat next;
     next.prevLeague = std::min(finished.group.league, TopLeague(call));
@@ -95,11 +95,11 @@ int OpenGroupNumber(Call& call, const Group& group) {
     const auto taken =
         call.db.Number("SELECT count(*) FROM league_seats WHERE round = ? AND league = ? AND group_number = ?",
                        group.round, group.league, last);
-    return static_cast<int>(taken < GROUP_SIZE ? last : last + 1);
+    return static_cast<int>(taken < call.content.leagueCalendar.groupSize ? last : last + 1);
 }
 
 Seat CurrentSeat(Call& call) {
-    const std::int64_t round = Rounds().PeriodAt(call.now);
+    const std::int64_t round = Rounds(call).PeriodAt(call.now);
     const std::optional<Seat> latest = LatestSeat(call, call.player);
     if (latest && latest->group.round >= round) {  // Later, too, should the clock have been set back.
         return *latest;

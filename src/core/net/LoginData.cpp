@@ -139,6 +139,7 @@ void LoginData::OnTitleData(const BackendData& titleData) {
     ReadRequired(titleData, "afk", RulesOf(Afk::Instance()));
     ReadRequired(titleData, "personalization", RulesOf(Personalization::Instance()));
     ReadRequired(titleData, "leagues", RulesOf(League::Instance()));
+    ReadRequired(titleData, "leagueCalendar", [](const std::string& json) { League::Instance().InitCalendar(json); });
 }
 
 void LoginData::OnCatalogItems(const std::vector<CatalogItem>& items) {

@@ -143,26 +143,41 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
     const int room = std::clamp(MAX_LOADING - static_cast<int>(loading), 0, Count(jobs));
     if (deadline != FOREVER) jobs.resize(static_cast<size_t>(room));
     for (const Job& job : jobs) Load(*job.key, *job.entry, job.pixelsAcross, job.maxLevel);
-    // Only a sprite with nothing to show meanwhile is worth waiting for, unless all are. What arrives after the
-    // deadline is taken in by a later frame, but for one in each frame, so that the frame is not spent on making
-    // textures, however many decodings end at once.
+    if (deadline == FOREVER) {
+        TakeInAll(budget);
+    } else {
+        TakeInArrived(budget, deadline);
+    }
+    const int fillRows = deadline == FOREVER ? std::numeric_limits<int>::max() : 0;
+    for (auto& [key, entry] : entries) {
+        if (!entry.filling) continue;
+        const int width = entry.filling->pixels.width;
+        Fill(entry, std::max(fillRows, CeilToInt(static_cast<float>(screenful) * FILL_SCREENS / (4.0f * width))));
+    }
+    Evict(budget, nullptr, 0);
+}
+
+void Textures::TakeInArrived(size_t budget, Moment deadline) {
+    // Only a sprite with nothing to show meanwhile is worth waiting for. What arrives after the deadline is taken in by
+    // a later frame, but for one in each frame, so that the frame is not spent on making textures, however many
+    // decodings end at once.
     bool hasTakenIn = false;
     for (;;) {
         const Entry* awaited = nullptr;
         for (auto& [key, entry] : entries) {
             if (!entry.loading.valid()) continue;
             if (!IsReady(entry.loading)) {
-                if (entry.lastWanted == frame && (!entry.texture || deadline == FOREVER)) awaited = &entry;
+                if (entry.lastWanted == frame && !entry.texture) awaited = &entry;
                 continue;
             }
-            if (hasTakenIn && deadline != FOREVER && std::chrono::steady_clock::now() >= deadline) continue;
+            if (hasTakenIn && std::chrono::steady_clock::now() >= deadline) continue;
             hasTakenIn = true;
             Decoded decoded = entry.loading.get();
             // Room is made first, so that the textures are never more than the budget, however many arrive at once.
             const bool fits = Evict(budget, &entry, decoded.pixels.data.size() * sizeof(Pixels::Rgba));
             // A sprite that has shrunk since it was asked for keeps what it shows, rather than go over the budget.
             const bool isTooFine = LevelFor(decoded.fullWidth, entry.pixelsAcross * REDUCTION_MARGIN) > decoded.level;
-            if (!fits && isTooFine && entry.texture && entry.lastWanted == frame && deadline != FOREVER) {
+            if (!fits && isTooFine && entry.texture && entry.lastWanted == frame) {
                 if (LevelFor(decoded.fullWidth, entry.pixelsAcross) != entry.level)
                     Load(key, entry, entry.pixelsAcross, Picture::MAX_LEVEL);
                 continue;
@@ -173,13 +188,33 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
         if (!awaited || time >= deadline) break;
         awaited->loading.wait_until(std::min(deadline, time + AWAIT_SLICE));
     }
-    const int fillRows = deadline == FOREVER ? std::numeric_limits<int>::max() : 0;
-    for (auto& [key, entry] : entries) {
-        if (!entry.filling) continue;
-        const int width = entry.filling->pixels.width;
-        Fill(entry, std::max(fillRows, CeilToInt(static_cast<float>(screenful) * FILL_SCREENS / (4.0f * width))));
+}
+
+void Textures::TakeInAll(size_t budget) {
+    // Each decoding gives its room back as it arrives, since those still in flight may wait for it; all are then taken
+    // in by their keys. In the order of their arrival, which follows the workers' timing, the pages would be packed
+    // otherwise from one run to the next, and the filtering at a sprite's edges differs by a shade from place to place.
+    std::vector<std::pair<const Key*, Decoded>> arrived;
+    for (;;) {
+        Entry* awaited = nullptr;
+        for (auto& [key, entry] : entries) {
+            if (!entry.loading.valid()) continue;
+            if (!IsReady(entry.loading)) {
+                awaited = &entry;
+                continue;
+            }
+            arrived.emplace_back(&key, entry.loading.get());
+            arrived.back().second.room = {};
+        }
+        if (!awaited) break;
+        awaited->loading.wait_for(AWAIT_SLICE);
     }
-    Evict(budget, nullptr, 0);
+    std::ranges::sort(arrived, std::less(), [](const auto& decoded) { return *decoded.first; });
+    for (auto& [key, decoded] : arrived) {
+        Entry& entry = entries.at(*key);
+        Evict(budget, &entry, decoded.pixels.data.size() * sizeof(Pixels::Rgba));
+        Upload(entry, std::move(decoded));
+    }
 }
 
 SpritePreload::SpritePreload(const std::vector<ShownSprite>& sprites) : state(std::make_unique<State>()) {

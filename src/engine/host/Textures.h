@@ -132,6 +132,11 @@ private:
     /// Decodes it for a sprite this many pixels across, within the limit of pixels in flight.
     void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
     void Upload(Entry& entry, Decoded decoded);
+    /// Takes in the decodings that have arrived, awaiting those of sprites that this frame shows and that have nothing
+    /// to show meanwhile, until `deadline`.
+    void TakeInArrived(size_t budget, Moment deadline);
+    /// Awaits every decoding and takes them all in, the same way whatever order they arrive in.
+    void TakeInAll(size_t budget);
     /// Sets down what it shows from now on, but for its texture.
     static void Show(Entry& entry, const Decoded& decoded);
     /// Puts the sprite on a page if it is small enough and there is room, with its edge pixels repeated round it so

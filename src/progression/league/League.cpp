@@ -13,10 +13,8 @@
 
 namespace {
 
-/// The origin of all rounds and seasons. Every season ends together with a round.
-const DateTime START_TIME(2023, 11, 10);
-constexpr TimeSpan ROUND_LENGTH = TimeSpan::FromDays(3);
-constexpr TimeSpan SEASON_LENGTH = TimeSpan::FromDays(60);
+constexpr int MAX_ROUND_DAYS = 366;
+constexpr int MAX_SEASON_ROUNDS = 1000;
 /// Gives the backend time to close the round before the new group is asked for.
 constexpr float NEW_ROUND_DELAY = 10;
 
@@ -56,6 +54,14 @@ void League::PlayerData::Fields(Record& r) {
     r("hasReward", hasReward)("name", name)("avatar", avatar)("frame", frame)("flag", flag)("isPremium", isPremium);
 }
 
+void League::Calendar::Fields(Record& r) {
+    r("start", start)("roundDays", roundDays)("seasonRounds", seasonRounds)("promoted", promoted)("relegated",
+                                                                                                  relegated);
+    if (roundDays < 1 || roundDays > MAX_ROUND_DAYS) r.Fail("a round lasts from one day to a year");
+    if (seasonRounds < 1 || seasonRounds > MAX_SEASON_ROUNDS) r.Fail("a season is from one to a thousand rounds");
+    if (promoted < 0 || relegated < 0) r.Fail("cannot move fewer than none");
+}
+
 void League::LeagueData::Fields(Record& r) {
     r("roundRewards", roundRewards)("seasonRewards", seasonRewards);
 }
@@ -87,6 +93,10 @@ void League::InitTitleData(const std::string& json) {
     leagues = FromJson<std::vector<LeagueData>>(json);
 }
 
+void League::InitCalendar(const std::string& json) {
+    calendar = FromJson<Calendar>(json);
+}
+
 void League::Init(const std::string& json) {
     if (!json.empty()) record = FromJson<LeagueSaveData>(json);
     if (record.version < LeagueSaveData::VERSION) ResetTimers();
@@ -94,17 +104,17 @@ void League::Init(const std::string& json) {
 }
 
 void League::ResetTimers() {
-    record.seasonEndTime = START_TIME + SEASON_LENGTH;
-    record.roundEndTime = START_TIME + ROUND_LENGTH;
-    CatchUp(record.seasonEndTime, SEASON_LENGTH);
-    CatchUp(record.roundEndTime, ROUND_LENGTH);
+    record.seasonEndTime = calendar.start + calendar.SeasonLength();
+    record.roundEndTime = calendar.start + calendar.RoundLength();
+    CatchUp(record.seasonEndTime, calendar.SeasonLength());
+    CatchUp(record.roundEndTime, calendar.RoundLength());
     Save();
 }
 
 void League::Update() {
     if (!isInitialized) return;
-    const bool hasSeasonEnded = CatchUp(record.seasonEndTime, SEASON_LENGTH);
-    const bool hasRoundEnded = CatchUp(record.roundEndTime, ROUND_LENGTH);
+    const bool hasSeasonEnded = CatchUp(record.seasonEndTime, calendar.SeasonLength());
+    const bool hasRoundEnded = CatchUp(record.roundEndTime, calendar.RoundLength());
     if (!hasSeasonEnded && !hasRoundEnded) return;
     record.showSeasonPopup |= hasSeasonEnded;
     record.showRoundPopup |= hasRoundEnded;

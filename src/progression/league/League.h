@@ -47,6 +47,19 @@ public:
         void Fields(Record& r);
     };
 
+    /// The title data "leagueCalendar", by which the backend also ends its rounds and moves its groups.
+    struct Calendar {
+        DateTime start;  ///< The origin of all rounds and seasons.
+        int roundDays = 1;
+        int seasonRounds = 1;  ///< Whole rounds, so that every season ends together with a round.
+        int promoted = 0;      ///< The first of a group who rise at the round's end, if they scored.
+        int relegated = 0;     ///< The last of a group who fall.
+
+        TimeSpan RoundLength() const { return TimeSpan::FromDays(roundDays); }
+        TimeSpan SeasonLength() const { return RoundLength() * seasonRounds; }
+        void Fields(Record& r);
+    };
+
     struct LeagueData {
         struct SeasonReward {
             int chips = 0;
@@ -71,6 +84,7 @@ public:
     static int GetCrowns(int score, int enemyScore, float strength, float enemyStrength);
 
     void InitTitleData(const std::string& json);
+    void InitCalendar(const std::string& json);
     /// Applies the "league" record, empty at first start.
     void Init(const std::string& json);
     /// Takes the backend's answer. One that lacks the player's own row is skipped.
@@ -88,6 +102,7 @@ public:
     /// The index of a row in `Players`; their number for a stranger.
     int GetPlace(const PlayerData& player) const;
     const std::vector<LeagueData>& Leagues() const { return leagues; }
+    const Calendar& GetCalendar() const { return calendar; }
     /// An id outside the ladder gives the nearest league.
     const LeagueData& GetLeague(int leagueId) const;
     /// Reports the crowns of a duel, adds them to the score and returns them.
@@ -124,6 +139,7 @@ private:
     Action TakeDuePopup();
     void Save() const;
 
+    Calendar calendar;
     std::vector<LeagueData> leagues;
     std::vector<PlayerData> players;
     std::vector<PlayerData> topPlayers;

@@ -3,6 +3,13 @@
 #include "progression/league/ui/BtnLeagueMainReward.h"
 #include "progression/league/ui/LeagueLook.h"
 
+namespace {
+
+/// The first places of a group wear a medal of their own.
+constexpr int MEDALS = 3;
+
+}  // namespace
+
 REGISTER_NODE(UITopLeaguePlayer);
 REGISTER_NODE(LeaderboardBlock);
 REGISTER_NODE(UILeagueBlock);
@@ -16,13 +23,14 @@ void UITopLeaguePlayer::Init(const League::PlayerData& player) {
 void LeaderboardBlock::Init(const League::PlayerData& player) {
     UITopLeaguePlayer::Init(player);
     const League& league = League::Instance();
+    const League::Calendar& calendar = league.GetCalendar();
     const int place = league.GetPlace(player);
-    const bool isLeader = place < PROMOTED_COUNT;
+    const bool isLeader = place < MEDALS;
     SetBackground(player.id == league.GetPlayer().id ? "ui/panelOwn" : isLeader ? "ui/panelGold" : "ui/panel");
     Find<Image>("leaderFrame").SetSprite(isLeader ? Format("leagues/medal{}", place + 1) : "");
     Find<Text>("playerPlace").SetText(place + 1);
-    Find("arrowUp").SetActive(isLeader);
-    Find("arrowDown").SetActive(!isLeader && place >= Count(league.Players()) - RELEGATED_COUNT);
+    Find("arrowUp").SetActive(place < calendar.promoted);
+    Find("arrowDown").SetActive(place >= std::max(Count(league.Players()) - calendar.relegated, calendar.promoted));
 
     const int chips = league.GetRoundReward(player);
     Find("reward").SetActive(chips > 0);

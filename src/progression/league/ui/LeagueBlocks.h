@@ -18,9 +18,6 @@ private:
 /// A row of the player's group: also the place, its prize, and whether it leads up or down the ladder.
 class LeaderboardBlock : public UITopLeaguePlayer {
 public:
-    static constexpr int PROMOTED_COUNT = 3;
-    static constexpr int RELEGATED_COUNT = 13;
-
     void Init(const League::PlayerData& player);
 };
 
