@@ -204,7 +204,12 @@ void HeroPassTask::Fields(Record& r) {
     if (const std::string* text = std::get_if<std::string>(&id)) subject.text = ToJson(*text);
 
     r("type", type)("kind", kind)("id", subject)("goal", goal)("count", count);
-    r("isPremium", isPremium)("prevCount", prevCount);
+    r("isPremium", isPremium);
+    // Stored, but a task read back starts its next advance from nothing.
+    if (r.IsReading())
+        prevCount = 0;
+    else
+        r("prevCount", prevCount);
 
     if (!r.IsReading() || subject.text == RawJson().text) return;
     id = subject.text.starts_with('"') ? Subject(FromJson<std::string>(subject.text)) : FromJson<int>(subject.text);

@@ -84,5 +84,5 @@ struct HeroPassTask {
     int goal = 0;
     int count = 0;
     bool isPremium = false;  ///< Only a premium player can take it.
-    int prevCount = 0;       ///< The count before its latest advance.
+    int prevCount = 0;       ///< The count before its latest advance; 0 once read back.
 };

@@ -127,4 +127,38 @@ TEST_F(Heroes, ASceneIsFoundByItsIdWhateverTheOrderOfUnlocking) {
     EXPECT_EQ(bolt.GetScene(2, true), nullptr);
 }
 
+TEST_F(Heroes, TheLevelsDialogsAreSentAndThoseOfTheScenesOnceMoreAfterThem) {
+    Hero& hero = Rich("Smoothie", 25, 0);
+    const std::vector<DialogData>& scripts = DialogData::All(hero.Id());
+    const auto sent = [this] {
+        Settle();
+        return std::ranges::count_if(Network().Sent("UpdateCharacterData"), [](const backend::Request& request) {
+            return request.body.find("dialogs") != std::string::npos;
+        });
+    };
+    // The record of the dialogs of these scripts, none of them begun.
+    const auto having = [&](std::initializer_list<size_t> indices) {
+        std::string list;
+        for (const size_t index : indices) {
+            list += Format(R"({}{{"id": {}, "path": []}})", list.empty() ? "" : ", ", scripts[index].id);
+        }
+        return Format(R"({{"dialogs": [{}]}})", list);
+    };
+    const std::tuple<std::string, int, long> cases[] = {
+        {having({1, 2}), 25, 1},     // the first dialog
+        {having({0, 1, 2}), 55, 1},  // the last level's
+        {having({1, 2}), 55, 2},     // both
+        {having({}), 5, 2},          // the first dialog and the first level's
+    };
+    for (const auto& [dialogs, level, sends] : cases) {
+        hero.InitDialogsSaveData(dialogs);
+        hero.SetRealLevel(level);
+        const long before = sent();
+        hero.CheckDialogs();
+        EXPECT_EQ(sent() - before, sends) << dialogs << " at " << level;
+        hero.CheckDialogs();
+        EXPECT_EQ(sent() - before, sends) << "nothing is missing any more";
+    }
+}
+
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(SquadTest, TheMaxButtonBuysExactlyWhatItPreviews) {
     const int goldLeft = User().Gold() - std::stoi(TextOf(card + "/btnBuyLevels/price"));
 
     game.Tap(card + "/btnBuyLevels");
-    EXPECT_EQ(levels, Format("+{} LV.", bolt.RealLevel() - 5));
+    EXPECT_EQ(levels, Format("+{}LV.", bolt.RealLevel() - 5));
     EXPECT_EQ(User().Gold(), goldLeft);
     EXPECT_FALSE(IsShown(card + "/btnBuyLevels"));
     ExpectTheSameAfterARelaunch();

@@ -60,6 +60,22 @@ TEST_F(GhostTest, AGhostTakesItsUsualGroupSizeOrTheNextLargerOrTheLargest) {
     }
 }
 
+TEST_F(GhostTest, ALoneGroupIsTappedWithoutADraw) {
+    GameLog log = LivelyGhost();
+    log.accuracy = 1;
+    log.actionDelay = {0.5f, 1.5f, 1};
+    Start(STARTERS, log);
+    Deal({"YYGBPRY", "GBPRYGB", "PRYGBPR", "YGBPRYG", "BPRYGBP", "RYGBPRY"});
+    for (Tile* tile : Board().Tiles()) Enemy().field.GetTile(tile->Position().x, tile->Position().y)->Swap(*tile);
+    // The try, the two cells that refill the pair, then the next interval at the top of its range. A draw for the
+    // choice would shift them by one, and the interval would come from the bottom.
+    Random::Script({0, 0.5f, 0.5f, 1, 0});
+    game.Wait(3.5f);
+    const std::vector<float>& clicks = Enemy().Stats().clicks;
+    ASSERT_GE(clicks.size(), 2u);
+    EXPECT_NEAR(clicks[1] - clicks[0], 1, 0.05f);
+}
+
 TEST_F(GhostTest, TheBotMirrorsTheHandAndPlaysAWholeMatch) {
     Start(STARTERS, std::nullopt, [] { Match().SetPlayer2(Match().playerBot); });
     for (int slot = 0; slot < UserData::HAND_SIZE; ++slot) {

@@ -183,4 +183,20 @@ TEST(HeroPassClock, RollsOnlyWhatIsDue) {
     }
 }
 
+TEST(TaskRecords, KeepThePreviousCountButReadItBackAsNothing) {
+    HeroPassTask passTask{.type = HeroPassTask::Type::TOTAL_GAMES, .goal = 9};
+    NotebookTask notebookTask{.type = NotebookTask::Type::TOTAL_GAMES, .goal = 9};
+    const auto expectForgotten = [](auto& task) {
+        task.AddCount(2);
+        task.AddCount(3);
+        const std::string json = ToJson(task);
+        EXPECT_THAT(json, testing::HasSubstr(R"("prevCount":2)"));
+        const auto read = FromJson<std::remove_reference_t<decltype(task)>>(json);
+        EXPECT_EQ(read.count, 5);
+        EXPECT_EQ(read.prevCount, 0);
+    };
+    expectForgotten(passTask);
+    expectForgotten(notebookTask);
+}
+
 }  // namespace

@@ -32,6 +32,18 @@ TEST_F(Bag, SettingsAndLanguageSurviveARelaunch) {
     EXPECT_EQ(TextTable::Instance().Language(), "Español");
 }
 
+TEST_F(Bag, ItAndTheLanguagePopupStoreTheSettingsWhenTheyClose) {
+    for (const char* visit : {"tap playerIcon; back", "tap playerIcon; tap tabSettings; tap btnLanguage; back"}) {
+        // As a reader leaves it, unstored.
+        UserData::Instance().settings.fontSize = 0.9f;
+        game.Run(Format("{}; wait 0.5", visit));
+        game.Settle();
+        game.Run("relaunch; menu");
+        EXPECT_FLOAT_EQ(UserData::Instance().settings.fontSize, 0.9f) << visit;
+        UserData::Instance().settings.Change(&Settings::fontSize, 0.5f);
+    }
+}
+
 TEST_F(Bag, TheThanksFollowTheLanguage) {
     game.Run("tap playerIcon");
     const Text& thanks = game.Find<Text>("thanks");

@@ -78,6 +78,31 @@ TEST_F(Widgets, TheCounterCountsEvenlyAndEndsExactly) {
     EXPECT_EQ(counter.GetText(), "-123 456");
 }
 
+TEST_F(Widgets, TheCounterTakesANewPrefixButRewritesNothingForTheValueItHas) {
+    auto& counter = Show<TextCounter>(R"(<TextCounter id="widget" style="value" text="-"/>)");
+    counter.SetValue(0, "x", false);
+    EXPECT_EQ(counter.GetText(), "-");
+
+    counter.SetValue(3, "x", false);
+    counter.SetValue(5, "x", true);
+    game.Wait(0.3f);
+    counter.SetValue(5, "y", true);
+    game.Wait(0.1f);
+    EXPECT_EQ(counter.GetText(), "y3") << "the count goes on";
+    game.Wait(1);
+    EXPECT_EQ(counter.GetText(), "y5");
+    counter.SetValue(5, "z", false);
+    EXPECT_EQ(counter.GetText(), "y5");
+}
+
+TEST_F(Widgets, AUIButtonLooksOnlyAsItsStylesSay) {
+    auto& button = Show<UIButton>(R"(<UIButton id="widget" style="tab" text="A" disabledStyle="emptySlot"/>)");
+    button.SetInteractable(false);
+    game.Wait(0.1f);
+    EXPECT_FALSE(button.IsGray());
+    EXPECT_FLOAT_EQ(button.Alpha(), 0.25f);
+}
+
 TEST_F(Widgets, TheDropdownStaysOpenForItsItemsAndClosesForAnythingElse) {
     auto& dropdown = Show<UIDropdown>(R"(<UIDropdown id="widget"><UIToggle id="item"/></UIDropdown>)");
     game.Run("tap widget; tap item");

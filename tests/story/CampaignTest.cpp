@@ -75,6 +75,18 @@ TEST_F(Campaign, AMissionsChestIsGrantedWithTheResultAndOnlyShownByOk) {
     }
 }
 
+TEST_F(Campaign, AMissionsHeroIsShownWithNoCards) {
+    Run("mission 1");
+    SetObjective(MissionType::Win, 0, {"Wisp", 5});
+    Missions().Current().Init(Missions().NextMission());
+    OpenNovel();
+    SkipNovel();
+    EndMatch(true);
+    Run("wait 2");
+    EXPECT_TRUE(IsShown("MenuResult/rewardItem/card"));
+    EXPECT_EQ(TextOf("MenuResult/rewardItem/count"), "x0");
+}
+
 TEST_F(Campaign, AMissionPaysOnceInFullAndLessOnAReplayFromTheArchive) {
     const MissionData& first = *Missions().Current().data;
     const int gold = User().Gold();

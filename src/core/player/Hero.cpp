@@ -177,8 +177,9 @@ void Hero::CheckDialogs() {
     for (const Scene& scene : scenes) AddSceneDialog(scene, false);
     if (IsAvailable() && !FindDialog(FIRST_DIALOG_ID)) AddSceneDialog(Scene(0), false);
     for (const Scene& scene : limitedScenes) AddSceneDialog(scene, true);
-    AddLevelDialogs();
-    if (dialogs.size() > countBefore) Save({HeroRecord::DIALOGS});
+    const bool hasSceneDialogs = dialogs.size() > countBefore;
+    AddDialogs();
+    if (hasSceneDialogs) Save({HeroRecord::DIALOGS});
 }
 
 void Hero::AddDialogs() {

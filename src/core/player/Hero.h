@@ -127,7 +127,8 @@ public:
     const std::vector<std::unique_ptr<Dialog>>& Dialogs() const { return dialogs; }
     Dialog* FindDialog(int dialogId) const;
     bool IsDialogDone(int dialogId) const;
-    /// Adds and saves the dialogs of every unlocked scene and every reached level.
+    /// Adds the dialogs of every unlocked scene and every reached level. The level dialogs are saved by `AddDialogs`,
+    /// and the scene dialogs, if it added any, once more after them.
     void CheckDialogs();
     /// Adds and saves the dialogs of every reached level.
     void AddDialogs();

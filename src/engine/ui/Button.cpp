@@ -20,7 +20,7 @@ void Button::Configure(Attributes& attributes) {
     ConfigureContent(attributes);
     if (!attributes("interactable", isInteractable)) return;
     state = isInteractable ? State::NORMAL : State::DISABLED;
-    if (!isInteractable) Button::OnStateChange();
+    if (!isInteractable) OnStateChange();
 }
 
 void Button::ConfigureContent(Attributes& attributes) {

@@ -112,13 +112,16 @@ void LogHandler::TapGroup() {
 }
 
 void LogHandler::TryMatches(const Groups& candidates) {
+    // A lone choice is taken without a draw, so that a replay of the match draws the same numbers.
+    const auto tap = [](const TileList& group) { group.front()->Click(false); };
+    if (candidates.size() == 1) return tap(candidates.front());
     Groups own = candidates;
     std::erase_if(own, [&](const TileList& group) { return !player.HasHeroOf(ElementOf(group)); });
+    if (own.size() == 1) return tap(own.front());
     if (const Hero* hero = GetMaxPowerHero(own)) {
         std::erase_if(own, [&](const TileList& group) { return ElementOf(group) != hero->Element(); });
     }
-    const Groups& best = own.empty() ? candidates : own;
-    Random::Pick(best).front()->Click(false);
+    tap(Random::Pick(own.empty() ? candidates : own));
 }
 
 const Hero* LogHandler::GetMaxPowerHero(const Groups& groups) const {

@@ -194,11 +194,11 @@ void Player::ShowAccuracy(float backTimer) {
 }
 
 Routine Player::DoSnapshot() {
-    // It goes on through the end sweep, so that the last snapshot holds the final score.
+    // One more follows the end of the clock, and `DeInit` takes the last.
     do {
         co_await RealSeconds(SNAPSHOT_SECONDS);
         stats.AddSnapshot(*this);
-    } while (!GamePlay::Instance().IsDone());
+    } while (GamePlay::Instance().IsRunning());
 }
 
 Routine Player::IncrEnergy() {

@@ -33,6 +33,9 @@ void UIResultReward::Fill(const std::string& picture, int count, bool hasHelp) {
     StopAllRoutines();
     value.SetActive(false);
     if (count == 0) return;
+    // Counted from nothing, for a counter keeps its text when only the prefix changes: a loss of what the slot last
+    // showed as a gain would read as that gain.
+    value.SetValue(0, "", false);
     value.SetValue(std::abs(count), count > 0 ? "x" : "-", true);
     After(valueDelay, [this] { value.SetActive(true); });
 }

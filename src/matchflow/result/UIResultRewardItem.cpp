@@ -46,7 +46,7 @@ void UIResultRewardItem::ShowIcon(const std::string& picture) {
 }
 
 void UIResultRewardItem::ShowCount(int amount) {
-    // A mission gives the hero itself, without cards.
-    count.SetActive(amount > 0);
+    // Also a mission's hero, which comes without cards: "x0".
+    count.SetActive(true);
     count.SetValue(amount, "x", true);
 }

@@ -67,4 +67,9 @@ void NotebookTask::CountMatch(const GameStatistics& stats, bool isVictory) {
 void NotebookTask::Fields(Record& r) {
     r("type", type)("id", id)("goal", goal)("count", count);
     r("isTaken", isTaken)("Reward", reward)("isTutorial", isTutorial);
+    // Stored, but a task read back starts its next advance from nothing.
+    if (r.IsReading())
+        prevCount = 0;
+    else
+        r("prevCount", prevCount);
 }

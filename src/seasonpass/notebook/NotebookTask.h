@@ -66,5 +66,5 @@ struct NotebookTask {
     bool isTaken = false;
     NotebookReward reward;
     bool isTutorial = false;
-    int prevCount = 0;  ///< The count before its latest advance; not stored.
+    int prevCount = 0;  ///< The count before its latest advance; 0 once read back.
 };

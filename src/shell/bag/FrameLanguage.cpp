@@ -40,6 +40,7 @@ void FrameLanguage::Show() {
 
 void FrameLanguage::Hide() {
     PopupBase::Hide();
+    UserData::Instance().settings.Save();
     Tutorial::Instance().Show(Tutorial::StepType::PLAY, &UI::Instance().Screen<MenuMain>().frameMain.btnPlay);
 }
 

@@ -44,6 +44,8 @@ void MenuBag::Show() {
 void MenuBag::Hide() {
     Slide(false).Then([this] { MenuBase::Hide(); });
     SfxPlayer::Instance().PlayClosePopup();
+    // Each change is stored as it is made too, so that a killed game keeps it.
+    UserData::Instance().settings.Save();
 }
 
 TweenChain MenuBag::Slide(bool isOpening) {

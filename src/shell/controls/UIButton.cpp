@@ -33,8 +33,8 @@ void UIButton::SetActiveLook(bool active) {
     OnStateChange();
 }
 
+// It replaces the button's own look altogether: no dip, no grey, no disabled background.
 void UIButton::OnStateChange() {
-    Button::OnStateChange();
     const bool isPressed = GetState() == State::PRESSED;
     const bool isDisabled = GetState() == State::DISABLED;
     const bool isAtRest = !isPressed && !isDisabled;

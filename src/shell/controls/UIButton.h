@@ -26,7 +26,8 @@ struct UIButtonSettings {
 /// A button that can also look selected, as a tab or a filter does.
 ///
 /// Its optional parts: "on" and "off" follow the selected look; "glow" and "glowActive" do too, but only at rest;
-/// "press" shows while it is held; "shadow" and "outline" move by their offsets.
+/// "press" shows while it is held; "shadow" and "outline" move by their offsets. Its styles are its whole look: it
+/// neither dips when pressed nor turns grey when disabled, as a plain button does.
 class UIButton : public Button {
 public:
     bool IsActive() const { return isActive; }

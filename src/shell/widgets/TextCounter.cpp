@@ -26,8 +26,8 @@ void TextCounter::Configure(Attributes& attributes) {
 }
 
 void TextCounter::SetValue(int value, std::string newPrefix, bool animate) {
-    if (value == endValue && newPrefix == prefix) return;
     prefix = std::move(newPrefix);
+    if (value == endValue) return;
     startValue = animate ? endValue : value;
     endValue = value;
     t = animate ? 0 : 1;
@@ -35,10 +35,11 @@ void TextCounter::SetValue(int value, std::string newPrefix, bool animate) {
 }
 
 void TextCounter::Update() {
-    if (t >= 1) return;
     const float seconds = particleTime + particleDelay * static_cast<float>(maxParticlesCount);
-    t = seconds > 0 ? Clamp01(t + Clock::Delta() / seconds) : 1;
-    ShowNumber(TruncateToInt(Lerp<double>(startValue, endValue, t)));
+    // Without a counting time a count never starts.
+    if (t >= 1 || seconds == 0) return;
+    t += Clock::Delta() / seconds;
+    ShowNumber(TruncateToInt(Lerp<double>(startValue, endValue, Clamp01(t))));
 }
 
 void TextCounter::ShowNumber(int value) {

@@ -10,7 +10,8 @@ public:
         int decimalDigits = 0;
     };
 
-    /// Repeating the last value and prefix changes nothing.
+    /// The prefix is kept in any case; repeating the last value changes nothing else, and a count on its way to it
+    /// goes on with the new prefix.
     void SetValue(int value, std::string newPrefix, bool animate);
     /// Without one the number is plain decimal.
     void SetNumberFormat(std::optional<NumberFormat> format) { numberFormat = std::move(format); }

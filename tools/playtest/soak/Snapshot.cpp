@@ -59,6 +59,8 @@ constexpr std::string_view SET_BY_LOGIN[] = {"common/exitTime", "common/chipsDic
 /// Bookkeeping that is worth no request of its own, and is stored with the next change of its record.
 constexpr std::string_view SAVED_LAZILY[] = {"common/gameMode", "common/elevatedCounter", "prevAvgActionDelay",
                                              "/views", "/viewTime"};
+/// Stored, but read back as nothing.
+constexpr std::string_view FORGOTTEN_AT_LOGIN[] = {"/prevCount"};
 /// Counts that grow by themselves.
 constexpr std::string_view ACCRUING[] = {"owns/balances/replies", "energy/"};
 
@@ -117,7 +119,10 @@ std::vector<std::string> Snapshot::LossesIn(const Snapshot& reloaded) const {
     std::vector<std::string> losses;
     for (const auto& [path, both] : compared) {
         const auto& [had, has] = both;
-        if (had == has || IsListed(SET_BY_LOGIN, path) || IsListed(SAVED_LAZILY, path)) continue;
+        if (had == has || IsListed(SET_BY_LOGIN, path) || IsListed(SAVED_LAZILY, path) ||
+            IsListed(FORGOTTEN_AT_LOGIN, path)) {
+            continue;
+        }
         if (isNotebookRedrawn && path.starts_with("notebook/")) continue;
         if (IsListed(ACCRUING, path) && std::stoi(has) > std::stoi(had)) continue;
         losses.push_back(

@@ -75,6 +75,11 @@ Rect TutorialStep_Match::HoleRect() const {
     return bounds;
 }
 
+void TutorialStep_Match::ClickTarget(Node& pressed) {
+    Node* first = targetGroup.empty() ? nullptr : targetGroup.front()->GetNode();
+    TutorialStep::ClickTarget(first ? *first : pressed);
+}
+
 void TutorialStep_MatchHero::Init(const TutorialTarget& target) {
     const std::vector<Hero*>& heroes = LocalPlayer().Heroes();
     const auto charged = std::ranges::find(heroes, target.tile->Element(), &Hero::Element);

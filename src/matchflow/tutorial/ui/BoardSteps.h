@@ -17,6 +17,8 @@ private:
     void Update() override;
     bool IsOverHole(Vec2 point) const override;
     Rect HoleRect() const override;
+    /// The group's first cell takes the tap, though the pointer shows its middle one.
+    void ClickTarget(Node& pressed) override;
 
     /// Returns the cell to point at, or null on a board without a group.
     Node* InitTargetGroup();

@@ -68,7 +68,7 @@ void TutorialStep::ShowMessage() {
 
 void TutorialStep::OnBtnOkClick() {
     Cancel();
-    Tutorial::Instance().CompleteCurrentStep([pressed = target] {
-        if (pressed) pressed->SendClick();
+    Tutorial::Instance().CompleteCurrentStep([this, pressed = target] {
+        if (pressed) ClickTarget(*pressed);
     });
 }

@@ -25,6 +25,8 @@ protected:
     virtual bool IsOverHole(Vec2 point) const { return target->ContainsCanvasPoint(point); }
     /// The part of the canvas that stays lit.
     virtual Rect HoleRect() const { return target->CanvasRect(); }
+    /// Hands the press that opened the message on, after OK.
+    virtual void ClickTarget(Node& pressed) { pressed.SendClick(); }
 
     // A subclass that overrides this calls it too.
     void Update() override;
