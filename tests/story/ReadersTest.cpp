@@ -101,13 +101,19 @@ TEST_F(Readers, ASceneTakesOverTheSoundUntilItsReaderCloses) {
     EXPECT_TRUE(sfx.MusicSource().IsPlaying());
 }
 
-TEST_F(Readers, ALikeIsStoredAtOnceAndFoundThroughTheAlbum) {
+TEST_F(Readers, ALikeIsStoredOnceTheReaderClosesAndFoundThroughTheAlbum) {
     OpenAlbum();
     EXPECT_THAT(CardTitles(), ElementsAre(Title(1), Title(2), Title(3)));
     EXPECT_EQ(TextOf("sheet/1/0/blockedText"), Tr("MenuReader.UnblockPrevious", "Violet"));
-    Run("tap sheet/0/1/btnWatch; tap btnLike");
-
     Settle();
+    Network().ForgetSent();
+    Run("tap sheet/0/1/btnWatch; tap btnLike; tap btnLike; tap btnLike");
+    Settle();
+    EXPECT_THAT(Network().Sent("UpdateCharacterData"), testing::IsEmpty()) << "not while the reader is open";
+
+    Run("back");
+    Settle();
+    EXPECT_EQ(Network().Sent("UpdateCharacterData").size(), 1U) << "the three taps are stored together";
     Run("kill; menu");
     EXPECT_EQ(Violet().GetScene(1, false)->views, 1);
     Run("tap btnAlbum; tap btnScenes; tap btnLiked");
