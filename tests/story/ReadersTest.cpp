@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "shell/controls/UIPageSwitch.h"
+#include "shell/main/MenuMain.h"
 #include "story/StoryTest.h"
 #include "story/album/Album.h"
 #include "story/album/ui/UIAlbumItem.h"
@@ -169,6 +170,8 @@ TEST_F(Readers, SwipesTurnOnlyThePagesOnTop) {
 TEST_F(Readers, TheDossierOpensOneCardAtATimeAndLeadsToTheWholeFile) {
     Violet().SetHasDossierWarning(true);
     Run("tap btnDossier; wait 0.3");
+    const MenuMain& menu = UI::Instance().Screen<MenuMain>();
+    EXPECT_FALSE(menu.bottom.ActiveSelf() || menu.playerIcon.ActiveSelf()) << "the tab bar and the icon are put away";
     const auto isOpen = [this](int card) { return Find(Format("agentsDeck/0/{}", card)).Size().y > 500; };
     EXPECT_TRUE(IsShown("agentsDeck/0/0/newHero"));
     Run("tap agentsDeck/0/1; wait 1.1; reveal agentsDeck/0/0; tap agentsDeck/0/0; wait 1.1");
@@ -185,6 +188,8 @@ TEST_F(Readers, TheDossierOpensOneCardAtATimeAndLeadsToTheWholeFile) {
     Run("back; hero Belle 1 0; tap btnDossier; wait 0.3");
     EXPECT_EQ(TextOf("agentsDeck/0/3/heroName"), Tr("HeroData.Belle")) << "a newcomer's card comes last";
     EXPECT_THAT((std::array{isOpen(2), isOpen(3)}), ElementsAre(false, true));
+    Back();
+    EXPECT_TRUE(menu.bottom.ActiveSelf() && menu.playerIcon.ActiveSelf());
 }
 
 TEST_F(Readers, AnArenaIsReadUnderItsNumberCountedFromOne) {
