@@ -29,6 +29,16 @@ protected:
     }
 };
 
+/// How many of the view's two ends the rows reach.
+int CoveredEnds(const ScrollView& scroll) {
+    const Rect view = scroll.CanvasRect();
+    int covered = 0;
+    for (const UIProgressBlock* row : scroll.FindAll<UIProgressBlock>()) {
+        covered += row->ContainsCanvasPoint({540, view.Max().y}) + row->ContainsCanvasPoint({540, view.min.y});
+    }
+    return covered;
+}
+
 TEST_F(Road, ItsStepsRiseAndItsGatesMatchTheArenas) {
     const std::vector<Progress::Step>& steps = Rules().Steps();
     EXPECT_EQ(steps.size() % 2, 0u);
@@ -130,10 +140,8 @@ TEST_F(Road, FiveRecycledRowsCoverTheViewAndShowOnlyTheirOwnSteps) {
             scroll.SetOffset(std::clamp(goal, scroll.Offset() - MOVE, scroll.Offset() + MOVE));
         }
         game.Step();
-        const Rect view = scroll.CanvasRect();
-        int coveredEdges = 0;
+        EXPECT_EQ(CoveredEnds(scroll), 2) << fraction;
         for (const UIProgressBlock* row : rows) {
-            coveredEdges += row->ContainsCanvasPoint({540, view.Max().y}) + row->ContainsCanvasPoint({540, view.min.y});
             const Progress::Step& step = steps.at(row->StepId());
             const Node& widget = row->Find(step.reward.arenaId != 0 ? "stepArena" : "stepRight");
             EXPECT_TRUE(widget.ActiveSelf());
@@ -142,11 +150,20 @@ TEST_F(Road, FiveRecycledRowsCoverTheViewAndShowOnlyTheirOwnSteps) {
                       step.value - (step.id > 0 ? steps[step.id - 1].value : 0));
             EXPECT_EQ(row->Find("stepRight/hero").ActiveInHierarchy(), !step.reward.heroId.empty());
         }
-        EXPECT_EQ(coveredEdges, 2) << fraction;
     }
 
     game.Run("tap btnCurrent; wait 1");
     EXPECT_FLOAT_EQ(scroll.Offset(), current);
+}
+
+TEST(RoadOnATallScreen, HasRowsEnoughToCoverTheViewWhileItIsDragged) {
+    Playtest game({.size = {540, 1260}});
+    game.Run("veteran; road 640; tap btnProgress; wait 1");
+    const auto& scroll = game.Find<ScrollView>("FrameProgress/scroll");
+    for (const float rise : {1200, -1200, 600, 2400}) {
+        game.Run(Format("drag 540 {} 540 {}; wait 0.5", 1200 - rise / 2, 1200 + rise / 2));
+        EXPECT_EQ(CoveredEnds(scroll), 2) << rise;
+    }
 }
 
 TEST_F(Road, OpensARowBelowTheCurrentStepWithTheMarkerOverTheNextHero) {

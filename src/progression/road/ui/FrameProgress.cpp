@@ -14,6 +14,7 @@ constexpr float EXTRA_HEIGHT = 450;
 /// How far out of the view a row must be before it is given other steps.
 constexpr float RECYCLE_MARGIN = 400;
 constexpr int MAX_RECYCLE_ROUNDS = 10;
+constexpr int MIN_ROWS_COUNT = 5;
 
 }  // namespace
 
@@ -38,6 +39,11 @@ void FrameProgress::OnEnable() {
     const bool endsWithArena = stepsCount > 0 && road.Steps().back().reward.arenaId != 0;
     track.SetY(trackFoot);
     track.SetHeight(HeightOfStep(static_cast<float>(stepsCount - (endsWithArena ? 0 : 1))) - trackFoot);
+    // Rows are given other steps only once they are far out of the view, so all but one of them must span the view
+    // and that margin. Five do on most screens.
+    const float rowsSpan = scroll.Size().y + RECYCLE_MARGIN;
+    blocks =
+        scroll.Content().Populate<UIProgressBlock>(std::max(MIN_ROWS_COUNT, CeilToInt(rowsSpan / RowHeight()) + 1));
     ResetRows();
     ScrollToCurrent();
 }

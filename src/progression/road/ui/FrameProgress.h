@@ -5,8 +5,9 @@
 #include "engine/ui/ScrollView.h"
 #include "progression/road/ui/UIProgressBlock.h"
 
-/// The main menu's tab with the progress road, from the bottom up. Five rows of two steps serve a road of any length:
-/// a row that has gone far out of the view is given the steps ten further on, on the other side of the others.
+/// The main menu's tab with the progress road, from the bottom up. Five rows of two steps serve a road of any length,
+/// and a few more a tall screen: a row that has gone far out of the view is given the steps that follow the other rows,
+/// and goes to their other side.
 class FrameProgress : public Node {
 private:
     void Configure(Attributes& attributes) override;
