@@ -121,7 +121,8 @@ TEST_F(Readers, ALikeIsStoredOnceTheReaderClosesAndFoundThroughTheAlbum) {
     EXPECT_THAT(CardTitles(), ElementsAre(Title(2)));
 }
 
-TEST_F(Readers, TheAlbumFiltersByHero) {
+TEST_F(Readers, TheAlbumFiltersByHeroUnderTheSameThreeWordsInEveryLanguage) {
+    Run("language Español");
     UI::Instance().ShowAlbum(&Violet().Data());
     EXPECT_THAT(CardTitles(), ElementsAre(Title(1), Title(2), Title(3), Title(4), Title(5)));
     EXPECT_EQ(TextOf("filters/caption"), "Some");
