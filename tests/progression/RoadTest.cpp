@@ -179,7 +179,8 @@ TEST_F(Road, OpensARowBelowTheCurrentStepWithTheMarkerOverTheNextHero) {
     const auto hero = std::ranges::find_if(
         steps, [&](const Progress::Step& step) { return step.id > topStep && !step.reward.heroId.empty(); });
     ASSERT_NE(hero, steps.end());
-    EXPECT_EQ(game.Find("FrameProgress/marker/icon").GetBox().anchorMin, Vec2(hero->id % 2 == 0 ? 0.75f : 0.25f, 0.5f));
+    EXPECT_EQ(game.Find("FrameProgress/marker/icon").GetBox().anchorMin,
+              (Vec2{hero->id % 2 == 0 ? 0.75f : 0.25f, 0.5f}));
 }
 
 TEST_F(Road, EachStepFillsItsOwnStretchOfTheTrack) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "match/record/GameStatistics.h"
 #include "seasonpass/PassFixture.h"
+#include "seasonpass/ui/UIHeroPassPopupReward.h"
 
 namespace {
 
@@ -73,6 +74,21 @@ TEST_F(HeroPassTest, TheTrackShowsTheCurrentStepAndHowFarPremiumWouldLead) {
     EXPECT_EQ(TryFind("steps/0/progress/premium"), nullptr);
     EXPECT_TRUE(Find("steps/2/progress/premiumMark").ActiveInHierarchy()) << "a premium pass marks its own step";
     EXPECT_EQ(TryFind("steps/2/progress/btnPremium"), nullptr);
+}
+
+TEST_F(HeroPassTest, ARewardIsCaptionedByItsKindInEveryLanguage) {
+    Run("language Español");
+    OpenAtStep(0);
+    auto& item = Find<UIHeroPassPopupReward>("steps/0/freeReward/item");
+    const std::pair<HeroPassReward, std::string> cases[] = {{{"GL", 500}, "x500"},
+                                                            {{"ckey_b", 3}, "x3"},
+                                                            {{"fads", 2}, "14 days"},
+                                                            {{"chest2", 2}, ""},
+                                                            {{"chest2", 1}, ""}};
+    for (const auto& [reward, caption] : cases) {
+        item.Init(reward);
+        EXPECT_EQ(item.Find<Text>("count").GetText(), caption) << reward.itemId;
+    }
 }
 
 TEST_F(HeroPassTest, SkippingBuysTheMissingPointsOrGivesTheChipsBack) {
