@@ -88,7 +88,8 @@ TEST_F(PieceModes, ElevenTilesEarnAFirecrackerAndThoseLeftGoOffAtTheEnd) {
     Match().SetTimer(TimeSpan::FromSeconds(0.1));
     PlayToEnd();
     EXPECT_THAT(enemyGains, Contains(mode.matchScore));
-    EXPECT_EQ(MedalsFor(false), 3 * mode.medalsRatio);
+    mode.medalsRatio = 4;
+    EXPECT_EQ(MedalsFor(false), 3) << "a medal for each local firecracker, whatever the ratio";
 }
 
 TEST_F(PieceModes, PresentsOpenIntoPrizesThatPayAtTheBottomEvenInADefeat) {

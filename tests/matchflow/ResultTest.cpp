@@ -6,6 +6,7 @@
 #include "seasonpass/ui/UIHeroPassTask.h"
 #include "shell/UI.h"
 #include "shell/popups/UIInfoPopup.h"
+#include "shell/widgets/CurrencyLook.h"
 
 using Result = DuelTest;
 using testing::ElementsAre;
@@ -78,6 +79,34 @@ TEST_F(Result, ASlotShowsALossOfTheAmountThatItShowedAsAGain) {
         Wait(2);
         EXPECT_EQ(slot.Find<Text>("value").GetText(), text);
     }
+}
+
+TEST_F(Result, ASlotKeepsItsPictureForAKindWithoutOneAndCountsKeysWithoutASign) {
+    using enum Currency::Type;
+    StartDuel();
+    EndMatch(false);
+    UIResultReward& slot = Find<UIResultReward>("UIResultReward");
+    const Image& icon = slot.Find<Image>("icon");
+    slot.Init(GOLD, 5);
+    const struct {
+        Currency::Type type;
+        int count;
+        std::string picture;
+        bool isShown;
+    } cases[] = {{CUPS, -3, CurrencyIcon(GOLD), true},
+                 {TOKENS, 2, CurrencyIcon(GOLD), true},
+                 {NONE, 0, CurrencyIcon(GOLD), false},
+                 {CUPS, 4, CurrencyIcon(CUPS), true},
+                 {CUPS, 0, CurrencyIcon(CUPS), true}};
+    for (const auto& [type, count, picture, isShown] : cases) {
+        slot.Init(type, count);
+        EXPECT_EQ(icon.SpriteAddress(), picture) << count;
+        EXPECT_EQ(icon.ActiveSelf(), isShown) << count;
+    }
+
+    slot.Init(TierData::Rarity::B, -2);
+    Wait(2);
+    EXPECT_EQ(slot.Find<Text>("value").GetText(), "x2");
 }
 
 TEST_F(Result, OnlyADuelOffersNext) {

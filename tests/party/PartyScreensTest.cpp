@@ -111,6 +111,21 @@ TEST_F(EventScreen, TheWheelGivesEachPrizeOnceAndThenStops) {
     EXPECT_NE(User().FindHero("Ember")->FindDialog(5), nullptr);
 }
 
+TEST_F(EventScreen, ASlotCountsItsPrizeEvenAtZero) {
+    using Prize = SpinReward;
+    // The slots keep the prize that they show.
+    static const std::vector<std::pair<Prize, std::string>> cases = {
+        {{.hero = Prize::Hero{"Ember", 1, 0}}, "x0"},   {{.gift = Prize::Gift{"gift_1", 0}}, "x0"},
+        {{.currency = Prize::Currency{"GL", 0}}, "x0"}, {{.currency = Prize::Currency{"GL", 250}}, "x250"},
+        {{.chest = Prize::Chest{"Chest1"}}, ""},
+    };
+    UIPartySpinReward& slot = *Slots().front();
+    for (const auto& [prize, caption] : cases) {
+        slot.Init(prize);
+        EXPECT_EQ(slot.Find<Text>("count").GetText(), caption);
+    }
+}
+
 TEST_F(EventScreen, NothingLeadsAwayWhileTheWheelRuns) {
     game.Run("grant spins 2");
     const int gold = User().Gold();

@@ -82,4 +82,18 @@ TEST_F(IdleRewards, StoredThingsThatNoLongerExistAreSkipped) {
     EXPECT_EQ(Sum(User().Gifts()), gifts + 1);
 }
 
+TEST_F(IdleRewards, AHeroOrAGiftIsListedEvenWithNoneStored) {
+    AfkSaveData stored;
+    stored.checkTime = stored.pickupTime = UserData::Time();
+    stored.heroes = {{"Violet", 0}};
+    stored.gifts = {{"gift_1", 0}};
+    Afk::Instance().Init(ToJson(stored));
+
+    game.Run("tap btnAfk; until MenuAfk");
+    std::vector<std::string> captions;
+    for (const Node* row : game.Find("MenuAfk/rewards").Children())
+        captions.push_back(row->Find<Text>("count").GetText());
+    EXPECT_THAT(captions, testing::ElementsAre("x0", "x0")) << "no gold, chips or nanofiber row";
+}
+
 }  // namespace

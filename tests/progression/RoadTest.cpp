@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 #include "core/Net.h"
 #include "core/TitleData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "progression/ProgressionTest.h"
 #include "progression/road/Progress.h"
@@ -27,6 +28,16 @@ protected:
         Rules().Init(ToJson(stored));
     }
 };
+
+/// How many of the view's two ends the rows reach.
+int CoveredEnds(const ScrollView& scroll) {
+    const Rect view = scroll.CanvasRect();
+    int covered = 0;
+    for (const UIProgressBlock* row : scroll.FindAll<UIProgressBlock>()) {
+        covered += row->ContainsCanvasPoint({540, view.Max().y}) + row->ContainsCanvasPoint({540, view.min.y});
+    }
+    return covered;
+}
 
 TEST_F(Road, ItsStepsRiseAndItsGatesMatchTheArenas) {
     const std::vector<Progress::Step>& steps = Rules().Steps();
@@ -113,19 +124,24 @@ TEST_F(Road, ARecordOfTheOldRoadStartsItOver) {
     EXPECT_THAT(Rules().CollectedSteps(), ElementsAre());
 }
 
-TEST_F(Road, RecycledRowsCoverTheViewAndShowOnlyTheirOwnSteps) {
+TEST_F(Road, FiveRecycledRowsCoverTheViewAndShowOnlyTheirOwnSteps) {
     game.Run("road 700; tap btnProgress; wait 1");
     auto& scroll = game.Find<ScrollView>("FrameProgress/scroll");
     const float current = scroll.Offset();
     const std::vector<Progress::Step>& steps = Rules().Steps();
+    const std::vector<UIProgressBlock*> rows = scroll.FindAll<UIProgressBlock>();
+    EXPECT_EQ(rows.size(), 5U);
 
     for (const float fraction : {0.02f, 0.5f, 0.97f, 0.96f, 0.8f}) {
-        scroll.SetProgress(fraction);
+        // A drag or a fling moves the view a little at a time, and the rows catch up at each move.
+        const float goal = fraction * scroll.MaxOffset();
+        while (scroll.Offset() != goal) {
+            constexpr float MOVE = 4000;
+            scroll.SetOffset(std::clamp(goal, scroll.Offset() - MOVE, scroll.Offset() + MOVE));
+        }
         game.Step();
-        const Rect view = scroll.CanvasRect();
-        int coveredEdges = 0;
-        for (const UIProgressBlock* row : scroll.FindAll<UIProgressBlock>()) {
-            coveredEdges += row->ContainsCanvasPoint({540, view.Max().y}) + row->ContainsCanvasPoint({540, view.min.y});
+        EXPECT_EQ(CoveredEnds(scroll), 2) << fraction;
+        for (const UIProgressBlock* row : rows) {
             const Progress::Step& step = steps.at(row->StepId());
             const Node& widget = row->Find(step.reward.arenaId != 0 ? "stepArena" : "stepRight");
             EXPECT_TRUE(widget.ActiveSelf());
@@ -134,11 +150,61 @@ TEST_F(Road, RecycledRowsCoverTheViewAndShowOnlyTheirOwnSteps) {
                       step.value - (step.id > 0 ? steps[step.id - 1].value : 0));
             EXPECT_EQ(row->Find("stepRight/hero").ActiveInHierarchy(), !step.reward.heroId.empty());
         }
-        EXPECT_EQ(coveredEdges, 2) << fraction;
     }
 
     game.Run("tap btnCurrent; wait 1");
     EXPECT_FLOAT_EQ(scroll.Offset(), current);
+}
+
+TEST(RoadOnATallScreen, HasRowsEnoughToCoverTheViewWhileItIsDragged) {
+    Playtest game({.size = {540, 1260}});
+    game.Run("veteran; road 640; tap btnProgress; wait 1");
+    const auto& scroll = game.Find<ScrollView>("FrameProgress/scroll");
+    for (const float rise : {1200, -1200, 600, 2400}) {
+        game.Run(Format("drag 540 {} 540 {}; wait 0.5", 1200 - rise / 2, 1200 + rise / 2));
+        EXPECT_EQ(CoveredEnds(scroll), 2) << rise;
+    }
+}
+
+TEST_F(Road, OpensARowBelowTheCurrentStepWithTheMarkerOverTheNextHero) {
+    const std::vector<Progress::Step>& steps = Rules().Steps();
+    game.Run(Format("road {}; tap btnProgress; wait 1", steps[25].value));
+    auto& scroll = game.Find<ScrollView>("FrameProgress/scroll");
+    const float rowHeight = scroll.FindAll<UIProgressBlock>().front()->Size().y;
+    EXPECT_FLOAT_EQ(scroll.Content().Size().y, 450 + rowHeight * static_cast<float>(steps.size()) / 2);
+    EXPECT_FLOAT_EQ(scroll.MaxOffset() - scroll.Offset(), 11.5f * rowHeight) << "the foot of the view";
+
+    int topStep = 0;
+    for (const UIProgressBlock* row : scroll.FindAll<UIProgressBlock>()) topStep = std::max(topStep, row->StepId());
+    const auto hero = std::ranges::find_if(
+        steps, [&](const Progress::Step& step) { return step.id > topStep && !step.reward.heroId.empty(); });
+    ASSERT_NE(hero, steps.end());
+    EXPECT_EQ(game.Find("FrameProgress/marker/icon").GetBox().anchorMin,
+              (Vec2{hero->id % 2 == 0 ? 0.75f : 0.25f, 0.5f}));
+}
+
+TEST_F(Road, EachStepFillsItsOwnStretchOfTheTrack) {
+    const std::vector<Progress::Step>& steps = Rules().Steps();
+    const int between = (steps[1].value + steps[2].value) / 2;
+    game.Run(Format("road {}; tap btnProgress; wait 1", between));
+    const auto barOf = [&](int stepId) -> const Node& {
+        for (const UIProgressBlock* row : game.Find("FrameProgress/scroll").FindAll<UIProgressBlock>()) {
+            if (row->StepId() == stepId - stepId % 2) return row->Find(stepId % 2 == 0 ? "stepRight" : "stepLeft");
+        }
+        throw std::runtime_error("no row shows the step");
+    };
+    struct Case {
+        int stepId;
+        float fill;
+        bool hasKnob;
+    };
+    const float share =
+        static_cast<float>(between - steps[1].value) / static_cast<float>(steps[2].value - steps[1].value);
+    for (const Case& c : {Case{0, 1, false}, Case{1, 1, false}, Case{2, share, true}, Case{3, 0, false}}) {
+        const Node& widget = barOf(c.stepId);
+        EXPECT_FLOAT_EQ(widget.Find<Image>("progress").Fill(), c.fill) << c.stepId;
+        EXPECT_EQ(widget.Find("knob").ActiveSelf(), c.hasKnob) << c.stepId;
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "core/definitions/SkinData.h"
 #include "core/definitions/loading/DefinitionFile.h"
+#include "engine/ui/Image.h"
 #include "match/record/GameStatistics.h"
 #include "seasonpass/PassFixture.h"
+#include "seasonpass/ui/UIHeroPassPopupReward.h"
 
 namespace {
 
@@ -37,6 +39,56 @@ TEST_F(HeroPassTest, AReachedStepPaysOnceAlsoAcrossLogins) {
     Run("tap steps/0/premiumReward; until UIInfoPopup");
     EXPECT_THAT(Pass().PremiumCollectedSteps(), IsEmpty());
     ExpectSameAfterRelaunch();
+}
+
+TEST_F(HeroPassTest, TheTrackShowsTheCurrentStepAndHowFarPremiumWouldLead) {
+    Finish(*Pass().DayTasks().front());
+    OpenAtStep(1);
+    const int stepPoints = Pass().Data().stepHeroPoints;
+    const int premiumPoints = stepPoints + Pass().Data().dayReward;
+    ASSERT_EQ(Pass().PremiumPoints(), premiumPoints);
+    ASSERT_LT(premiumPoints, 2 * stepPoints);
+
+    struct Row {
+        bool isDone, hasProgress, hasPremium, hasMark;
+        float premiumFill;
+    };
+    const float share = static_cast<float>(premiumPoints - stepPoints) / static_cast<float>(stepPoints);
+    const std::vector<Row> rows = {{true, false, true, false, 1},
+                                   {true, false, true, false, 1},
+                                   {false, true, true, true, share},
+                                   {false, false, false, false, 0}};
+    for (int idx = 0; idx < Count(rows); ++idx) {
+        const Node& step = Find(Format("steps/{}/progress", idx));
+        EXPECT_EQ(step.Find("done").ActiveSelf(), rows[idx].isDone) << idx;
+        EXPECT_EQ(step.Find("fill").ActiveInHierarchy(), rows[idx].hasProgress) << idx;
+        EXPECT_EQ(step.Find("premium").ActiveInHierarchy(), rows[idx].hasPremium) << idx;
+        EXPECT_EQ(step.Find("premiumMark").ActiveInHierarchy(), rows[idx].hasMark) << idx;
+        if (rows[idx].hasPremium) {
+            EXPECT_FLOAT_EQ(step.Find<Image>("premium").Fill(), rows[idx].premiumFill) << idx;
+        }
+    }
+
+    Activate();
+    TakePrizes(*this);
+    EXPECT_EQ(TryFind("steps/0/progress/premium"), nullptr);
+    EXPECT_TRUE(Find("steps/2/progress/premiumMark").ActiveInHierarchy()) << "a premium pass marks its own step";
+    EXPECT_EQ(TryFind("steps/2/progress/btnPremium"), nullptr);
+}
+
+TEST_F(HeroPassTest, ARewardIsCaptionedByItsKindInEveryLanguage) {
+    Run("language Español");
+    OpenAtStep(0);
+    auto& item = Find<UIHeroPassPopupReward>("steps/0/freeReward/item");
+    const std::pair<HeroPassReward, std::string> cases[] = {{{"GL", 500}, "x500"},
+                                                            {{"ckey_b", 3}, "x3"},
+                                                            {{"fads", 2}, "14 days"},
+                                                            {{"chest2", 2}, ""},
+                                                            {{"chest2", 1}, ""}};
+    for (const auto& [reward, caption] : cases) {
+        item.Init(reward);
+        EXPECT_EQ(item.Find<Text>("count").GetText(), caption) << reward.itemId;
+    }
 }
 
 TEST_F(HeroPassTest, SkippingBuysTheMissingPointsOrGivesTheChipsBack) {

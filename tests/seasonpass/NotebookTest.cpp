@@ -66,6 +66,13 @@ TEST_F(NotebookTest, ATaskTakenDuringItsCountUpIsPaidAndSavedAtOnce) {
     ExpectSameAfterRelaunch();
 }
 
+TEST_F(NotebookTest, TheDateIsStampedInEnglishInEveryLanguage) {
+    Run("tap btnNotebook; wait 0.1");
+    EXPECT_EQ(Find<Text>("FrameNotebook/date").GetText(), "10Mar");
+    Run("back; language Español; skip 283d; menu; tap btnNotebook; wait 0.1");
+    EXPECT_EQ(Find<Text>("FrameNotebook/date").GetText(), "18Dec");
+}
+
 TEST_F(NotebookTest, ALevelUpIsSaved) {
     ActiveTask() = {.type = NotebookTask::Type::LEVEL_UP, .goal = 2};
     Run("hero Violet 1 20");

@@ -1,5 +1,7 @@
 #include "ShopFixture.h"
 #include "heroes/chests/Chests.h"
+#include "shell/widgets/CurrencyLook.h"
+#include "shop/wheel/ui/UI28DayRewardsSlot.h"
 
 namespace {
 
@@ -106,6 +108,42 @@ TEST_F(Wheel, ReadsPrizesFromTheirBundles) {
     const WheelReward mixed = wheel.GetRewardByIndex(2);
     EXPECT_EQ(std::tuple(mixed.ckeys_a, mixed.ckeys_b, mixed.ckeys_c, mixed.tickets), std::tuple(2, 0, 1, 1));
     EXPECT_EQ(mixed.chest, GameData::Instance().FindChest("Chest3"));
+}
+
+TEST_F(Wheel, RowsAndPocketsArePicturedByTheirOwnOrderOfKinds) {
+    Reward28Days& wheel = Reward28Days::Instance();
+    const auto prize = [](int n, std::vector<std::string> items, CurrencyAmounts currencies = {}) {
+        return CatalogItem{.itemId = Format("kenshi{}", n), .bundle = {{std::move(items), std::move(currencies)}}};
+    };
+    CatalogItem skin = prize(5, {"Rosa_alt"});
+    skin.tags = {"kenshi", "skin"};
+    wheel.InitItems({prize(1, {"heropass_ticket", "heropass_ticket", "heropass_ticket"}), prize(2, {}, {{"GL", 500}}),
+                     prize(3, {"chest3_2", "ckey_a"}),
+                     prize(4, {"ckey_b", "ckey_b", "ckey_b", "ckey_b", "heropass_ticket"}), skin});
+    Fill({1, 2, 3, 4, 5});
+    game.Run("tap btn28DayRewards; wait 1");
+
+    const std::string chest = GameData::Instance().FindChest("Chest3")->icon;
+    const std::string tickets = CurrencyIcon(Currency::Type::TICKETS_HEROPASS);
+    const std::string gold = CurrencyIcon(Currency::Type::GOLD);
+    const HeroData& rosa = *GameData::Instance().FindHero("Rosa");
+    struct Case {
+        std::string name, rowIcon, pocketIcon;
+    };
+    const std::vector<Case> cases = {{"x1", tickets, tickets},
+                                     {"x500", gold, gold},
+                                     {"x1", chest, chest},
+                                     {"x1", tickets, CurrencyIcon(Currency::Type::KEYS_B)},
+                                     {"x1", rosa.FindSkin("alt")->icon, rosa.miniIcon}};
+    auto& pocket = game.Find<UI28DayRewardsItem>("Frame28DayRewards/strip/0");
+    for (int n = 1; n <= Count(cases); ++n) {
+        const Case& expected = cases[n - 1];
+        const std::string row = Format("rewardSlots/{}/", n - 1);
+        EXPECT_EQ(TextOf(row + "rewardName"), expected.name) << n;
+        EXPECT_EQ(game.Find<Image>(row + "rewardIcon").SpriteAddress(), expected.rowIcon) << n;
+        pocket.Init(wheel.GetRewardByIndex(n));
+        EXPECT_EQ(pocket.Find<Image>("icon").SpriteAddress(), expected.pocketIcon) << n;
+    }
 }
 
 }  // namespace

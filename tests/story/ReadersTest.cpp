@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "shell/controls/UIPageSwitch.h"
+#include "shell/main/MenuMain.h"
 #include "story/StoryTest.h"
 #include "story/album/Album.h"
 #include "story/album/ui/UIAlbumItem.h"
@@ -101,20 +102,27 @@ TEST_F(Readers, ASceneTakesOverTheSoundUntilItsReaderCloses) {
     EXPECT_TRUE(sfx.MusicSource().IsPlaying());
 }
 
-TEST_F(Readers, ALikeIsStoredAtOnceAndFoundThroughTheAlbum) {
+TEST_F(Readers, ALikeIsStoredOnceTheReaderClosesAndFoundThroughTheAlbum) {
     OpenAlbum();
     EXPECT_THAT(CardTitles(), ElementsAre(Title(1), Title(2), Title(3)));
     EXPECT_EQ(TextOf("sheet/1/0/blockedText"), Tr("MenuReader.UnblockPrevious", "Violet"));
-    Run("tap sheet/0/1/btnWatch; tap btnLike");
-
     Settle();
+    Network().ForgetSent();
+    Run("tap sheet/0/1/btnWatch; tap btnLike; tap btnLike; tap btnLike");
+    Settle();
+    EXPECT_THAT(Network().Sent("UpdateCharacterData"), testing::IsEmpty()) << "not while the reader is open";
+
+    Run("back");
+    Settle();
+    EXPECT_EQ(Network().Sent("UpdateCharacterData").size(), 1U) << "the three taps are stored together";
     Run("kill; menu");
     EXPECT_EQ(Violet().GetScene(1, false)->views, 1);
     Run("tap btnAlbum; tap btnScenes; tap btnLiked");
     EXPECT_THAT(CardTitles(), ElementsAre(Title(2)));
 }
 
-TEST_F(Readers, TheAlbumFiltersByHero) {
+TEST_F(Readers, TheAlbumFiltersByHeroUnderTheSameThreeWordsInEveryLanguage) {
+    Run("language Español");
     UI::Instance().ShowAlbum(&Violet().Data());
     EXPECT_THAT(CardTitles(), ElementsAre(Title(1), Title(2), Title(3), Title(4), Title(5)));
     EXPECT_EQ(TextOf("filters/caption"), "Some");
@@ -163,6 +171,8 @@ TEST_F(Readers, SwipesTurnOnlyThePagesOnTop) {
 TEST_F(Readers, TheDossierOpensOneCardAtATimeAndLeadsToTheWholeFile) {
     Violet().SetHasDossierWarning(true);
     Run("tap btnDossier; wait 0.3");
+    const MenuMain& menu = UI::Instance().Screen<MenuMain>();
+    EXPECT_FALSE(menu.bottom.ActiveSelf() || menu.playerIcon.ActiveSelf()) << "the tab bar and the icon are put away";
     const auto isOpen = [this](int card) { return Find(Format("agentsDeck/0/{}", card)).Size().y > 500; };
     EXPECT_TRUE(IsShown("agentsDeck/0/0/newHero"));
     Run("tap agentsDeck/0/1; wait 1.1; reveal agentsDeck/0/0; tap agentsDeck/0/0; wait 1.1");
@@ -179,6 +189,8 @@ TEST_F(Readers, TheDossierOpensOneCardAtATimeAndLeadsToTheWholeFile) {
     Run("back; hero Belle 1 0; tap btnDossier; wait 0.3");
     EXPECT_EQ(TextOf("agentsDeck/0/3/heroName"), Tr("HeroData.Belle")) << "a newcomer's card comes last";
     EXPECT_THAT((std::array{isOpen(2), isOpen(3)}), ElementsAre(false, true));
+    Back();
+    EXPECT_TRUE(menu.bottom.ActiveSelf() && menu.playerIcon.ActiveSelf());
 }
 
 TEST_F(Readers, AnArenaIsReadUnderItsNumberCountedFromOne) {

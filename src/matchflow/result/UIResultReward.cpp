@@ -16,17 +16,43 @@ void UIResultReward::Awake() {
     BindButton(*this, [] { UI::Instance().ShowReaderFAQ("Leaderboard"); });
 }
 
+namespace {
+
+/// The kinds that the slot has a picture for; any other keeps the picture that the slot had.
+bool HasPicture(Currency::Type type, int count) {
+    using enum Currency::Type;
+    switch (type) {
+        case CHIPS:
+        case GOLD:
+        case MEDALS:
+        case CAKES:
+        case HERO_POINTS:
+        case CROWNS:
+        case NANOFIBER:
+        case PROGRESS_POINTS: return true;
+        case CUPS: return count > 0;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 void UIResultReward::Init(Currency::Type type, int count) {
-    Fill(CurrencyIcon(type), count, type == Currency::Type::CROWNS);
+    const bool isEmpty = type == Currency::Type::NONE;
+    frame.ApplyStyle(isEmpty ? "emptySlot" : "filledSlot");
+    if (HasPicture(type, count)) icon.SetSprite(CurrencyIcon(type));
+    icon.SetActive(!isEmpty);
+    ShowValue(count, count > 0 ? "x" : "-", type == Currency::Type::CROWNS);
 }
 
 void UIResultReward::Init(TierData::Rarity rarity, int count) {
-    Fill(GameData::Instance().Tier(rarity).cardIcon, count, false);
+    frame.ApplyStyle("filledSlot");
+    icon.SetSprite(GameData::Instance().Tier(rarity).cardIcon);
+    icon.SetActive(true);
+    ShowValue(count, "x", false);
 }
 
-void UIResultReward::Fill(const std::string& picture, int count, bool hasHelp) {
-    frame.ApplyStyle(picture.empty() ? "emptySlot" : "filledSlot");
-    icon.SetSprite(picture);
+void UIResultReward::ShowValue(int count, const std::string& prefix, bool hasHelp) {
     faq.SetActive(hasHelp);
     SetInputEnabled(hasHelp);
 
@@ -36,6 +62,6 @@ void UIResultReward::Fill(const std::string& picture, int count, bool hasHelp) {
     // Counted from nothing, for a counter keeps its text when only the prefix changes: a loss of what the slot last
     // showed as a gain would read as that gain.
     value.SetValue(0, "", false);
-    value.SetValue(std::abs(count), count > 0 ? "x" : "-", true);
+    value.SetValue(std::abs(count), prefix, true);
     After(valueDelay, [this] { value.SetActive(true); });
 }

@@ -11,14 +11,15 @@ class UIResultReward : public Button {
 public:
     /// NONE leaves the slot empty. A negative count is a loss.
     void Init(Currency::Type type, int count);
-    /// Collection keys of that rank.
+    /// Collection keys of that rank, counted without a sign.
     void Init(TierData::Rarity rarity, int count);
 
 private:
     void Configure(Attributes& attributes) override;
     void Awake() override;
 
-    void Fill(const std::string& picture, int count, bool hasHelp);
+    /// The amount, written after a delay; none for 0.
+    void ShowValue(int count, const std::string& prefix, bool hasHelp);
 
     Node& frame = Find("frame");
     Image& icon = Find<Image>("icon");

@@ -11,7 +11,7 @@ void UIPrizeList::Clear() {
 }
 
 void UIPrizeList::AddPrize(const std::string& icon, int count) {
-    Populate<UIPopupReward>(++shownCount).back()->Init(icon, count);
+    Populate<UIPopupReward>(++shownCount).back()->InitCounted(icon, count);
 }
 
 void UIPrizeList::AddCurrency(Currency::Type type, int count) {

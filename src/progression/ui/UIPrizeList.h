@@ -9,6 +9,7 @@
 class UIPrizeList : public Node {
 public:
     void Clear();
+    /// Writes its count, 0 included.
     void AddPrize(const std::string& icon, int count);
     /// Leaves out an amount of 0.
     void AddCurrency(Currency::Type type, int count);

@@ -20,7 +20,8 @@ std::string UIHeroPassPopupReward::IconOf(const HeroPassReward& reward) {
 }
 
 void UIHeroPassPopupReward::Init(const HeroPassReward& reward) {
-    const bool isSingle = reward.IsSkin() || (reward.IsChest() && reward.count == 1);
-    Init(IconOf(reward), isSingle ? 0 : reward.count);
-    if (reward.itemId == ItemIds::FADS) Find<Text>("count").SetKey("Heropass.Days", reward.FadsDays());
+    // A chest or a skin is a thing of its own, and stands without a count.
+    Init(IconOf(reward), reward.IsSkin() || reward.IsChest() ? 0 : reward.count);
+    // The days of double cards read the same in every language.
+    if (reward.itemId == ItemIds::FADS) Find<Text>("count").SetText(Format("{} days", reward.FadsDays()));
 }

@@ -14,11 +14,13 @@ void UIHeroPassStepProgress::Awake() {
 
 void UIHeroPassStepProgress::Refresh(const HeroPassStep& shownStep) {
     step = &shownStep;
-    const bool isCurrent = step->Idx() == HeroPass::Instance().CurrentStepIdx();
+    const int currentIdx = HeroPass::Instance().CurrentStepIdx();
+    const bool isCurrent = step->Idx() == currentIdx;
     number.SetText(step->Idx() + 1);
-    track.SetActive(step->Idx() > 0);
-    done.SetActive(step->IsReady());
-    progress.SetFill(isCurrent ? step->Progress() : step->IsReady());
+    done.SetActive(step->Idx() < currentIdx);
+    doneTrack.SetActive(step->Idx() < currentIdx);
+    progress.SetActive(isCurrent);
+    progress.SetFill(step->Progress());
     btnSkip.SetActive(isCurrent);
     if (isCurrent) btnSkip.SetPrice(Currency::Type::CHIPS, step->SkipPrice());
     RefreshPremium();
@@ -33,7 +35,9 @@ void UIHeroPassStepProgress::RefreshPremium() {
     const bool wouldGain = !pass.IsPremium() && UserData::Instance().HeroPoints() < points;
     premium.SetActive(wouldGain && step->Idx() <= lastIdx);
     premium.SetFill(step->Idx() < lastIdx ? 1 : Fraction(points % stepPoints, stepPoints));
-    btnPremium.SetActive(wouldGain && step->Idx() == lastIdx);
+    // The crown marks where those points lead, and for a player who is premium already, where the pass stands.
+    premiumMark.SetActive(step->Idx() == lastIdx);
+    btnPremium.SetActive(!pass.IsPremium());
 }
 
 void UIHeroPassStepProgress::OnSkipClick() const {

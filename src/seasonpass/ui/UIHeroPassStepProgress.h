@@ -15,11 +15,12 @@ private:
     void RefreshPremium();
     void OnSkipClick() const;
 
-    Node& track = Find("track");
     Image& progress = Find<Image>("fill");
     Image& premium = Find<Image>("premium");
+    Node& premiumMark = Find("premiumMark");
     Button& btnPremium = Find<Button>("btnPremium");
     Node& done = Find("done");
+    Node& doneTrack = Find("doneTrack");
     Text& number = Find<Text>("number");
     PriceButton& btnSkip = Find<PriceButton>("btnSkip");
 

@@ -9,8 +9,7 @@ namespace {
 
 void DressMainMenu(bool showsNavigation, Currency::Type secondCounter) {
     MenuMain& menu = UI::Instance().Screen<MenuMain>();
-    menu.bottom.SetActive(showsNavigation);
-    menu.playerIcon.SetActive(showsNavigation);
+    menu.ShowNavigation(showsNavigation);
     menu.ShowCurrencies(Currency::Type::CHIPS, secondCounter);
 }
 

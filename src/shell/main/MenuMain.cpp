@@ -41,6 +41,11 @@ void MenuMain::ShowCurrencies(Currency::Type first, Currency::Type second) {
     currency2.Init(second);
 }
 
+void MenuMain::ShowNavigation(bool isShown) {
+    bottom.SetActive(isShown);
+    playerIcon.SetActive(isShown);
+}
+
 void MenuMain::ShowFrame(Node& frame) {
     for (Node* tab : tabs.Children()) {
         if (!frame.IsWithin(*tab)) continue;

@@ -18,6 +18,8 @@ public:
 
     /// Slides to the tab that holds `frame`. Others go through `UI::ShowMainFrame`.
     void ShowFrame(Node& frame);
+    /// Shows or hides the tab bar and the player's icon, which a screen that covers the menu puts away.
+    void ShowNavigation(bool isShown);
     /// Sets what the two counters of the top bar show.
     void ShowCurrencies(Currency::Type first, Currency::Type second);
     bool IsMoving() const { return slide.IsRunning(); }

@@ -9,6 +9,11 @@ void UIPopupReward::Init(const std::string& iconAddress, int amount) {
     count.SetText(amount > 0 ? Format("x{}", amount) : "");
 }
 
+void UIPopupReward::InitCounted(const std::string& iconAddress, int amount) {
+    icon.SetSprite(iconAddress);
+    count.SetText(Format("x{}", amount));
+}
+
 void UIPopupReward::Init(Currency::Type type, int amount) {
     Init(CurrencyIcon(type), amount);
 }

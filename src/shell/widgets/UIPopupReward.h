@@ -10,6 +10,8 @@ public:
     /// An amount of 0 is not written.
     void Init(const std::string& iconAddress, int amount = 0);
     void Init(Currency::Type type, int amount);
+    /// Writes the amount, 0 included.
+    void InitCounted(const std::string& iconAddress, int amount);
 
 private:
     Image& icon = Find<Image>("icon");

@@ -1,5 +1,7 @@
 #include "matchflow/events/ui/UIPartySpinReward.h"
 
+#include <optional>
+
 #include "core/GameData.h"
 #include "heroes/chests/ChestData.h"
 #include "matchflow/events/Trials.h"
@@ -12,7 +14,7 @@ namespace {
 
 struct PrizeLook {
     std::string icon;
-    int count = 0;  ///< 0 for a prize that is not counted.
+    std::optional<int> count;  ///< None for a prize that is not counted.
 };
 
 PrizeLook LookOf(const SpinReward& prize) {
@@ -40,7 +42,7 @@ void UIPartySpinReward::Init(const SpinReward& prize) {
     reward = &prize;
     const PrizeLook look = LookOf(prize);
     icon.SetSprite(look.icon);
-    count.SetText(look.count > 0 ? Format("x{}", look.count) : "");
+    count.SetText(look.count ? Format("x{}", *look.count) : "");
     Find("chatMark").SetActive(prize.IsDialog());
     Find("cardMark").SetActive(prize.IsHero());
     Refresh();

@@ -1,7 +1,6 @@
 #include "progression/road/ui/UIProgressBlock.h"
 
 #include "core/GameData.h"
-#include "engine/assets/TextTable.h"
 #include "engine/scene/Theme.h"
 #include "heroes/chests/ChestData.h"
 #include "progression/road/ui/UIProgressSegments.h"
@@ -21,6 +20,12 @@ void UIProgressStepBase::InitProgress(const Progress::Step& step) {
     value.SetText(step.value);
     Find("valueBack").SetColor(ThemeColor(step.IsReady() ? "main" : "panel"));
     const int previous = step.id > 0 ? Progress::Instance().Steps()[step.id - 1].value : 0;
+    const int points = Progress::Instance().Value();
+    // The bar fills from the milestone below as far as the points have come: what the track has left is 1 - reached.
+    const float reached = Fraction(points - previous, step.value - previous);
+    progress.SetFill(reached);
+    knob.SetActive(points >= previous && points < step.value);
+    knob.SetAnchors({0.5f, reached}, {0.5f, reached});
     Find<UIProgressSegments>("progressSegments").SetSegmentsCount(step.value - previous);
 }
 
@@ -75,7 +80,10 @@ void UIProgressStepArena::SetReward(const Progress::Step& step) {
     rewards.AddCurrency(Currency::Type::KEYS_B, reward.keyB);
     rewards.AddCurrency(Currency::Type::GOLD, reward.gold);
     rewards.AddCurrency(Currency::Type::CHIPS, reward.chips);
-    for (const Node* slot : rewards.Children()) slot->Find("done").SetActive(step.IsCollected());
+    for (const Node* slot : rewards.Children()) {
+        slot->Find("done").SetActive(step.IsCollected());
+        slot->Find("count").SetActive(!step.IsCollected());
+    }
 }
 
 void UIProgressBlock::Init(int firstStepId) {

@@ -16,6 +16,8 @@ private:
     void InitProgress(const Progress::Step& step);
 
     Text& value = Find<Text>("value");
+    Image& progress = Find<Image>("progress");
+    Node& knob = Find("knob");
 };
 
 /// A step with one prize: the first of its hero, chest, chips and gold.

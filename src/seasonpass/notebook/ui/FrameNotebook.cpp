@@ -1,5 +1,7 @@
 #include "seasonpass/notebook/ui/FrameNotebook.h"
 
+#include <array>
+
 #include "core/UserData.h"
 #include "core/services/TimeString.h"
 #include "engine/assets/TextTable.h"
@@ -11,6 +13,13 @@
 REGISTER_NODE(FrameNotebook);
 
 namespace {
+
+/// The notebook's stamp reads the same in every language, as "18Dec".
+std::string DateStamp(const DateTime& time) {
+    static constexpr std::array<std::string_view, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return Format("{}{}", time.Day(), MONTHS[time.Month() - 1]);
+}
 
 void OnHeropassTaskClick(UIHeroPassTask& row) {
     // Held, because taking the task gives the row another.
@@ -53,7 +62,7 @@ void FrameNotebook::Update() {
     const HeroPass& pass = HeroPass::Instance();
     const DateTime now = UserData::Time();
     timer.SetText(TimeString::GetTimeStringShort(Notebook::Instance().PurgeTime() - now));
-    date.SetText(Tr(Format("NotebookDate.Month{}", now.Month()), now.Day()));
+    date.SetText(DateStamp(now));
     heropassTask1.UpdateTimer(pass.DayTime());
     heropassTask2.UpdateTimer(pass.WeekTime());
     sticker2.SetActive(pass.HasReward());

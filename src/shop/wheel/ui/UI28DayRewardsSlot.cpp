@@ -1,5 +1,6 @@
 #include "shop/wheel/ui/UI28DayRewardsSlot.h"
 
+#include "core/definitions/HeroData.h"
 #include "core/definitions/SkinData.h"
 #include "engine/base/Format.h"
 #include "shell/widgets/CurrencyLook.h"
@@ -8,28 +9,51 @@
 REGISTER_NODE(UI28DayRewardsItem);
 REGISTER_NODE(UI28DayRewardsSlot);
 
-namespace {
-
-std::string IconOf(const WheelReward& reward) {
-    if (reward.skin) return reward.skin->icon;
-    return reward.chest ? reward.chest->icon : CurrencyIcon(reward.FirstAmount().first);
-}
-
-}  // namespace
-
 void UI28DayRewardsItem::Init(const WheelReward& reward) {
-    Find<Image>("icon").SetSprite(IconOf(reward));
+    using enum Currency::Type;
+    Image& icon = Find<Image>("icon");
+    if (reward.gold > 0) {
+        icon.SetSprite(CurrencyIcon(GOLD));
+    } else if (reward.chest) {
+        icon.SetSprite(reward.chest->icon);
+    } else if (reward.ckeys_a > 0 || reward.ckeys_b > 0 || reward.ckeys_c > 0) {
+        icon.SetSprite(CurrencyIcon(reward.ckeys_a > 0 ? KEYS_A : reward.ckeys_b > 0 ? KEYS_B : KEYS_C));
+    } else if (reward.tickets > 0) {
+        icon.SetSprite(CurrencyIcon(TICKETS_HEROPASS));
+    } else if (reward.hero) {
+        icon.SetSprite(reward.hero->miniIcon);
+    }
 }
 
 void UI28DayRewardsSlot::Init(int prize) {
+    using enum Currency::Type;
     const Reward28Days& wheel = Reward28Days::Instance();
-    const WheelReward reward = wheel.GetRewardByIndex(prize);
     const int copies = wheel.GetItemCount(prize);
-    Find<Image>("rewardIcon").SetSprite(IconOf(reward));
-    Find("rewardIcon").SetGray(copies == 0);
-    Find<Text>("rewardName").SetText(Format("x{}", std::max(1, reward.FirstAmount().second)));
     Find<Text>("count").SetKey("Frame28DaysReward.Left", copies);
     Find<Text>("chance").SetText(Format("{}%", wheel.GetItemChance(prize)));
-    Find("odds").SetActive(copies > 0);
+    Find("odds").SetActive(copies != 0);
     Find("received").SetActive(copies == 0);
+    Find("rewardIcon").SetGray(copies == 0);
+
+    const WheelReward reward = wheel.GetRewardByIndex(prize);
+    const auto show = [this](int count, const std::string& icon) {
+        Find<Text>("rewardName").SetText(Format("x{}", count));
+        Find<Image>("rewardIcon").SetSprite(icon);
+    };
+    // A prize of several kinds is named by the first of them; the keys are counted, a ticket stands for itself.
+    if (reward.gold > 0) {
+        show(reward.gold, CurrencyIcon(GOLD));
+    } else if (reward.tickets > 0) {
+        show(1, CurrencyIcon(TICKETS_HEROPASS));
+    } else if (reward.skin) {
+        show(1, reward.skin->icon);
+    } else if (reward.chest) {
+        show(1, reward.chest->icon);
+    } else if (reward.ckeys_a > 0) {
+        show(reward.ckeys_a, CurrencyIcon(KEYS_A));
+    } else if (reward.ckeys_b > 0) {
+        show(reward.ckeys_b, CurrencyIcon(KEYS_B));
+    } else if (reward.ckeys_c > 0) {
+        show(reward.ckeys_c, CurrencyIcon(KEYS_C));
+    }
 }

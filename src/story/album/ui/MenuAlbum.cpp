@@ -1,7 +1,6 @@
 #include "story/album/ui/MenuAlbum.h"
 
 #include "core/GameData.h"
-#include "engine/assets/TextTable.h"
 #include "story/album/Album.h"
 
 REGISTER_NODE(MenuAlbum);
@@ -22,7 +21,7 @@ void MenuAlbum::BindSwitch(UIButton& button) {
 
 void MenuAlbum::Show() {
     MenuBase::Show();
-    allItem.Init("all", Tr("AlbumFilter.All"));
+    allItem.Init("all", "All");
     if (heroFilters.empty()) AddHeroFilters();
     filters.scroll.SetOffset(0);
 
@@ -57,9 +56,8 @@ void MenuAlbum::ApplyFilters() {
         if (item->IsOn()) filter.heroes.push_back(hero);
     }
     allItem.SetOn(filter.heroes.size() == heroFilters.size());
-    dropdownCaption.SetKey(allItem.IsOn()          ? "AlbumFilter.All"
-                           : filter.heroes.empty() ? "AlbumFilter.None"
-                                                   : "AlbumFilter.Some");
+    // The filter's three words read the same in every language.
+    dropdownCaption.SetText(allItem.IsOn() ? "All" : filter.heroes.empty() ? "None" : "Some");
 
     scenes = Album::Scenes(filter);
     Find("empty").SetActive(scenes.empty());

@@ -2,6 +2,8 @@
 
 #include "core/UserData.h"
 #include "core/services/SfxPlayer.h"
+#include "shell/UI.h"
+#include "shell/main/MenuMain.h"
 #include "story/dossier/ui/UIDossierAgentItem.h"
 
 REGISTER_NODE(FrameDossier);
@@ -15,6 +17,7 @@ constexpr float GLIDE_SECONDS = 1;
 void FrameDossier::Show() {
     MenuBase::Show();
     pageSwitch.ShowPage(0);
+    UI::Instance().Screen<MenuMain>().ShowNavigation(false);
     SfxPlayer::Instance().PlayShowPopup();
     SpawnAgentsItems();
 
@@ -31,6 +34,7 @@ void FrameDossier::Show() {
 
 void FrameDossier::Hide() {
     glide.Stop();
+    UI::Instance().Screen<MenuMain>().ShowNavigation(true);
     SfxPlayer::Instance().PlayClosePopup();
     MenuBase::Hide();
 }

@@ -18,6 +18,7 @@ void MenuReader::Awake() {
 
 void MenuReader::Init(const ShopScene& shownScene, Action onReaderClose) {
     scene = shownScene;
+    needSave = false;
     InitStory(Album::TitleKey(scene), Album::StoryKey(scene), std::move(onReaderClose));
     picture.Init(scene);
     SfxPlayer::Instance().PlayScene(scene.Data().sfx);
@@ -37,6 +38,9 @@ void MenuReader::Show() {
 }
 
 void MenuReader::Hide() {
+    // The views and the like are stored together, once the reader closes.
+    if (Hero* hero = scene.UserHero(); hero && needSave) hero->Save({HeroRecord::SCENES});
+    needSave = false;
     picture.Clear();
     SfxPlayer::Instance().PauseScene();
     MenuReaderBase::Hide();
@@ -57,7 +61,7 @@ void MenuReader::SetPlaying(bool isPlaying) {
 void MenuReader::OnBtnLikeClick() {
     Hero::Scene& record = *SceneRecord();
     record.like = !record.like;
-    scene.UserHero()->Save({HeroRecord::SCENES});
+    needSave = true;
     btnLike.SetActiveLook(record.like);
     btnLike.PlayClip("pop");
     if (record.like) SfxPlayer::Instance().PlayLike();

@@ -26,4 +26,6 @@ private:
     Node& iconPlay = Find("iconPlay");
     UIButton& btnLike = Find<UIButton>("btnLike");
     ShopScene scene;
+    /// The like has changed since the reader opened.
+    bool needSave = false;
 };

@@ -32,3 +32,7 @@ void TrialChineseNewYear::OnSkillActivated(const SkillData& skill, Player& playe
     CountMedals(player);
     AddComboScore(player, matchScore);
 }
+
+void TrialChineseNewYear::AddReward(GameReward& reward) {
+    AddMedals(reward, medalsCount);
+}

@@ -2,7 +2,7 @@
 
 #include "matchflow/events/modes/TrialMode.h"
 
-/// A big clear earns a firecracker tile, and every firecracker that goes off scores.
+/// A big clear earns a firecracker tile, and every firecracker that goes off scores and pays a medal.
 class TrialChineseNewYear : public TrialMode {
 public:
     /// The smallest clear that earns one.
@@ -19,6 +19,8 @@ public:
 
 private:
     void Parameters(SkillReader& r) override;
+    /// A medal for each firecracker of the device's player, whatever `medalsRatio` says.
+    void AddReward(GameReward& reward) override;
 
     PerBoard<bool> needFirecracker;
 };
