@@ -194,9 +194,10 @@ void Player::ShowAccuracy(float backTimer) {
 }
 
 Routine Player::DoSnapshot() {
-    // It goes on through the end sweep, so that the last snapshot holds the final score.
+    // It goes on through the end sweep, so that the last snapshot holds the final score. It counts match time, so that
+    // a lesson that holds the game adds no seconds to the charts.
     do {
-        co_await RealSeconds(SNAPSHOT_SECONDS);
+        co_await Seconds(SNAPSHOT_SECONDS);
         stats.AddSnapshot(*this);
     } while (!GamePlay::Instance().IsDone());
 }
