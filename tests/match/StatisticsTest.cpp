@@ -1,3 +1,4 @@
+#include "engine/base/Clock.h"
 #include "engine/base/Record.h"
 #include "match/MatchFixture.h"
 #include "match/record/Statistics.h"
@@ -55,6 +56,35 @@ TEST_F(StatisticsTest, TheCareerAveragesEachMatchInAndSurvivesItsRecord) {
     EXPECT_FLOAT_EQ(career.AvgActionDelay(), (0.8f + 60) / 2);
     EXPECT_THAT(career.GetHero("Smoothie"), FieldsAre("Smoothie", 1, 1, 1, 1));
     EXPECT_THAT(career.GetHero("Violet"), FieldsAre("Violet", 1, 1, 0.5f, 0));
+}
+
+TEST_F(StatisticsTest, AMatchWithoutAClearingTapLeavesTheWayOfPlayingAsItWas) {
+    Statistics& career = Statistics::Instance();
+    career.Init("");
+    Start();
+    At(0, 0).Click(true);  // a miss, on a board without groups
+    career.OnGameEnd(false);
+
+    EXPECT_EQ(career.GamesPlayed(), 1);
+    EXPECT_EQ(career.GetHero("Violet").gamesPlayed, 1);
+    const StatisticsSaveData fresh;
+    EXPECT_EQ(career.MinActionDelay(), fresh.minActionDelay) << "autoplay would wait half a match between taps";
+    EXPECT_EQ(career.AvgActionDelay(), fresh.avgActionDelay);
+    EXPECT_EQ(career.Accuracy(), fresh.accuracy);
+    EXPECT_EQ(career.GetHero("Violet").bonusRate, 1);
+}
+
+TEST_F(StatisticsTest, SnapshotsCountMatchTimeAndNotWhatHeldTheScreen) {
+    Start();
+    const auto snapshots = [] { return Me().Stats().snapshots->size(); };
+    game.Wait(3);
+    const size_t running = snapshots();
+    EXPECT_EQ(running, 3);
+    Clock::SetTimeScale(0);
+    game.Wait(30);
+    Clock::SetTimeScale(1);
+    EXPECT_EQ(snapshots(), running) << "a lesson's message stops game time";
+    EXPECT_EQ(Enemy().Stats().snapshots->size(), running);
 }
 
 TEST_F(StatisticsTest, TheLastTenTrainingsAreKeptWithTheirFinalScores) {

@@ -50,6 +50,23 @@ TEST_F(Result, TheReelStopsOnTheEarliestOfTheBestFeats) {
     EXPECT_EQ(Find("achievements/lines").ChildCount(), 7);
 }
 
+TEST_F(Result, AnUntouchedDuelGivesTheNextNoPaceToBeat) {
+    Statistics& career = Statistics::Instance();
+    const float before = career.PrevAvgActionDelay();
+    StartDuel();
+    EndMatch(true);
+    Wait(3);
+    ASSERT_EQ(TopScreen(), "MenuResult");
+    EXPECT_EQ(career.PrevAvgActionDelay(), before) << "the next duel would be many times faster than last time";
+
+    Run("tap btnNext");
+    AwaitStart();
+    PlayBriefly();
+    EndMatch(true);
+    Wait(3);
+    EXPECT_EQ(career.PrevAvgActionDelay(), Match().Player1().Stats().ActionDelay().avg);
+}
+
 TEST_F(Result, AVictoryShowsWhatItPaidAndNextStartsAnotherDuel) {
     StartDuel();
     const int heroPoints = UserData::Instance().HeroPoints();

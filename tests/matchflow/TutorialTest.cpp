@@ -63,50 +63,65 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, QuittingAt,
                                          "progress"),
                          [](const auto& step) { return step.param; });
 
-TEST_F(FirstRun, OnlyAPressAndReleaseOnTheTargetOpensTheMessageAndOkPassesItOn) {
-    Run("tutorial play; wait 1; back; tap 540 60");
+TEST_F(FirstRun, TheMessageComesFirstAndOnlyAPressAndReleaseOnTheTargetPassesItOn) {
+    Run("tutorial play; wait 1; back");
+    EXPECT_FALSE(Overlay().IsPointing());
+    EXPECT_EQ(Clock::TimeScale(), 0);
+
+    Run("press; tap 540 60");
+    EXPECT_TRUE(Overlay().IsPointing());
+    EXPECT_EQ(Clock::TimeScale(), 1) << "the menus move on while the hand points";
     Drag(Target(), {540, 1500});
     Drag({540, 1500}, Target());
     EXPECT_TRUE(Overlay().IsPointing());
     EXPECT_EQ(TopScreen(), "MenuMain");
 
-    Run("press; wait 1");
-    EXPECT_EQ(Clock::TimeScale(), 0);
     Run("press");
     EXPECT_EQ(TopScreen(), "MenuSearch");
     EXPECT_FALSE(Lessons().IsDoneStep(Type::PLAY)) << "only a result completes it";
 }
 
+TEST_F(FirstRun, TheFirstDuelWaitsForThePlayerToReadAndTap) {
+    GamePlay& match = GamePlay::Instance();
+    Run("tutorial match; wait 5");
+    EXPECT_FALSE(Overlay().IsPointing());
+    Run("press; wait 5");
+    EXPECT_TRUE(Overlay().IsPointing());
+    EXPECT_EQ(match.TimeElapsed(), TimeSpan()) << "the clock took the time of the reading and the looking";
+    EXPECT_EQ(match.Player2().Score(), 0);
+
+    Run("press");
+    EXPECT_TRUE(Lessons().IsDoneStep(Type::MATCH));
+    EXPECT_GT(match.Player1().Score(), 0);
+}
+
 TEST_F(FirstRun, EndingALessonWhileItsMessageSlidesInLeavesTimeRunning) {
-    Run("tutorial match; press; wait 0.1");
-    UI::Instance().ShowMain();
+    Run("tutorial match; wait 0.1");
+    Lessons().CancelStep(Type::MATCH);
     Wait(1);
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_FALSE(Lessons().IsDoneStep(Type::MATCH));
 
     // Shown again, the step starts over on the new board, and its OK counts once.
-    Run("tutorial match");
+    UI::Instance().ShowMain();
+    Run("tutorial match; wait 0.3; press");
     EXPECT_TRUE(Overlay().IsPointing());
-    EXPECT_FALSE(TryFind("tutorial/match/message"));
-    Run("press; wait 0.3");
     TapAt(Target());
     Wait(1);
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_GT(GamePlay::Instance().Player1().Score(), 0);
 }
 
-TEST_F(FirstRun, TheSkillLessonFollowsItsTileDown) {
+TEST_F(FirstRun, TheSkillLessonPointsAtItsTileOnceReadAndTheTapFiresIt) {
     Run("tutorial match; press; press; wait 1");
     Lessons().MarkDone({Type::ACCURACY, Type::MATCH_HERO});
     Tile& landed = *Board().GetTile(3, 1);
     landed.AssignSkill(UserData::Instance().Hand().front()->Skill());
     Lessons().Show(Type::SKILL, &landed);
 
-    Board().ClearActions().Enqueue(ActionClear({Board().GetTile(3, 0)}));
-    Wait(1);
-    EXPECT_EQ(&Overlay().NextPress(), Board().GetTile(3, 0)->GetNode());
-
-    Run("press; press; wait 1");
+    Run("press");
+    EXPECT_EQ(&Overlay().NextPress(), landed.GetNode());
+    Run("press; wait 1");
     EXPECT_THAT(Board().Select([](const Tile& tile) { return tile.HasFiringSkill(); }), testing::IsEmpty());
 }
 

@@ -48,6 +48,16 @@ TEST_F(StartScreen, AutoplayAsksFirst) {
     EXPECT_TRUE(GamePlay::Instance().Player1().IsAutoplay());
 }
 
+TEST_F(StartScreen, AutoBattlePlaysTheDuelEvenAfterOneThatNobodyTouched) {
+    game.Run("tap btnPlay; until MenuResult; home");
+    game.Run("tap playerIcon; tap tabSettings; tap toggleAutoBattle; back; until MenuMain");
+    ASSERT_TRUE(UserData::Instance().settings.autoBattle);
+    game.Run("tap btnPlay; until MenuGame; wait 20");
+    const Player& me = GamePlay::Instance().Player1();
+    EXPECT_TRUE(me.IsAutoplay());
+    EXPECT_GE(me.Stats().clicks.size(), 10) << "the untouched duel must not teach autoplay to wait";
+}
+
 TEST_F(StartScreen, PlayIsIgnoredDuringASlide) {
     game.Run("tap btnShop; wait 0.5; tap btnMain");
     game.Find("btnPlay").SendClick();

@@ -46,7 +46,7 @@ void ClipPlayer::Stop() {
 
 void ClipPlayer::Advance() {
     if (!isPlaying) return;
-    time += Clock::Delta();
+    time += clip && clip->isRealTime ? Clock::RealDelta() : Clock::Delta();
     const bool isAtEnd = !clip || time >= clip->duration - Clock::EPSILON;
     if (clip && isAtEnd) time = clip->loops ? std::max(time - clip->duration, 0.0f) : clip->duration;
     if (clip) Apply();

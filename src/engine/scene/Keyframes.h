@@ -33,5 +33,7 @@ struct Animation {
     std::string name;
     float duration = 0;
     bool loops = false;
+    /// Runs on while the time scale stands still.
+    bool isRealTime = false;
     std::vector<Track> tracks;
 };

@@ -46,6 +46,7 @@ Animation ToClip(const Blueprint& element) {
     attributes("name", clip.name);
     attributes("duration", clip.duration);
     attributes("loop", clip.loops);
+    attributes("realTime", clip.isRealTime);
     attributes.RequireAllRead(element.tag);
     if (clip.name.empty() || clip.duration <= 0) element.source.Fail("a <Clip> needs a name and a duration");
     for (const Blueprint& track : element.children) AddTracks(track, clip);

@@ -46,7 +46,7 @@ void UICard::Init(const HeroData& data) {
 
     face.ShowHero(data, hero ? hero->Rank() : *data.tier);
     face.SetLocked(!hero);
-    level.SetText(hero ? Tr("HeroLevel.Spaced", hero->Level()) : "---");
+    hero ? level.SetKey("HeroLevel.Spaced", hero->Level()) : level.SetText("---");
     bar.SetActive(hero);
     locked.SetActive(!hero);
     newHero.SetActive(hero && hero->RealLevel() == 0);
@@ -84,7 +84,7 @@ void UICard::RefreshUpgradeHint() {
 void UICard::RefreshMaxLevel() {
     const UpgradePlan plan = UpgradePlan::Affordable(*hero);
     maxLevel.SetActive(isMaxLevel && plan.levels > 0);
-    maxLevelValue.SetText(Tr("HeroLevel.Gain", plan.levels));
+    maxLevelValue.SetKey("HeroLevel.Gain", plan.levels);
     btnMaxLevel.SetPrice(Currency::Type::GOLD, plan.costs.gold);
 }
 

@@ -194,9 +194,10 @@ void Player::ShowAccuracy(float backTimer) {
 }
 
 Routine Player::DoSnapshot() {
-    // One more follows the end of the clock, and `DeInit` takes the last.
+    // It counts match time, so that a lesson that holds the game adds no seconds to the charts. One more follows the
+    // end of the clock, and `DeInit` takes the last.
     do {
-        co_await RealSeconds(SNAPSHOT_SECONDS);
+        co_await Seconds(SNAPSHOT_SECONDS);
         stats.AddSnapshot(*this);
     } while (GamePlay::Instance().IsRunning());
 }

@@ -62,19 +62,23 @@ void Statistics::OnGameEnd(bool isVictory) {
     const GameStatistics& match = GamePlay::Instance().Player1().Stats();
     ++data.gamesPlayed;
     data.gamesWon += isVictory;
-
-    const GameLog::ActionDelay delay = match.ActionDelay();
-    Blend(data.minActionDelay, delay.min);
-    Blend(data.maxActionDelay, delay.max);
-    Blend(data.avgActionDelay, delay.avg);
-    Blend(data.accuracy, match.Accuracy());
-    Blend(data.avgGroup, match.AvgGroup());
+    // A match in which the player cleared nothing says nothing of how they play. Taken in, it would teach autoplay and
+    // the training bot to wait half a match between taps.
+    const bool isMeasured = !match.clicks.empty();
+    if (isMeasured) {
+        const GameLog::ActionDelay delay = match.ActionDelay();
+        Blend(data.minActionDelay, delay.min);
+        Blend(data.maxActionDelay, delay.max);
+        Blend(data.avgActionDelay, delay.avg);
+        Blend(data.accuracy, match.Accuracy());
+        Blend(data.avgGroup, match.AvgGroup());
+    }
 
     for (const GameStatistics::Hero& played : match.heroes) {
         Hero& hero = GetHero(played.id);
         ++hero.gamesPlayed;
         hero.gamesWon += isVictory;
-        Blend(hero.bonusRate, played.BonusRate());
+        if (isMeasured) Blend(hero.bonusRate, played.BonusRate());
         hero.bonusCount += played.skillCount;
     }
 }

@@ -106,7 +106,8 @@ void MenuResult::ShowAchievements() {
     Statistics& career = Statistics::Instance();
     const GameStatistics& own = game.Player1().Stats();
     achievements.Init(MatchReview::FindFeats(own, game.Player2().Stats(), career));
-    career.SetPrevAvgActionDelay(own.ActionDelay().avg);
+    // A match without a clearing tap has no pace, and the next one would seem many times faster than it.
+    if (!own.clicks.empty()) career.SetPrevAvgActionDelay(own.ActionDelay().avg);
 }
 
 void MenuResult::OnBtnOkClick() {

@@ -11,5 +11,5 @@ void UICardIcon::Init(const HeroData& data, int rankOffset, int lvl) {
     if (tierIdx >= 0 && tierIdx < Count(tiers)) rank.SetSprite(tiers[tierIdx]->icon);
     ground.SetColor(data.element->statColor);
     icon.SetSprite(data.cardIcon);
-    level.SetText(Tr("HeroLevel.Short", lvl));
+    level.SetKey("HeroLevel.Short", lvl);
 }

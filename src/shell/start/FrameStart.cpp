@@ -92,7 +92,8 @@ void FrameStart::OnBtnPlayClick(bool isAutoplay) {
     game.SetMode(GamePlay::GameMode::DUEL);
     game.SetTrial(nullptr);
     game.SetPveData(nullptr);
-    game.Player1().SetIsAutoplay(isAutoplay);
+    // The settings' auto battle makes every duel begun here an autoplayed one.
+    game.Player1().SetIsAutoplay(isAutoplay || UserData::Instance().settings.autoBattle);
     SfxPlayer::Instance().PlayEnterArena();
     UI::Instance().ShowSearch();
 }

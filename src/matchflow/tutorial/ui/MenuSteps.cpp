@@ -15,7 +15,8 @@ void TutorialStep_Reader::Init(const TutorialTarget& target) {
 void TutorialStep_Rank::Init(const TutorialTarget& target) {
     const Hero& hero = *dynamic_cast<const UICard&>(*target.node).GetHero();
     codename.SetColor(hero.Element()->dossierOutlineColor);
-    codenameValue.SetText(Tr("FrameProfile.Spec") + ": " + hero.Element()->DisplayName());
+    codenameValue.SetSource(
+        [element = hero.Element()] { return Tr("FrameProfile.Spec") + ": " + element->DisplayName(); });
     level.SetKey("Tutorial.Level", hero.Level());
     rankIcon.SetSprite(hero.Rank().icon);
     Begin(nullptr);

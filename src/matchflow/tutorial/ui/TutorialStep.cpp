@@ -1,8 +1,10 @@
 #include "matchflow/tutorial/ui/TutorialStep.h"
 
 #include "engine/base/Clock.h"
+#include "matchflow/game/MenuGame.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "shell/MenuBase.h"
+#include "shell/UI.h"
 
 REGISTER_NODE(TutorialStep);
 
@@ -20,8 +22,11 @@ void TutorialStep::Awake() {
 void TutorialStep::Begin(Node* newTarget) {
     target = newTarget;
     SetActive(true);
-    message.SetActive(false);
-    pointer.SetActive(true);
+    pointer.SetActive(false);
+    // In a duel the clock would take the player's time while they read and look for the target.
+    holdsMatch = dynamic_cast<MenuGame*>(UI::Instance().TopMenu()) != nullptr;
+    if (holdsMatch) Clock::SetTimeScale(0);
+    ShowMessage();
     Update();
 }
 
@@ -36,10 +41,10 @@ Node& TutorialStep::NextPress() const {
 }
 
 void TutorialStep::Update() {
-    // Nobody can press a target that has gone, so its lesson is simply told.
+    // Nobody can press a target that has gone, so the lesson ends with its message.
     const bool hasTarget = target && target->ActiveInHierarchy();
     if (!hasTarget) target = nullptr;
-    if (!hasTarget && IsPointing()) ShowMessage();
+    if (!hasTarget && IsPointing()) return Finish();
     PlacePointer();
 }
 
@@ -55,18 +60,28 @@ void TutorialStep::PlacePointer() {
 }
 
 bool TutorialStep::OnPointerClick(const PointerEvent& event) {
-    if (IsPointing() && target && IsOverHole(event.pressPosition) && IsOverHole(event.position)) ShowMessage();
+    if (IsPointing() && target && IsOverHole(event.pressPosition) && IsOverHole(event.position)) Finish();
     return true;
 }
 
 void TutorialStep::ShowMessage() {
-    pointer.SetActive(false);
     message.SetActive(true);
     message.SetY(message.Size().y);
-    slide = message.Tween().MoveYTo(MESSAGE_Y, SLIDE_SECONDS).Then([] { Clock::SetTimeScale(0); });
+    // It slides in real time, since a duel's time may already stand still.
+    slide = message.Tween().RealTime().MoveYTo(MESSAGE_Y, SLIDE_SECONDS).Then([] { Clock::SetTimeScale(0); });
 }
 
 void TutorialStep::OnBtnOkClick() {
+    if (!target) return Finish();
+    // Read, the lesson points at what it spoke of. A duel stays still until the press.
+    slide.Stop();
+    message.SetActive(false);
+    pointer.SetActive(true);
+    Clock::SetTimeScale(holdsMatch ? 0 : 1);
+    PlacePointer();
+}
+
+void TutorialStep::Finish() {
     Cancel();
     Tutorial::Instance().CompleteCurrentStep([this, pressed = target] {
         if (pressed) ClickTarget(*pressed);

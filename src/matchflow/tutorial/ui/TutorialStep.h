@@ -3,11 +3,11 @@
 #include "engine/ui/Button.h"
 #include "matchflow/tutorial/TutorialStepData.h"
 
-/// The overlay of one lesson. It takes every touch: first it points at its target until that is pressed, then it shows
-/// its message and stops game time, and on OK it hands the press on to the target.
+/// The overlay of one lesson. It takes every touch: first it shows its message and stops game time; on OK it points at
+/// its target, if it has one, and hands the press on to it. In a duel the time stands still until that press.
 class TutorialStep : public Node {
 public:
-    /// Without a target, the message comes at once. A variant prepares its content and then calls `Begin`.
+    /// A variant prepares its content and then calls `Begin`.
     virtual void Init(const TutorialTarget& target) { Begin(target.node); }
     /// Takes the overlay away in whatever phase it is, and lets game time run again.
     void Cancel();
@@ -38,6 +38,8 @@ private:
     void PlacePointer();
     void ShowMessage();
     void OnBtnOkClick();
+    /// Ends the lesson, and passes the press on to the target.
+    void Finish();
 
     Node& shade = Find("shade");
     Node& hole = Find("hole");
@@ -46,6 +48,8 @@ private:
     Button& btnOk = Find<Button>("btnOk");
 
     Weak<Node> target;
+    /// Shown over a duel, which it holds from the start.
+    bool holdsMatch = false;
     /// Stops game time at its end.
     TweenChain slide;
 };

@@ -47,7 +47,7 @@ void UIProgressStep::ShowHero(const HeroData& heroData, int level) {
     Find<Image>("heroIcon").SetSprite(heroData.dossierIcon);
     Find<Text>("heroName").SetText(heroData.heroName);
     Find<Image>("heroRank").SetSprite(heroData.tier->icon);
-    Find<Text>("heroLevel").SetText(Tr("HeroLevel.Short", level));
+    Find<Text>("heroLevel").SetKey("HeroLevel.Short", level);
 }
 
 void UIProgressStep::ShowResource(const Progress::Reward& reward) {

@@ -51,8 +51,7 @@ void UIMessengerChat::Update() {
 void UIMessengerChat::Refresh() {
     const Dialog* dialog = hero->FindDialog(data->id);
     isCountingDown = dialog && dialog->startTime > UserData::Time();
-    const std::string reason = BlockReason(dialog);
-    reason.empty() ? SetUnblocked() : SetBlocked(reason);
+    BlockReason(dialog).empty() ? SetUnblocked() : SetBlocked();
     if (dialog) ShowProgress(*dialog);
 }
 
@@ -66,11 +65,11 @@ std::string UIMessengerChat::BlockReason(const Dialog* dialog) const {
     return Tr("Messenger.NeedTime") + " " + TimeString::GetTimeStringShort(dialog->startTime - UserData::Time());
 }
 
-void UIMessengerChat::SetBlocked(const std::string& reason) {
+void UIMessengerChat::SetBlocked() {
     isUnblocking = false;
     block.SetActive(true);
     block.SampleClip("unlock");
-    blockCaption.SetText(reason);
+    blockCaption.SetSource([this] { return BlockReason(hero->FindDialog(data->id)); });
     SetInteractable(false);
 }
 

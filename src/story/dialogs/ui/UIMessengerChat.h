@@ -18,7 +18,8 @@ private:
 
     /// Empty for an open chat.
     std::string BlockReason(const Dialog* dialog) const;
-    void SetBlocked(const std::string& reason);
+    /// The caption tells why, in whatever language is shown.
+    void SetBlocked();
     void SetUnblocked();
     void ShowProgress(const Dialog& dialog);
 

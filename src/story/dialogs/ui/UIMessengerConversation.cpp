@@ -17,6 +17,14 @@ constexpr float MAX_TYPING_SECONDS = 5;
 
 }  // namespace
 
+void UIMessengerConversation::Awake() {
+    UIScroll::Awake();
+    // Lines are read from the texts once; a new language shows the chat so far again.
+    TextTable::Instance().onLanguageChange.Subscribe(*this, [this] {
+        if (hero && dialog) InitMessages(*hero, *dialog);
+    });
+}
+
 void UIMessengerConversation::Clear() {
     typing.Stop();
     Content().DestroyChildren();

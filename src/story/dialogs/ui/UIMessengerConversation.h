@@ -20,6 +20,8 @@ public:
     Event<> onNoReplies;
 
 private:
+    void Awake() override;
+
     using Request = DialogData::Request;
     using Response = DialogData::Response;
 
