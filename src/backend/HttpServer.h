@@ -3,11 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace backend {
 
@@ -19,9 +14,13 @@ struct ServerOptions {
     std::filesystem::path filesDir;  ///< Served under GET /content/<file>; empty serves no files.
 };
 
-/// Serves a service over HTTP, on threads of its own, for as long as it exists.
+/// Serves a service over HTTP, on threads of its own, for as long as it exists. One thread waits on every connection
+/// and hands only whole requests to the workers, so a client that sends slowly, or not at all, holds no worker: a
+/// request must arrive whole within `REQUEST_SECONDS` of the connection being ready for it.
 class HttpServer {
 public:
+    static constexpr int REQUEST_SECONDS = 5;
+
     /// Throws `std::runtime_error` when it cannot listen on the address.
     HttpServer(GameService& service, const ServerOptions& options);
     /// Lets the requests under way finish.
@@ -30,9 +29,9 @@ public:
     const std::string& Url() const { return url; }
 
 private:
-    std::unique_ptr<httplib::Server> server;
+    class Connections;
+    std::unique_ptr<Connections> connections;
     std::string url;
-    std::thread listener;
 };
 
 }  // namespace backend
