@@ -88,7 +88,7 @@ bool Inflate(std::string_view packed, std::string& unpacked, bool& isTooLarge) {
         if (result == Z_BUF_ERROR && stream.avail_in == 0) break;  // Cut short.
     }
     inflateEnd(&stream);
-    return result == Z_STREAM_END;
+    return !isTooLarge && result == Z_STREAM_END;
 }
 
 }  // namespace

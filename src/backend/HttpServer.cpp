@@ -38,7 +38,6 @@ constexpr int CONNECTION_BACKLOG = 512;
 /// Kept free of connections for the database, the files being served and the workers.
 constexpr rlim_t SPARE_DESCRIPTORS = 64;
 constexpr std::size_t MAX_PATH_BYTES = 300;
-constexpr auto REQUEST_TIME = std::chrono::seconds(HttpServer::REQUEST_SECONDS);
 /// How long an answer may wait for the client to take any of it.
 constexpr auto SEND_STALL_TIME = std::chrono::seconds(10);
 /// How long a connection that is being closed is read, and its bytes dropped, so that the answer reaches its client.
@@ -201,9 +200,10 @@ std::pair<Descriptor, int> Listen(const ServerOptions& options) {
 /// worker answers. A connection waits in one of four phases, and each but WORKING has a deadline.
 class HttpServer::Connections {
 public:
-    Connections(GameService& service, fs::path filesRoot, Descriptor listening)
+    Connections(GameService& service, fs::path filesRoot, Clock::duration requestTime, Descriptor listening)
         : service(service),
           filesRoot(std::move(filesRoot)),
+          requestTime(requestTime),
           listener(std::move(listening)),
           events(epoll_create1(EPOLL_CLOEXEC)),
           wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
@@ -341,7 +341,7 @@ private:
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             Connection& connection = clients[fd];
             connection.socket = Descriptor(fd);
-            connection.deadline = now + REQUEST_TIME;
+            connection.deadline = now + requestTime;
             Watch(connection, EPOLLIN);
         }
     }
@@ -434,7 +434,7 @@ private:
             return Watch(connection, EPOLLIN);
         }
         connection.phase = Phase::READING;
-        connection.deadline = now + REQUEST_TIME;
+        connection.deadline = now + requestTime;
         Watch(connection, EPOLLIN);
         if (!connection.received.empty()) Examine(connection, now);  // The next request came with this one.
     }
@@ -505,6 +505,7 @@ private:
 
     GameService& service;
     const fs::path filesRoot;
+    const Clock::duration requestTime;
     Descriptor listener;
     Descriptor events;
     Descriptor wake;
@@ -529,7 +530,7 @@ HttpServer::HttpServer(GameService& service, const ServerOptions& options) {
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     url = Format(isIpv6 ? "http://[{}]:{}" : "http://{}:{}", options.host, port);
     const fs::path filesRoot = options.filesDir.empty() ? fs::path() : fs::weakly_canonical(options.filesDir);
-    connections = std::make_unique<Connections>(service, filesRoot, std::move(listening));
+    connections = std::make_unique<Connections>(service, filesRoot, options.requestTime, std::move(listening));
 }
 
 HttpServer::~HttpServer() = default;

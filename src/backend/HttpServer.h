@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,15 +13,14 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;                    ///< 0 takes any free port.
     std::filesystem::path filesDir;  ///< Served under GET /content/<file>; empty serves no files.
+    /// How long a request may take to arrive whole, from the moment its connection is ready for it.
+    std::chrono::milliseconds requestTime = std::chrono::seconds(5);
 };
 
 /// Serves a service over HTTP, on threads of its own, for as long as it exists. One thread waits on every connection
-/// and hands only whole requests to the workers, so a client that sends slowly, or not at all, holds no worker: a
-/// request must arrive whole within `REQUEST_SECONDS` of the connection being ready for it.
+/// and hands only whole requests to the workers, so a client that sends slowly, or not at all, holds no worker.
 class HttpServer {
 public:
-    static constexpr int REQUEST_SECONDS = 5;
-
     /// Throws `std::runtime_error` when it cannot listen on the address.
     HttpServer(GameService& service, const ServerOptions& options);
     /// Lets the requests under way finish.
