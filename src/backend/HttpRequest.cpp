@@ -132,10 +132,11 @@ RequestReader::Step RequestReader::Read(std::string_view bytes) {
         }
     }
     if (headEnd == 0) {
-        return bytes.size() - headStart > MAX_HEAD_BYTES ? Refuse(431) : Step::MORE;
+        // Counted from the first byte, so that no run of empty lines can grow without a bound either.
+        return bytes.size() > MAX_HEAD_BYTES ? Refuse(431) : Step::MORE;
     }
     if (request.method.empty()) {
-        if (headEnd - headStart > MAX_HEAD_BYTES) return Refuse(431);
+        if (headEnd > MAX_HEAD_BYTES) return Refuse(431);
         if (const Step step = ReadHead(bytes.substr(headStart, headEnd - headStart)); step != Step::MORE) return step;
     }
     if (bytes.size() - headEnd < bodyLength) return Step::MORE;

@@ -74,7 +74,19 @@ struct Reply {
     std::string bytes;
     Descriptor file;
     off_t fileSize = 0;
+    std::size_t sent = 0;  ///< Of the bytes.
 };
+
+/// Sends what the socket takes at once, so that an answer leaves as soon as it is made.
+void SendAtOnce(int socket, Reply& reply) {
+    while (reply.sent < reply.bytes.size()) {
+        const ssize_t count =
+            send(socket, reply.bytes.data() + reply.sent, reply.bytes.size() - reply.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return;  // The loop sends the rest, or finds out why it cannot.
+        reply.sent += count;
+    }
+}
 
 const char* Reason(int status) {
     switch (status) {
@@ -402,7 +414,7 @@ private:
     void StartSending(Connection& connection, Reply reply, Clock::time_point now) {
         connection.phase = Phase::SENDING;
         connection.sending = std::move(reply.bytes);
-        connection.sent = 0;
+        connection.sent = reply.sent;
         connection.file = std::move(reply.file);
         connection.fileSent = 0;
         connection.fileSize = reply.fileSize;
@@ -483,6 +495,8 @@ private:
                 Log::Warn("A request failed: {}", failure.what());
                 done.reply = AnswerReply(FailureAnswer(500, "InternalError", "The request failed"), job.close);
             }
+            // The connection is this worker's until it is handed back: the loop neither watches nor closes it.
+            SendAtOnce(job.socket, done.reply);
             lock.lock();
             replies.push_back(std::move(done));
             lock.unlock();

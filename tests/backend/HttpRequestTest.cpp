@@ -72,6 +72,7 @@ TEST(RequestReader, RefusesWhatItCannotReadSafely) {
         {"POST http://elsewhere/ HTTP/1.1\r\n\r\n", 400},
         {"POST / HTTP/2.0\r\n\r\n", 505},
         {tooLong, 431},  // Refused before the head ends.
+        {std::string(backend::MAX_HEAD_BYTES + 1, '\n'), 431},
         {WithBody(ManyHeaders(backend::MAX_HEADERS + 1, 1), "{}"), 431},
         {WithBody(ManyHeaders(3, backend::MAX_HEAD_BYTES / 3), "{}"), 431},
         {"POST / HTTP/1.1\r\nContent-Length: " + std::to_string(backend::MAX_BODY_BYTES + 1) + "\r\n\r\n", 413},
