@@ -193,12 +193,14 @@ void BackendOverHttp(benchmark::State& state) {
     backend::GameService service(OptionsFor(dir.path), clock);
     const backend::HttpServer server(service, {});
     std::vector<std::unique_ptr<HttpPlayer>> players;
+    players.reserve(PLAYERS);
     for (int player = 0; player < PLAYERS; ++player)
         players.push_back(std::make_unique<HttpPlayer>(server.Url(), player));
 
     std::vector<std::vector<double>> millis(PLAYERS);
     for (auto _ : state) {
         std::vector<std::jthread> threads;
+        threads.reserve(PLAYERS);
         for (int player = 0; player < PLAYERS; ++player) {
             threads.emplace_back([&players, &millis, player] {
                 for (int turn = 0; turn < CALLS; ++turn) {
@@ -211,6 +213,7 @@ void BackendOverHttp(benchmark::State& state) {
         }
     }
     std::vector<double> all;
+    all.reserve(static_cast<std::size_t>(state.iterations()) * PLAYERS * CALLS);
     for (const std::vector<double>& taken : millis) all.insert(all.end(), taken.begin(), taken.end());
     std::ranges::sort(all);
     state.counters["calls_per_second"] =

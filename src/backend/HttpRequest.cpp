@@ -161,6 +161,7 @@ RequestReader::Step RequestReader::Read(std::string_view bytes) {
 
 RequestReader::Step RequestReader::ReadHead(std::string_view head) {
     std::vector<std::string_view> lineList;
+    lineList.reserve(lines);
     while (!head.empty()) {
         const std::size_t newline = head.find('\n');
         std::string_view line = head.substr(0, newline);
@@ -185,6 +186,7 @@ RequestReader::Step RequestReader::ReadHead(std::string_view head) {
     if (version != "HTTP/1.1" && version != "HTTP/1.0") return Refuse(505);
 
     bool hasLength = false;
+    request.headers.reserve(lineList.size() - 1);
     for (std::size_t index = 1; index < lineList.size(); ++index) {
         const std::string_view line = lineList[index];
         const std::size_t colon = line.find(':');

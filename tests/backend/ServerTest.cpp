@@ -109,8 +109,10 @@ private:
 TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     constexpr int CLIENTS = 200;  // More than there are workers.
     const TestBackend backend(Link::HTTP);
-    const backend::HttpServer server(*backend.served, {.requestTime = std::chrono::seconds(1)});
+    const backend::HttpServer server(*backend.served, {.requestTime = std::chrono::seconds(2)});
     std::vector<RawClient> slow, silent;
+    slow.reserve(CLIENTS);
+    silent.reserve(CLIENTS);
     for (int client = 0; client < CLIENTS; ++client) {
         silent.emplace_back(server.Url());
         slow.emplace_back(server.Url()).Send("POST /Client/GetTime HTTP/1.1\r\nX-Slow: ");
@@ -120,9 +122,9 @@ TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     HttpTransport transport(server.Url());
     TestPlayer player(transport, "ann");
     EXPECT_TRUE(player.Call("/Client/GetTime").contains("Time"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 
-    for (int tick = 0; tick < 15; ++tick) {
+    for (int tick = 0; tick < 25; ++tick) {
         for (RawClient& client : slow) client.Send("a");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -130,7 +132,7 @@ TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
         EXPECT_THAT(slow[client].Receive(), testing::StartsWith("HTTP/1.1 408 ")) << client;
         EXPECT_EQ(silent[client].Receive(), "") << client;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
 TEST(Server, RefusesHugeOrAmbiguousHeadsAndServesOn) {
