@@ -1,14 +1,18 @@
 // The backend's two promises: a write costs little more than the commit that makes it durable, and ghosts, boards and
 // leagues cost the same however many people play.
 
+#include <algorithm>
 #include <map>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/GameService.h"
+#include "backend/HttpServer.h"
 #include "engine/base/WallClock.h"
 
 namespace {
@@ -133,6 +137,90 @@ void BackendBootInMemory(benchmark::State& state) {
     for (auto _ : state) backend::GameService service(OptionsFor({}), clock);
 }
 
+/// A player on a connection of their own, which they keep, calling in a fixed round of nine reads and a write.
+class HttpPlayer {
+public:
+    HttpPlayer(const std::string& url, int player) : http(url) {
+        http.set_keep_alive(true);
+        http.set_tcp_nodelay(true);
+        const Json login = {{"CustomId", fmt::format("http{}", player)}, {"CreateAccount", true}};
+        const auto answer = http.Post(backend::LOGIN_PATH, login.dump(), "application/json");
+        if (!answer || answer->status != 200) throw std::runtime_error("Cannot log in over HTTP");
+        const Json data = Json::parse(answer->body)["data"];
+        ticket = data["SessionTicket"];
+        entityToken = data["EntityToken"]["EntityToken"];
+    }
+
+    void Call(int turn) {
+        struct Step {
+            const char* path;
+            const char* body;
+        };
+        static constexpr Step ROUND[] = {
+            {"/Client/GetUserInventory", "{}"},
+            {"/Client/GetUserData", "{}"},
+            {backend::FUNCTION_PATH, R"({"FunctionName":"GetLeaderboard","FunctionParameter":{}})"},
+            {"/Client/GetUserInventory", "{}"},
+            {"/Client/GetTime", "{}"},
+            {"/Client/GetUserData", "{}"},
+            {backend::FUNCTION_PATH, R"({"FunctionName":"GetLeaderboard","FunctionParameter":{}})"},
+            {"/Client/GetUserInventory", "{}"},
+            {"/Client/GetUserInventory", "{}"},
+            {backend::FUNCTION_PATH,
+             R"({"FunctionName":"AddUserCurrency","FunctionParameter":{"currencyId":"GL","count":1}})"},
+        };
+        const Step& step = ROUND[turn % std::size(ROUND)];
+        httplib::Headers headers = {{backend::SESSION_HEADER, ticket}, {backend::ENTITY_HEADER, entityToken}};
+        if (&step == &ROUND[std::size(ROUND) - 1])
+            headers.emplace(backend::REQUEST_ID_HEADER, std::to_string(++writes));
+        const auto answer = http.Post(step.path, headers, step.body, "application/json");
+        if (!answer || answer->status != 200) throw std::runtime_error(fmt::format("{} failed", step.path));
+    }
+
+private:
+    httplib::Client http;
+    std::string ticket;
+    std::string entityToken;
+    int writes = 0;
+};
+
+/// The server on loopback, with 64 players calling at once: calls a second, and the 99th percentile of their times.
+void BackendOverHttp(benchmark::State& state) {
+    constexpr int PLAYERS = 64;
+    constexpr int CALLS = 500;  // By each player, in each iteration.
+    const ScratchDir dir;
+    const ManualClock clock(DateTime(2025, 3, 4, 12));
+    backend::GameService service(OptionsFor(dir.path), clock);
+    const backend::HttpServer server(service, {});
+    std::vector<std::unique_ptr<HttpPlayer>> players;
+    players.reserve(PLAYERS);
+    for (int player = 0; player < PLAYERS; ++player)
+        players.push_back(std::make_unique<HttpPlayer>(server.Url(), player));
+
+    std::vector<std::vector<double>> millis(PLAYERS);
+    for (auto _ : state) {
+        std::vector<std::jthread> threads;
+        threads.reserve(PLAYERS);
+        for (int player = 0; player < PLAYERS; ++player) {
+            threads.emplace_back([&players, &millis, player] {
+                for (int turn = 0; turn < CALLS; ++turn) {
+                    const auto start = std::chrono::steady_clock::now();
+                    players[player]->Call(turn);
+                    millis[player].push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                }
+            });
+        }
+    }
+    std::vector<double> all;
+    all.reserve(static_cast<std::size_t>(state.iterations()) * PLAYERS * CALLS);
+    for (const std::vector<double>& taken : millis) all.insert(all.end(), taken.begin(), taken.end());
+    std::ranges::sort(all);
+    state.counters["calls_per_second"] =
+        benchmark::Counter(static_cast<double>(all.size()), benchmark::Counter::kIsRate);
+    state.counters["p99_ms"] = all[all.size() * 99 / 100];
+}
+
 void InRealTime(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
@@ -151,5 +239,6 @@ BENCHMARK_CAPTURE(BackendCall, UpdateBoard, "UpdateLeaderboard", R"({"playerName
     ->Apply(FewAndManyPlayers);
 BENCHMARK_CAPTURE(BackendCall, UpdateLeague, "UpdateLeague", R"({"name":"A","score":90})")->Apply(FewAndManyPlayers);
 BENCHMARK(BackendBootInMemory)->Apply(InRealTime);
+BENCHMARK(BackendOverHttp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,13 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace backend {
 
@@ -17,9 +13,12 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;                    ///< 0 takes any free port.
     std::filesystem::path filesDir;  ///< Served under GET /content/<file>; empty serves no files.
+    /// How long a request may take to arrive whole, from the moment its connection is ready for it.
+    std::chrono::milliseconds requestTime = std::chrono::seconds(5);
 };
 
-/// Serves a service over HTTP, on threads of its own, for as long as it exists.
+/// Serves a service over HTTP, on threads of its own, for as long as it exists. One thread waits on every connection
+/// and hands only whole requests to the workers, so a client that sends slowly, or not at all, holds no worker.
 class HttpServer {
 public:
     /// Throws `std::runtime_error` when it cannot listen on the address.
@@ -30,9 +29,9 @@ public:
     const std::string& Url() const { return url; }
 
 private:
-    std::unique_ptr<httplib::Server> server;
+    class Connections;
+    std::unique_ptr<Connections> connections;
     std::string url;
-    std::thread listener;
 };
 
 }  // namespace backend

@@ -3,6 +3,7 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "backend/GameService.h"
 #include "backend/HttpServer.h"
@@ -28,8 +29,18 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+/// Each connection takes a descriptor, and a shell's default limit allows only about a thousand of them.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 void ServeUntilStopped(const fs::path& dataDir, const backend::ServerOptions& options) {
     const sigset_t stopSignals = BlockStopSignals();
+    RaiseDescriptorLimit();
     const SystemClock clock;
     backend::GameService service({InstalledContent() / "backend", dataDir, std::random_device()()}, clock);
     const backend::HttpServer server(service, options);

@@ -1,12 +1,17 @@
 #include <atomic>
 #include <csignal>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include "Harness.h"
+#include "backend/HttpRequest.h"
+#include "engine/base/Format.h"
 #include "platform/HttpTransport.h"
 
 namespace {
@@ -59,6 +64,116 @@ std::vector<std::jthread> StartClients(int count, const std::string& url, std::f
             [work, client, transport = std::make_unique<HttpTransport>(url)] { work(*transport, client); });
     }
     return clients;
+}
+
+/// A bare connection, for what no client of ours would send.
+class RawClient {
+public:
+    explicit RawClient(const std::string& url) : fd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        const timeval patience{.tv_sec = 3, .tv_usec = 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        EXPECT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    RawClient(RawClient&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    ~RawClient() {
+        if (fd >= 0) close(fd);
+    }
+
+    /// False once the server has stopped taking bytes.
+    bool Send(std::string_view bytes) {
+        for (ssize_t sent = 0; !bytes.empty(); bytes.remove_prefix(sent)) {
+            sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+        }
+        return true;
+    }
+
+    /// What arrives until the server closes the connection, or stays silent for three seconds.
+    std::string Receive(std::string_view until = {}) {
+        std::string received;
+        char chunk[4096];
+        while (until.empty() || received.find(until) == std::string::npos) {
+            const ssize_t count = recv(fd, chunk, sizeof chunk, 0);
+            if (count <= 0) break;
+            received.append(chunk, count);
+        }
+        return received;
+    }
+
+private:
+    int fd;
+};
+
+TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
+    constexpr int CLIENTS = 200;  // More than there are workers.
+    const TestBackend backend(Link::HTTP);
+    const backend::HttpServer server(*backend.served, {.requestTime = std::chrono::seconds(2)});
+    std::vector<RawClient> slow, silent;
+    slow.reserve(CLIENTS);
+    silent.reserve(CLIENTS);
+    for (int client = 0; client < CLIENTS; ++client) {
+        silent.emplace_back(server.Url());
+        slow.emplace_back(server.Url()).Send("POST /Client/GetTime HTTP/1.1\r\nX-Slow: ");
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    HttpTransport transport(server.Url());
+    TestPlayer player(transport, "ann");
+    EXPECT_TRUE(player.Call("/Client/GetTime").contains("Time"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    for (int tick = 0; tick < 25; ++tick) {
+        for (RawClient& client : slow) client.Send("a");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (int client = 0; client < CLIENTS; ++client) {
+        EXPECT_THAT(slow[client].Receive(), testing::StartsWith("HTTP/1.1 408 ")) << client;
+        EXPECT_EQ(silent[client].Receive(), "") << client;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
+TEST(Server, RefusesHugeOrAmbiguousHeadsAndServesOn) {
+    const TestBackend backend(Link::HTTP);
+    std::string hugeHead = "POST /Client/GetTime HTTP/1.1\r\n";
+    while (hugeHead.size() < (1 << 20)) hugeHead += "X-Fill: " + std::string(4000, 'f') + "\r\n";
+    std::string manyHeaders = "POST /Client/GetTime HTTP/1.1\r\n";
+    for (std::size_t header = 0; header <= backend::MAX_HEADERS; ++header) manyHeaders += "X-A: 1\r\n";
+    const struct {
+        std::string request;
+        std::string answer;
+    } cases[] = {
+        {hugeHead + "\r\n", "HTTP/1.1 431 "},
+        {manyHeaders + "\r\n", "HTTP/1.1 431 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 12\r\n\r\n{}", "HTTP/1.1 400 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nContent-Length: 0x2\r\n\r\n{}", "HTTP/1.1 400 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "HTTP/1.1 411 "},
+    };
+    for (const auto& [request, answer] : cases) {
+        RawClient client(backend.server->Url());
+        client.Send(request);
+        const std::string received = client.Receive();  // Whole, since the server closes after a refusal.
+        EXPECT_THAT(received, testing::StartsWith(answer)) << request.substr(0, 80);
+        EXPECT_THAT(received, testing::HasSubstr(R"("errorMessage":)")) << request.substr(0, 80);
+    }
+    EXPECT_TRUE(backend.Login("ann").Call("/Client/GetTime").contains("Time"));
+}
+
+TEST(Server, GoesAheadWhenAskedAndAnswersRequestsSentTogetherInOrder) {
+    const TestBackend backend(Link::HTTP);
+    RawClient client(backend.server->Url());
+    const std::string login = R"({"CustomId": "ann", "CreateAccount": true})";
+    client.Send(Format("POST {} HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", backend::LOGIN_PATH,
+                       login.size()));
+    EXPECT_EQ(client.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    client.Send(login + "GET /content/heropass.json HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const std::string answers = client.Receive();
+    EXPECT_THAT(answers, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(answers, testing::HasSubstr("SessionTicket"));
+    EXPECT_THAT(answers, testing::HasSubstr("Connection: close\r\n"));
+    EXPECT_THAT(answers, testing::EndsWith("\r\n\r\n{\"steps\": []}"));
 }
 
 TEST(Server, SixtyFourClientsSpendOneBalanceExactly) {
