@@ -1,5 +1,6 @@
 #include "backend/HttpServer.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
