@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "Harness.h"
-#include "backend/Wire.h"
 #include "platform/BackendClient.h"
 #include "platform/FaultyTransport.h"
 #include "platform/OpenTransport.h"
+#include "support/FakeAnswers.h"
 
 namespace {
 
@@ -197,31 +197,9 @@ TEST_F(Client, AnUnreadableAnswerFailsARead) {
     EXPECT_EQ(errors.size(), bodies.size());
 }
 
-/// What the service, or something in front of it, answers in place of the real answer.
-struct FakeAnswer {
-    const char* what;
-    int status;
-    std::string body;
-};
-
 TEST_F(Client, AWriteIsRepeatedUntilAnAnswerProvesItAppliedAndHeldMeanwhile) {
-    const auto failure = [](int status, const char* error) { return backend::FailureAnswer(status, error, "").body; };
-    const std::vector<FakeAnswer> fakes = {
-        {"an internal error", 500, failure(500, "InternalServerError")},
-        {"a gateway's page", 502, "<html><body>Bad Gateway</body></html>"},
-        {"a locked database", 503, failure(503, "ServiceUnavailable")},
-        {"a gateway's timeout", 504, ""},
-        {"a full disk", 507, failure(507, "InsufficientStorage")},
-        {"a request timeout", 408, failure(408, "RequestTimeout")},
-        {"a rate limit", 429, failure(429, "TooManyRequests")},
-        {"a proxy's missing page", 404, "<html>Not Found</html>"},
-        {"a dropped connection", 0, ""},
-        {"a success that does not parse", 200, "<html>"},
-        {"a success cut short", 200, R"({"code": 200, "status": "OK", "data": {"Functi)"},
-        {"a success without its envelope", 200, R"({"FunctionResult": 1})"},
-    };
     int medals = 0;
-    for (const FakeAnswer& fake : fakes) {
+    for (const FakeAnswer& fake : AnswersThatProveNothing()) {
         for (const bool isApplied : {false, true}) {
             SCOPED_TRACE(testing::Message() << fake.what << (isApplied ? ", applied" : ", never seen"));
             faults.ForgetSent();

@@ -1,36 +1,12 @@
-#include "backend/Wire.h"
 #include "core/AccountTest.h"
 #include "engine/assets/TextTable.h"
 #include "engine/run/Application.h"
 #include "engine/ui/Text.h"
+#include "support/FakeAnswers.h"
 
 namespace {
 
-using Writes = AccountTest;
-
-/// What the server, or something in front of it, answers to one write in place of the real answer.
-struct FakeAnswer {
-    const char* what;
-    int status;
-    std::string body;
-};
-
-std::vector<FakeAnswer> AnswersThatProveNothing() {
-    const auto failure = [](int status, const char* error) { return backend::FailureAnswer(status, error, "").body; };
-    return {
-        {"an internal error", 500, failure(500, "InternalServerError")},
-        {"a gateway's page", 502, "<html><body>Bad Gateway</body></html>"},
-        {"a gateway's timeout", 504, ""},
-        {"a full disk", 507, failure(507, "InsufficientStorage")},
-        {"a rate limit", 429, failure(429, "TooManyRequests")},
-        {"a request timeout", 408, failure(408, "RequestTimeout")},
-        {"a dropped connection", 0, ""},
-        {"a success that does not parse", 200, "<html>"},
-        {"a success without its envelope", 200, R"({"FunctionResult": null})"},
-    };
-}
-
-class WritesThroughAFakeServer : public Writes {
+class WritesThroughAFakeServer : public AccountTest {
 protected:
     int ServerChips() {
         int chips = -1;
