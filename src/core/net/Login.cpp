@@ -112,7 +112,7 @@ Net::OnFailure Net::ReadBackOnFailure() {
 }
 
 void Net::UpdateDisplayName(Action onDone) {
-    const auto onFailure = [this, onDone](const BackendError& error) {
+    const auto onFailure = [onDone](const BackendError& error) {
         if (!error.IsRefusal()) return Run(onDone);
         Log::Warn("backend: {}", error.Report());
         UI::Instance().ShowPopup(Tr("Net.NameRefused"), Application::Quit);
