@@ -74,7 +74,7 @@ void Net::Update() {
     const bool isWriteHeld = backend.IsWriteHeld();
     if (isWriteHeld && !wasWriteHeld) Log::Warn("backend: a write has found no service, and waits");
     wasWriteHeld = isWriteHeld;
-    if (!MayAskToRetry()) return;
+    if ((!isWriteHeld && !mustTellRefusal) || !MayAskToRetry()) return;
 
     // Whatever closes or covers the popup, it comes back on top; a question that stands is answered first.
     FramePopup& popup = UI::Instance().Screen<FramePopup>();
