@@ -16,7 +16,7 @@ constexpr auto DRAIN_STEP = std::chrono::milliseconds(5);
 
 constexpr int MAX_ANSWER_DEPTH = 64;
 
-/// Whether the body is a JSON object with that member. Writing JSON recurses, so a hostile depth is refused early.
+/// Whether the body is a JSON object with that member. Values nested deeper than an answer needs are dropped unbuilt.
 bool HasMember(const std::string& body, const char* key) {
     const auto json = nlohmann::json::parse(
         body, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= MAX_ANSWER_DEPTH; },
