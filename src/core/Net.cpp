@@ -58,8 +58,12 @@ void Net::Call(const FunctionRequest& request, OnFunctionResult onResult, OnFail
     backend.ExecuteFunction(request, std::move(onResult), std::move(onFailure));
 }
 
+void Net::Write(const FunctionRequest& request, OnFunctionResult onResult) {
+    Call(request, std::move(onResult), ReadBackOnFailure());
+}
+
 void Net::CallForSuccess(const FunctionRequest& request, OnSuccess onDone) {
-    if (!onDone) return Call(request);
+    if (!onDone) return Write(request);
     Call(
         request, [onDone](const FunctionResult& result) { onDone(result.AsBool()); },
         [onDone](const BackendError&) { onDone(false); });
@@ -67,17 +71,13 @@ void Net::CallForSuccess(const FunctionRequest& request, OnSuccess onDone) {
 
 void Net::UpdateUserData(BackendData data) {
     std::erase_if(data, [this](const auto& entry) { return unreadKeys.contains(entry.first); });
-    if (!data.empty()) backend.UpdateUserData(data);
-}
-
-void Net::UpdateDisplayName() {
-    backend.UpdateUserTitleDisplayName(UserData::Instance().Name());
+    if (!data.empty()) backend.UpdateUserData(data, {}, ReadBackOnFailure());
 }
 
 void Net::RequestAddItem(const std::string& itemId, int count, OnText onDone) {
     if (count <= 0) return;
     const auto request = Function("AddItem", PacketsClient::ModifyItemCount{itemId, count});
-    if (!onDone) return Call(request);
+    if (!onDone) return Write(request);
     Call(
         request, [onDone](const FunctionResult& result) { onDone(result.Text()); },
         [onDone](const BackendError&) { onDone(std::nullopt); });
@@ -89,7 +89,8 @@ void Net::RequestConsumeItem(const std::string& itemId, int count, OnSuccess onD
 }
 
 void Net::RequestAddCurrency(Currency::Type type, int count) {
-    if (count > 0) Call(Function("AddUserCurrency", PacketsClient::ModifyUserCurrency{Currency::GetCode(type), count}));
+    if (count > 0)
+        Write(Function("AddUserCurrency", PacketsClient::ModifyUserCurrency{Currency::GetCode(type), count}));
 }
 
 void Net::RequestSubtractCurrency(Currency::Type type, int count, OnSuccess onDone) {
@@ -115,7 +116,7 @@ void Net::RequestOpenChest(const std::string& itemInstanceId, OnSuccess onDone) 
 }
 
 void Net::RequestUpdateItemData(const std::string& itemId, const BackendData& data) {
-    Call(Function("UpdateItemData", PacketsClient::ModifyItemData{itemId, data}));
+    Write(Function("UpdateItemData", PacketsClient::ModifyItemData{itemId, data}));
 }
 
 void Net::RequestInventory(std::function<void(const Inventory&)> onDone) {
@@ -135,27 +136,28 @@ void Net::RequestUpgradeHero(const Hero& hero, const UpgradeCosts& spent) {
                                       .spent = spent};
     characters->WithCharacter(hero, [this, packet](const std::string& charId) mutable {
         packet.charId = charId;
-        Call(Function("UpgradeHero", packet));
+        Write(Function("UpgradeHero", packet));
     });
 }
 
 void Net::RequestAddHeroCards(const Hero& hero, int count) {
     characters->WithCharacter(hero, [this, count](const std::string& charId) {
-        Call(Function("AddHeroCards", PacketsClient::AddHeroCards{charId, count}));
+        Write(Function("AddHeroCards", PacketsClient::AddHeroCards{charId, count}));
     });
 }
 
 void Net::RequestMoveItemToHero(const Hero& hero, const std::string& itemInstanceId) {
     characters->WithCharacter(hero, [this, itemInstanceId](const std::string& charId) {
-        Call(Function("MoveItemToHero", PacketsClient::MoveItemToHero{charId, itemInstanceId}));
+        Write(Function("MoveItemToHero", PacketsClient::MoveItemToHero{charId, itemInstanceId}));
     });
 }
 
 void Net::RequestUpdateHeroData(const Hero& hero, const std::vector<HeroRecord>& records) {
     BackendData data;
     for (const HeroRecord record : records) data.insert(Serialize(hero, record));
-    characters->WithCharacter(hero,
-                              [this, data](const std::string& charId) { backend.UpdateCharacterData(charId, data); });
+    characters->WithCharacter(hero, [this, data](const std::string& charId) {
+        backend.UpdateCharacterData(charId, data, {}, ReadBackOnFailure());
+    });
 }
 
 void Net::RequestRecordedMatch(const FunctionRequest& request, OnText onResult) {
@@ -182,7 +184,7 @@ void Net::RequestPvELog(int missionId, OnText onResult) {
 
 void Net::SendLog(const std::string& log) {
     const UserData& user = UserData::Instance();
-    Call(PlayerFunction("SendLog", PacketsClient::SendLog{user.ActualRating(), user.Strength(), log, playFabId}));
+    Write(PlayerFunction("SendLog", PacketsClient::SendLog{user.ActualRating(), user.Strength(), log, playFabId}));
 }
 
 void Net::UploadLogs(const std::vector<GameLog>& logs) {
@@ -196,23 +198,23 @@ void Net::UploadLogs(const std::vector<GameLog>& logs) {
 void Net::UpdateLeaderboard(int cups) {
     const PacketsClient::BoardPlayer packet{playFabId, UserData::Instance().Name(), "cups", cups,
                                             PacketsClient::Look::Own()};
-    Call(PlayerFunction("UpdateLeaderboard", packet), AnswerTo(Leaderboard::Instance(), &Leaderboard::UpdateList));
+    Write(PlayerFunction("UpdateLeaderboard", packet), AnswerTo(Leaderboard::Instance(), &Leaderboard::UpdateList));
 }
 
 void Net::UpdatePartyLeaderboard(int medals) {
     const PacketsClient::BoardPlayer packet{playFabId, UserData::Instance().Name(), "medals", medals,
                                             PacketsClient::Look::Own()};
-    Call(Function("UpdatePartyLeaderboard", packet),
-         AnswerTo(PartyLeaderboard::Instance(), &PartyLeaderboard::UpdateList));
+    Write(Function("UpdatePartyLeaderboard", packet),
+          AnswerTo(PartyLeaderboard::Instance(), &PartyLeaderboard::UpdateList));
 }
 
 void Net::UpdateLeague(int score) {
-    Call(Function("UpdateLeague", PacketsClient::LeaguePlayer::Own(score)),
-         AnswerTo(League::Instance(), &League::Refresh));
+    Write(Function("UpdateLeague", PacketsClient::LeaguePlayer::Own(score)),
+          AnswerTo(League::Instance(), &League::Refresh));
 }
 
 void Net::CollectLeagueReward() {
-    Call({"CollectLeagueReward"}, AnswerTo(League::Instance(), &League::Refresh));
+    Write({"CollectLeagueReward"}, AnswerTo(League::Instance(), &League::Refresh));
 }
 
 void Net::RequestGetTowerJackpot(OnAmount onDone) {
@@ -220,13 +222,13 @@ void Net::RequestGetTowerJackpot(OnAmount onDone) {
 }
 
 void Net::RequestAddTowerJackpot(int count) {
-    if (count > 0) Call(Function("AddTowerJackpot", count));
+    if (count > 0) Write(Function("AddTowerJackpot", count));
 }
 
 void Net::RequestTryTowerJackpot(OnAmount onDone) {
-    Call(Function("TryTowerJackpot", playFabId), AsAmount(std::move(onDone)));
+    Write(Function("TryTowerJackpot", playFabId), AsAmount(std::move(onDone)));
 }
 
 void Net::SetTag(const std::string& tag) {
-    backend.ExecuteCloudScript(Function("setTag", BackendData{{"tag", tag}}));
+    backend.ExecuteCloudScript(Function("setTag", BackendData{{"tag", tag}}), {}, ReadBackOnFailure());
 }

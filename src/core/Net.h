@@ -28,7 +28,7 @@ struct UpgradeCosts {
 
 /// The game's only client of the backend: the login, and every request after it.
 ///
-/// Answers arrive on a later frame. A request that takes no callback reports no failure. A callback that captures a
+/// Answers arrive on a later frame. A read that takes no callback reports no failure. A callback that captures a
 /// node must be guarded by it.
 class Net : public Service<Net> {
 public:
@@ -56,10 +56,13 @@ public:
     /// Whether every feature has read its stored record.
     bool UserDataReceived() const { return userDataReceived; }
 
-    // The player's state. A count of 0 or less sends nothing.
+    // The player's state. A count of 0 or less sends nothing. A write that the server refuses, or that a server without
+    // receipts may have lost, and whose caller takes no failure, makes the balances be read again and the player told.
     /// Writes records by key. A stored record that the login has not read is never overwritten.
     void UpdateUserData(BackendData data);
-    void UpdateDisplayName();
+    /// Sends the player's name. `onDone` runs once the server has it, or could not say; a name that it refuses stops
+    /// the game with a message that asks for another.
+    void UpdateDisplayName(Action onDone = {});
     /// `onDone` gets the item instance id, or nothing on failure; it never runs when nothing is sent.
     void RequestAddItem(const std::string& itemId, int count, OnText onDone = {});
     /// `onDone` never runs when nothing is sent.
@@ -114,7 +117,8 @@ private:
 
     void RunQueueHead();
     void MoveQueue();
-    /// While a write that found no service waits, and everything after it, the connection popup stands.
+    /// While a write that found no service waits, and everything after it, the connection popup stands; after it, the
+    /// player is told of a write that the server refused.
     void Update() override;
     bool MayAskToRetry() const;
     /// Either failure may come while the other's popup stands, so its OK answers both.
@@ -123,7 +127,10 @@ private:
     bool TryApply(const Action& apply);
     void FinishStep(const Action& apply);
     OnFailure RetryPopup();
+    /// For a write whose caller takes no failure: reads the balances again, and tells the player when it may.
+    OnFailure ReadBackOnFailure();
     void Call(const FunctionRequest& request, OnFunctionResult onResult = {}, OnFailure onFailure = {});
+    void Write(const FunctionRequest& request, OnFunctionResult onResult = {});
     void CallAsStep(const FunctionRequest& request, OnFunctionResult apply);
     void CallForSuccess(const FunctionRequest& request, OnSuccess onDone);
     void RequestRecordedMatch(const FunctionRequest& request, OnText onResult);
@@ -151,6 +158,7 @@ private:
     int queueTotal = 0;
     bool mustRetryStep = false;
     bool wasWriteHeld = false;
+    bool mustTellRefusal = false;
     std::string zorvaneId;
     std::string playFabId;
     DateTime startTime;

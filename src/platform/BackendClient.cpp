@@ -132,7 +132,7 @@ void Fail(const OnFailure& onFailure, const BackendError& error) {
 
 void Deliver(const std::string& operation, const backend::Answer& answer, const Reader& read,
              const OnFailure& onFailure) {
-    if (answer.status != 200) {
+    if (answer.status / 100 != 2) {
         return Fail(onFailure, ReadFailure(operation, answer));
     }
     std::function<void()> handler;

@@ -20,6 +20,17 @@ std::string BackendError::Report() const {
     return Format("{} failed ({} {}): {}", operation, httpCode, error, errorMessage);
 }
 
+bool IsRefusalStatus(int httpCode) {
+    constexpr int UNAUTHORIZED = 401;
+    constexpr int TIMEOUT = 408;
+    constexpr int TOO_MANY = 429;
+    return httpCode / 100 == 4 && httpCode != UNAUTHORIZED && httpCode != TIMEOUT && httpCode != TOO_MANY;
+}
+
+bool BackendError::IsRefusal() const {
+    return IsRefusalStatus(httpCode) && !error.empty();
+}
+
 bool CatalogItem::HasTag(const std::string& tag) const {
     return std::ranges::find(tags, tag) != tags.end();
 }

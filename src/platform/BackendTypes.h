@@ -13,6 +13,10 @@ using BackendData = std::map<std::string, std::string>;
 /// Amounts by two-letter currency code.
 using CurrencyAmounts = std::map<std::string, int>;
 
+/// Whether a failure with this HTTP status can be one of the service's rules: a client error, but not an expired
+/// session, a timeout or a rate limit, which a later try may pass.
+bool IsRefusalStatus(int httpCode);
+
 /// Why a backend call failed.
 struct BackendError {
     int httpCode = 0;  ///< 0 when no answer arrived at all.
@@ -22,6 +26,8 @@ struct BackendError {
 
     /// One line for the log. It holds nothing of the request but its name.
     std::string Report() const;
+    /// Whether the service turned the call down by its rules, which asking again would not change.
+    bool IsRefusal() const;
 };
 
 struct LoginResult {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BackendTypes.h"
 #include "platform/RandomHex.h"
 #include "platform/Transport.h"
 
@@ -13,9 +14,25 @@ constexpr int MAX_REPEATS = 5;
 constexpr int REQUEST_ID_BYTES = 12;
 constexpr auto DRAIN_STEP = std::chrono::milliseconds(5);
 
-/// The service may never have seen the request, or was too busy for it.
-bool IsLost(const backend::Answer& answer) {
-    return answer.status == 0 || answer.status == 503;
+constexpr int MAX_ANSWER_DEPTH = 64;
+
+/// Whether the body is a JSON object with that member. Values nested deeper than an answer needs are dropped unbuilt.
+bool HasMember(const std::string& body, const char* key) {
+    const auto json = nlohmann::json::parse(
+        body, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= MAX_ANSWER_DEPTH; },
+        false);
+    return json.is_object() && json.contains(key);
+}
+
+/// Whether the answer proves that the service applied the call (the envelope of a success) or refused it by its rules
+/// (a client error with its code). Anything else leaves the call's fate unknown: a busy, failing or unreachable
+/// service, a timeout, a rate limit, a session refused again just after it was renewed, a page from something in
+/// between, or a body cut short.
+bool IsDelivered(const backend::Answer& answer) {
+    if (answer.status / 100 == 2) {
+        return HasMember(answer.body, "data");
+    }
+    return IsRefusalStatus(answer.status) && HasMember(answer.body, "error");
 }
 
 std::string TextAt(const nlohmann::json& json, const char* pointer) {
@@ -60,6 +77,7 @@ void CallQueue::Retry() {
             entry->state = State::WAITING;
             entry->losses = 0;
             entry->pumpsToWait = 0;
+            entry->hasRenewedSession = false;
         }
     }
     SendWhatMayGo();
@@ -125,19 +143,21 @@ void CallQueue::Send(const std::shared_ptr<Entry>& entry) {
 }
 
 void CallQueue::Receive(Entry& entry, backend::Answer answer) {
-    if (IsLost(answer) && MayRepeat(entry)) {
+    constexpr int UNAUTHORIZED = 401;
+    if (answer.status == UNAUTHORIZED && !entry.IsLogin() && !entry.hasRenewedSession && !loginBody.empty()) {
+        entry.state = State::WAITING;
+        entry.hasRenewedSession = true;
+        RenewSession();
+        return;
+    }
+    const bool isLost = !IsDelivered(answer);
+    if (isLost && MayRepeat(entry)) {
         entry.state = State::WAITING;
         entry.pumpsToWait = 1 << ++entry.losses;
         return;
     }
-    if (IsLost(answer) && MayHold(entry)) {
+    if (isLost && MayHold(entry)) {
         entry.state = State::HELD;
-        return;
-    }
-    if (answer.status == 401 && !entry.IsLogin() && !entry.hasRenewedSession && !loginBody.empty()) {
-        entry.state = State::WAITING;
-        entry.hasRenewedSession = true;
-        RenewSession();
         return;
     }
     entry.state = State::ANSWERED;

@@ -13,7 +13,12 @@ bool IsFor(const backend::Request& request, const std::string& operation) {
 }  // namespace
 
 void FaultyTransport::Refuse(std::string operation, int status, int times) {
-    rules.push_back({std::move(operation), Fault::REFUSE, times, status});
+    AnswerWith(std::move(operation), backend::FailureAnswer(status, "Refused", "Refused on purpose"), false, times);
+}
+
+void FaultyTransport::AnswerWith(std::string operation, backend::Answer answer, bool isApplied, int times) {
+    rules.push_back(
+        {std::move(operation), isApplied ? Fault::ANSWER_APPLIED : Fault::ANSWER_UNSEEN, times, std::move(answer)});
 }
 
 void FaultyTransport::DropRequests(std::string operation, int times) {
@@ -25,7 +30,7 @@ void FaultyTransport::DropAnswers(std::string operation, int times) {
 }
 
 void FaultyTransport::AlterAnswers(std::string operation, Alteration alter) {
-    rules.push_back({std::move(operation), Fault::ALTER_ANSWER, ALWAYS, 0, std::move(alter)});
+    rules.push_back({std::move(operation), Fault::ALTER_ANSWER, ALWAYS, {}, std::move(alter)});
 }
 
 void FaultyTransport::DropAtRandom(double share, std::uint32_t seed) {
@@ -65,15 +70,12 @@ FaultyTransport::Rule FaultyTransport::RuleFor(const backend::Request& request) 
 void FaultyTransport::Send(backend::Request request, OnAnswer onAnswer) {
     sent.push_back(request);
     const Rule rule = RuleFor(request);
-    if (rule.fault == Fault::REFUSE || rule.fault == Fault::DROP_REQUEST) {
-        const backend::Answer answer = rule.fault == Fault::REFUSE
-                                           ? backend::FailureAnswer(rule.status, "Refused", "Refused on purpose")
-                                           : backend::Answer{};
-        held.push_back({requestDelay + answerDelay, [onAnswer, answer] { onAnswer(answer); }});
+    if (rule.fault == Fault::ANSWER_UNSEEN || rule.fault == Fault::DROP_REQUEST) {
+        held.push_back({requestDelay + answerDelay, [onAnswer, answer = rule.answer] { onAnswer(answer); }});
         return;
     }
     const OnAnswer relay = [this, onAnswer, rule](backend::Answer answer) {
-        if (rule.fault == Fault::DROP_ANSWER) answer = {};
+        if (rule.fault == Fault::DROP_ANSWER || rule.fault == Fault::ANSWER_APPLIED) answer = rule.answer;
         if (rule.fault == Fault::ALTER_ANSWER && answer.status == 200) answer.body = rule.alter(answer.body);
         After(answerDelay, [onAnswer, answer] { onAnswer(answer); });
     };

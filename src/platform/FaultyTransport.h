@@ -11,7 +11,8 @@
 /// Wraps a transport to delay, lose, refuse or alter its traffic. Without rules it changes nothing.
 ///
 /// An operation is named as on the wire ("PurchaseItem") or by its cloud function ("AddItem"); an empty name matches
-/// every one. The client sends a lost call again, so one loss only delays it: use `Refuse` to make a call fail.
+/// every one. The client sends a lost call again, so one loss only delays it: use `Refuse` with a client error to make
+/// a call fail.
 class FaultyTransport : public Transport {
 public:
     static constexpr int ALWAYS = std::numeric_limits<int>::max();
@@ -21,6 +22,8 @@ public:
 
     /// Answers with that HTTP status; the service never sees the request.
     void Refuse(std::string operation, int status = 400, int times = 1);
+    /// Gives the client this answer in place of the service's, which applies the request or never sees it.
+    void AnswerWith(std::string operation, backend::Answer answer, bool isApplied, int times = 1);
     /// The service never sees the request.
     void DropRequests(std::string operation, int times = ALWAYS);
     /// The service applies the request, but the client never hears of it.
@@ -45,13 +48,13 @@ public:
     void Wait(std::chrono::milliseconds limit) override;
 
 private:
-    enum class Fault { NONE, REFUSE, DROP_REQUEST, DROP_ANSWER, ALTER_ANSWER };
+    enum class Fault { NONE, ANSWER_UNSEEN, ANSWER_APPLIED, DROP_REQUEST, DROP_ANSWER, ALTER_ANSWER };
 
     struct Rule {
         std::string operation;
         Fault fault = Fault::NONE;
         int times = 0;
-        int status = 0;
+        backend::Answer answer;
         Alteration alter;
     };
 

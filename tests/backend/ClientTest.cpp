@@ -4,6 +4,7 @@
 #include "platform/BackendClient.h"
 #include "platform/FaultyTransport.h"
 #include "platform/OpenTransport.h"
+#include "support/FakeAnswers.h"
 
 namespace {
 
@@ -169,23 +170,75 @@ TEST_F(Client, AnExpiredSessionIsRenewedUnnoticed) {
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(Medals(), 5);
 
+    // A session that the service refuses again once renewed says nothing of what the call did.
     faults.Refuse("", 401, FaultyTransport::ALWAYS);
     client.GetTime({}, KeepError());
-    Settle(client, faults);
+    client.ExecuteFunction(AddMedals(1), {}, KeepError());
+    PumpUntilHeld(client);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].httpCode, 401);
+    faults.Heal();
+    client.RetryHeldWrite();
+    Settle(client, faults);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Medals(), 6);
 }
 
-TEST_F(Client, AnUnreadableAnswerFailsItsCall) {
-    const std::vector<std::string> bodies = {"<html>", R"({"data": {"Error": {"Message": "broke"}}})",
-                                             R"({"data": {"FunctionResult": )" + std::string(99'999, '[')};
+TEST_F(Client, AnUnreadableAnswerFailsARead) {
+    const std::vector<std::string> bodies = {
+        "<html>", R"({"data": {"Error": {"Message": "broke"}}})",
+        R"({"data": {"FunctionResult": )" + std::string(99'999, '[') + std::string(99'999, ']') + "}}"};
     for (const std::string& body : bodies) {
         rewriter.rewrite = [&body](backend::Answer& answer) { answer.body = body; };
         client.ExecuteFunction(
-            AddMedals(1), [](const FunctionResult&) { FAIL(); }, KeepError());
-        client.Pump();
+            {"GetTowerJackpot"}, [](const FunctionResult&) { FAIL(); }, KeepError());
+        Settle(client, faults);
     }
     EXPECT_EQ(errors.size(), bodies.size());
+}
+
+TEST_F(Client, AWriteIsRepeatedUntilAnAnswerProvesItAppliedAndHeldMeanwhile) {
+    int medals = 0;
+    for (const FakeAnswer& fake : AnswersThatProveNothing()) {
+        for (const bool isApplied : {false, true}) {
+            SCOPED_TRACE(testing::Message() << fake.what << (isApplied ? ", applied" : ", never seen"));
+            faults.ForgetSent();
+            faults.AnswerWith("AddUserCurrency", {fake.status, fake.body, {}}, isApplied, FaultyTransport::ALWAYS);
+            std::vector<int> seen;
+            client.ExecuteFunction(
+                AddMedals(1), [&seen](const FunctionResult& result) { seen.push_back(result.AsInt()); }, KeepError());
+            client.GetUserInventory(
+                [&seen](const Inventory& inventory) { seen.push_back(-inventory.virtualCurrency.at("MD")); });
+            PumpUntilHeld(client);
+            const std::vector<backend::Request> sent = faults.Sent("AddUserCurrency");
+            ASSERT_EQ(sent.size(), 6u);
+            EXPECT_TRUE(
+                std::ranges::all_of(sent, [&](const auto& repeat) { return repeat.requestId == sent[0].requestId; }));
+            EXPECT_TRUE(seen.empty());
+
+            faults.Heal();
+            client.RetryHeldWrite();
+            Settle(client, faults);
+            ++medals;
+            EXPECT_THAT(seen, ElementsAre(medals, -medals));
+            EXPECT_EQ(Medals(), medals);
+            EXPECT_TRUE(errors.empty());
+        }
+    }
+}
+
+TEST_F(Client, AWriteThatTheRulesRefuseFailsAtOnce) {
+    for (const int status : {400, 404, 409}) {
+        faults.ForgetSent();
+        faults.Refuse("AddUserCurrency", status);
+        client.ExecuteFunction(
+            AddMedals(1), [](const FunctionResult&) { FAIL(); }, KeepError());
+        Settle(client, faults);
+        EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 1u);
+    }
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(errors, &BackendError::IsRefusal));
+    EXPECT_EQ(Medals(), 0);
 }
 
 TEST_F(Client, TypedAnswersCarryTheCatalogAndTheInventory) {

@@ -4,6 +4,7 @@
 #include "core/UserData.h"
 #include "engine/anim/Video.h"
 #include "engine/base/Files.h"
+#include "engine/ui/Text.h"
 #include "match/GamePlay.h"
 #include "playtest/Playtest.h"
 
@@ -43,6 +44,12 @@ TEST(Boot, AFailedDownloadIsRetriedWhileTheDemoBoardPlays) {
     Playtest game({.dataDir = installation.folder});
     game.Run("until MenuDownload; wait 0.2");
     EXPECT_TRUE(game.Messages().Contains("DOWNLOAD FAILED. RETRYING..."));
+    // The screen says why, and what to do.
+    const std::string cache = (installation.folder / "cache").string();
+    EXPECT_EQ(game.Find<Text>("MenuDownload/problem").GetText(),
+              "Nothing can be downloaded: " + cache +
+                  " is a file, and the game needs a folder there. Move or delete "
+                  "that file, and the download goes on.");
 
     Player& player = GamePlay::Instance().Player1();
     for (int taps = 0; taps < 2; ++taps) {
@@ -53,6 +60,7 @@ TEST(Boot, AFailedDownloadIsRetriedWhileTheDemoBoardPlays) {
     EXPECT_EQ(player.Score(), 0);
 
     std::filesystem::remove(installation.folder / "cache");
+    game.Until([&] { return !game.TryFind("MenuDownload/problem"); }, "the problem to go");
     game.UntilScreen("FrameLanguage");
 }
 

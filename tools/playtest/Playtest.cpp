@@ -73,7 +73,7 @@ void Playtest::Boot() {
         .transport = network,
         .clock = clock,
         .account = isOnDisk ? StoreAccount::LoadOrCreate(options.dataDir)
-                            : StoreAccount{"playtest-" + options.player, "Runner"},
+                            : StoreAccount{"playtest-" + options.player, options.nickname},
         .engine = {.application = {APP_VERSION, options.dataDir},
                    .content = {.dataFolder = ContentOptions::InstalledDataFolder(),
                                .cacheFolder = isOnDisk ? options.dataDir / "cache" : "",

@@ -34,6 +34,8 @@ struct PlaytestOptions {
     Vec2i size{540, 960};
     /// Who logs in when there is no data folder.
     std::string player = "first";
+    /// And the store's name for them.
+    std::string nickname = "Runner";
     /// Off leaves logged errors to be taken from `Messages`.
     bool failsOnLoggedErrors = true;
 };

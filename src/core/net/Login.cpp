@@ -74,12 +74,15 @@ void Net::Update() {
     const bool isWriteHeld = backend.IsWriteHeld();
     if (isWriteHeld && !wasWriteHeld) Log::Warn("backend: a write has found no service, and waits");
     wasWriteHeld = isWriteHeld;
-    if (!isWriteHeld || !MayAskToRetry()) return;
+    if ((!isWriteHeld && !mustTellRefusal) || !MayAskToRetry()) return;
 
     // Whatever closes or covers the popup, it comes back on top; a question that stands is answered first.
     FramePopup& popup = UI::Instance().Screen<FramePopup>();
-    if (!popup.IsOpen()) return ShowConnectionPopup();
-    if (!popup.IsOnTop()) UI::Instance().Raise(popup);
+    if (isWriteHeld && !popup.IsOpen()) return ShowConnectionPopup();
+    if (isWriteHeld && !popup.IsOnTop()) return UI::Instance().Raise(popup);
+    if (!isWriteHeld && !popup.IsOpen() && std::exchange(mustTellRefusal, false)) {
+        UI::Instance().ShowPopup(Tr("Net.ChangeRefused"));
+    }
 }
 
 // Not over a lesson, whose overlay would take the popup's touches, nor over a duel, whose seconds are the player's.
@@ -97,6 +100,24 @@ void Net::ShowConnectionPopup() {
 
 Net::OnFailure Net::RetryPopup() {
     return [this](const BackendError& error) { OnError(error.Report()); };
+}
+
+// The change stands on the screen but not on the server, so the screen is brought back to what the server holds.
+Net::OnFailure Net::ReadBackOnFailure() {
+    return [this](const BackendError& error) {
+        Log::Warn("backend: {}", error.Report());
+        mustTellRefusal = true;
+        if (userInventoryReceived) RequestInventory(LoginData::OnBalances);
+    };
+}
+
+void Net::UpdateDisplayName(Action onDone) {
+    const auto onFailure = [onDone](const BackendError& error) {
+        if (!error.IsRefusal()) return Run(onDone);
+        Log::Warn("backend: {}", error.Report());
+        UI::Instance().ShowPopup(Tr("Net.NameRefused"), Application::Quit);
+    };
+    backend.UpdateUserTitleDisplayName(UserData::Instance().Name(), onDone, onFailure);
 }
 
 void Net::RequestZorvaneId() {
@@ -173,11 +194,10 @@ void Net::RequestUserData() {
 
 void Net::RequestNickname() {
     platform.store.RequestProfile([this](const StoreProfile& profile) {
-        if (profile.status / 100 == 2 && !profile.people.empty()) {
-            UserData::Instance().SetZorvaneName(profile.people.front().nickname);
-            UpdateDisplayName();
-        }
-        MoveQueue();
+        if (profile.status / 100 != 2 || profile.people.empty()) return MoveQueue();
+        UserData::Instance().SetZorvaneName(profile.people.front().nickname);
+        // The league's step sends the name too, and a name that the server refuses would stop the login there.
+        UpdateDisplayName([this] { MoveQueue(); });
     });
 }
 

@@ -150,10 +150,14 @@ void LoginData::OnCatalogItems(const std::vector<CatalogItem>& items) {
 }
 
 void LoginData::OnUserInventory(const Inventory& inventory) {
-    for (const auto& [code, balance] : inventory.virtualCurrency) GrantCurrency(code, balance);
+    OnBalances(inventory);
     // After the chips balance, which would otherwise overwrite what the medals bring.
     const auto medals = inventory.virtualCurrency.find(Currency::GetCode(Type::MEDALS));
     if (medals != inventory.virtualCurrency.end()) ConvertMedals(medals->second);
+}
+
+void LoginData::OnBalances(const Inventory& inventory) {
+    for (const auto& [code, balance] : inventory.virtualCurrency) GrantCurrency(code, balance);
     for (const ItemInstance& item : inventory.items) GrantItem(item);
 }
 

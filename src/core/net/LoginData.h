@@ -15,6 +15,8 @@ bool IsVersionSupported(const BackendData& titleData);
 void OnTitleData(const BackendData& titleData);
 void OnCatalogItems(const std::vector<CatalogItem>& items);
 void OnUserInventory(const Inventory& inventory);
+/// Sets the balances and the counted items to what the inventory holds, and sends nothing.
+void OnBalances(const Inventory& inventory);
 /// Throughout, `unreadKeys` holds the keys whose owners do not know the stored state yet, and so must not write.
 void OnUserData(const BackendData& userData, std::set<std::string>& unreadKeys);
 

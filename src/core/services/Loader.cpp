@@ -22,7 +22,9 @@ Routine Loader::DownloadAll(Action onDone) {
         do {
             co_await NextFrame();
         } while (!downloadHandle->IsDone());
-        if (!std::exchange(downloadHandle, nullptr)->HasFailed()) break;
+        const bool hasFailed = std::exchange(downloadHandle, nullptr)->HasFailed();
+        cacheBlocker = hasFailed ? Content::Instance().CacheBlocker() : std::nullopt;
+        if (!hasFailed) break;
         Log::Warn("DOWNLOAD FAILED. RETRYING...");
     }
     Run(onDone);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/assets/Download.h"
 #include "engine/base/Service.h"
@@ -15,6 +17,8 @@ public:
     void StartDownload(Action onDone);
     /// All zeros unless an attempt is running.
     DownloadStatus GetDownloadStatus() const { return downloadHandle ? downloadHandle->Status() : DownloadStatus(); }
+    /// What stood where the cache folder must be when the last attempt failed, if that is why.
+    const std::optional<std::filesystem::path>& CacheBlocker() const { return cacheBlocker; }
     /// Empties the cache.
     void Clear();
 
@@ -22,4 +26,5 @@ private:
     Routine DownloadAll(Action onDone);
 
     std::shared_ptr<Download> downloadHandle;
+    std::optional<std::filesystem::path> cacheBlocker;
 };

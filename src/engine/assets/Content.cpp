@@ -167,6 +167,13 @@ std::int64_t Content::DownloadSize() const {
     return total;
 }
 
+std::optional<std::filesystem::path> Content::CacheBlocker() const {
+    std::error_code error;
+    if (options.cacheFolder.empty() || !std::filesystem::exists(options.cacheFolder, error)) return std::nullopt;
+    if (std::filesystem::is_directory(options.cacheFolder, error)) return std::nullopt;
+    return options.cacheFolder;
+}
+
 std::shared_ptr<Download> Content::StartDownload() {
     auto started = std::make_shared<Download>(MissingFiles(), options.downloadsInBackground);
     download = started;

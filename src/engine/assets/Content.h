@@ -52,6 +52,8 @@ public:
 
     /// The bytes that are not in the cache yet.
     std::int64_t DownloadSize() const;
+    /// Whatever stands where the cache folder must be and is no folder, which every download would fail to pass.
+    std::optional<std::filesystem::path> CacheBlocker() const;
     /// Fetches them. Dropping the result cancels the download.
     std::shared_ptr<Download> StartDownload();
     void ClearCache();

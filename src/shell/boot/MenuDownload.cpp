@@ -1,6 +1,7 @@
 #include "shell/boot/MenuDownload.h"
 
 #include "core/services/Loader.h"
+#include "engine/assets/TextTable.h"
 #include "engine/base/Clock.h"
 #include "match/GamePlay.h"
 #include "matchflow/ui/UIGameField.h"
@@ -47,6 +48,9 @@ void MenuDownload::Update() {
     const float percent = Loader::Instance().GetDownloadStatus().Percent();
     downloaded.SetText(Format("{}%", TruncateToInt(percent * 100)));
     progress.SetValue(percent);
+    const auto& blocker = Loader::Instance().CacheBlocker();
+    problem.SetActive(blocker.has_value());
+    if (blocker) problem.SetText(Tr("MenuDownload.CacheIsAFile", blocker->string()));
     UpdateAccuracyBar();
 }
 

@@ -27,6 +27,7 @@ private:
 
     Text& downloaded = Find<Text>("downloaded");
     ProgressBar& progress = Find<ProgressBar>("progress");
+    Text& problem = Find<Text>("problem");
     Image& accuracyBack = Find<Image>("accuracyBack");
     Node& accuracyLight = Find("accuracyLight");
     Video& video = Find<Video>("video");
