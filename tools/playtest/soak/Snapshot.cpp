@@ -109,7 +109,7 @@ void Snapshot::Add(const std::string& name, const std::string& json) {
     }
 }
 
-std::vector<std::string> Snapshot::LossesIn(const Snapshot& reloaded) const {
+std::vector<std::string> Snapshot::LossesIn(const Snapshot& reloaded, std::span<const std::string_view> mayLose) const {
     std::map<std::string, std::pair<std::string, std::string>> compared;
     for (const auto& [path, value] : values) compared[path].first = value;
     for (const auto& [path, value] : reloaded.values) compared[path].second = value;
@@ -120,7 +120,7 @@ std::vector<std::string> Snapshot::LossesIn(const Snapshot& reloaded) const {
     for (const auto& [path, both] : compared) {
         const auto& [had, has] = both;
         if (had == has || IsListed(SET_BY_LOGIN, path) || IsListed(SAVED_LAZILY, path) ||
-            IsListed(FORGOTTEN_AT_LOGIN, path)) {
+            IsListed(FORGOTTEN_AT_LOGIN, path) || IsListed(mayLose, path)) {
             continue;
         }
         if (isNotebookRedrawn && path.starts_with("notebook/")) continue;

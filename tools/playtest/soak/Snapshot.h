@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@ public:
     /// Takes it now, of a game that has logged in.
     Snapshot();
 
-    /// What the next login has read differently, one line each, apart from what a login converts or accrues.
-    std::vector<std::string> LossesIn(const Snapshot& reloaded) const;
+    /// What the next login has read differently, one line each, apart from what a login converts or accrues and from
+    /// the paths that contain one of `mayLose`.
+    std::vector<std::string> LossesIn(const Snapshot& reloaded, std::span<const std::string_view> mayLose = {}) const;
 
 private:
     void Add(const std::string& name, const std::string& json);

@@ -58,6 +58,9 @@ void Soak(Playtest& test, int touches) {
     }
 }
 
+/// A reader stores its scenes' likes when it closes, so a kill while one is open loses those made there.
+constexpr std::string_view KEPT_BY_READERS[] = {"/like"};
+
 void RelaunchAndCompare(Playtest& test, Ending ending) {
     const std::string screen = test.TopScreen();
     const bool isKilled = ending == Ending::KILL;
@@ -67,7 +70,10 @@ void RelaunchAndCompare(Playtest& test, Ending ending) {
     AwaitLogin(test);
 
     std::string report;
-    for (const std::string& loss : had.LossesIn(Snapshot())) report += "\n  " + loss;
+    const bool isReaderOpen = isKilled && screen.starts_with("MenuReader");
+    const std::span<const std::string_view> mayLose =
+        isReaderOpen ? std::span<const std::string_view>(KEPT_BY_READERS) : std::span<const std::string_view>();
+    for (const std::string& loss : had.LossesIn(Snapshot(), mayLose)) report += "\n  " + loss;
     if (!report.empty())
         throw PlaytestError(Format("after {} on {}:{}", isKilled ? "a kill" : "quitting", screen, report));
 }
