@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/definitions/ChestData.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
-#include "heroes/chests/ChestData.h"
 #include "seasonpass/HeroPassSaveData.h"
 #include "seasonpass/HeroPassStep.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/player/Payment.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
-#include "shop/Payment.h"
 #include "shop/PersonalOffer.h"
 #include "shop/ShopCatalog.h"
 #include "shop/ShopPurchases.h"

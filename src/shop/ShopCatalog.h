@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shop/ShopData.h"
+#include "core/definitions/ShopData.h"
 
 /// The backend's catalog, sorted into the shop's kinds of offer by item id. It does not change after the login.
 class ShopCatalog {

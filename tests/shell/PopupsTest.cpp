@@ -2,8 +2,8 @@
 
 #include "core/GameData.h"
 #include "core/UserData.h"
+#include "core/definitions/ChestData.h"
 #include "engine/ui/Text.h"
-#include "heroes/chests/ChestData.h"
 #include "matchflow/events/SpinReward.h"
 #include "playtest/Playtest.h"
 #include "shell/UI.h"

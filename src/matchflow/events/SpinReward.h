@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/definitions/ChestData.h"
 #include "core/definitions/Currency.h"
-#include "heroes/chests/ChestData.h"
 
 class Record;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/definitions/ShopData.h"
 #include "shell/PopupBase.h"
 #include "shell/UI.h"
-#include "shop/ShopData.h"
 
 class InfoPanel;
 
