@@ -56,7 +56,6 @@ public:
     int Score() const { return score; }
     /// A loss draws on the shield first. `isStolen` marks points that came from the other side's play.
     void AddScore(int value, bool isStolen = false);
-    void ResetScore() { score = 0; }
     int ScoreShield() const { return scoreShield; }
     void AddScoreShield(int value) { scoreShield += value; }
     /// Turns the tiles of one clear into score and hero energy.

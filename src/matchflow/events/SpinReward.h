@@ -63,7 +63,6 @@ struct SpinReward {
     bool IsHero() const { return hero.has_value(); }
     bool IsGift() const { return gift.has_value(); }
     bool IsChest() const { return chest.has_value(); }
-    bool IsCurrency() const { return currency.has_value(); }
 
     /// Whether this very entry of the running event's wheel was won this season. A copy never was.
     bool IsDone() const;
