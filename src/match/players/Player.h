@@ -35,7 +35,6 @@ public:
     const std::string& Frame() const { return frame; }
     const std::string& Avatar() const { return avatar; }
     const std::string& Flag() const { return flag; }
-    int Rating() const { return GetRating(); }
     float Strength() const;
     const std::vector<Hero*>& Heroes() const { return heroes; }
     /// The first hero who has that skill, or null.
@@ -96,7 +95,6 @@ protected:
     virtual void InitHeroes();
     virtual void InitCollectionBonuses();
     virtual void InitAccuracyModifierTable();
-    virtual int GetRating() const;
 
     void AddHero(Hero& hero);
     void UseAccuracyTable(bool isElevated);

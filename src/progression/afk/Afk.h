@@ -45,7 +45,6 @@ public:
     int Chips() const { return store.chips; }
 
     // Times.
-    DateTime PickupTime() const { return store.pickupTime; }
     /// When the next hour is added.
     DateTime NextPickupTime() const { return nextPickupTime; }
     /// When the store stops growing.
