@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/definitions/ChestData.h"
 #include "core/definitions/loading/DefinitionsLoader.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Random.h"
-#include "heroes/chests/ChestData.h"
 #include "match/skills/SkillData.h"
 #include "shop/gifts/GiftData.h"
 

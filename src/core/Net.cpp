@@ -115,10 +115,6 @@ void Net::RequestOpenChest(const std::string& itemInstanceId, OnSuccess onDone) 
         itemInstanceId, [onDone] { onDone(true); }, [onDone](const BackendError&) { onDone(false); });
 }
 
-void Net::RequestUpdateItemData(const std::string& itemId, const BackendData& data) {
-    Write(Function("UpdateItemData", PacketsClient::ModifyItemData{itemId, data}));
-}
-
 void Net::RequestInventory(std::function<void(const Inventory&)> onDone) {
     backend.GetUserInventory(std::move(onDone), RetryPopup());
 }
@@ -168,13 +164,6 @@ void Net::RequestRecordedMatch(const FunctionRequest& request, OnText onResult) 
 
 void Net::RequestLog(OnText onResult) {
     RequestRecordedMatch(Function("RequestLog2", PacketsClient::RequestLog::Own()), std::move(onResult));
-}
-
-void Net::RequestEasyLog(OnText onResult) {
-    const UserData& user = UserData::Instance();
-    const PacketsClient::RequestEasyLog packet{.rating = user.ActualRating(), .strength = user.Strength()};
-    const auto onAnswer = [onResult = std::move(onResult)](const FunctionResult& result) { onResult(result.Text()); };
-    Call(PlayerFunction("RequestEasyLog", packet), onAnswer, RetryPopup());
 }
 
 void Net::RequestPvELog(int missionId, OnText onResult) {
@@ -227,8 +216,4 @@ void Net::RequestAddTowerJackpot(int count) {
 
 void Net::RequestTryTowerJackpot(OnAmount onDone) {
     Write(Function("TryTowerJackpot", playFabId), AsAmount(std::move(onDone)));
-}
-
-void Net::SetTag(const std::string& tag) {
-    backend.ExecuteCloudScript(Function("setTag", BackendData{{"tag", tag}}), {}, ReadBackOnFailure());
 }

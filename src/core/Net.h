@@ -48,11 +48,8 @@ public:
     /// Logs the report and shows the connection popup, whose OK runs the head of the login queue again.
     void OnError(const std::string& report);
     const std::string& PlayFabId() const { return playFabId; }
-    /// The server's time at login; the device's time until the server has answered.
-    DateTime StartTime() const { return startTime; }
-    /// `StartTime` plus the real time since.
+    /// The server's time at login, or the device's until the server has answered, plus the real time since.
     DateTime ServerTime() const;
-    bool UserInventoryReceived() const { return userInventoryReceived; }
     /// Whether every feature has read its stored record.
     bool UserDataReceived() const { return userDataReceived; }
 
@@ -73,7 +70,6 @@ public:
     /// `onDone` gets the granted items, or nothing on failure.
     void RequestBuyItem(const std::string& itemId, Currency::Type type, int price, OnItems onDone);
     void RequestOpenChest(const std::string& itemInstanceId, OnSuccess onDone);
-    void RequestUpdateItemData(const std::string& itemId, const BackendData& data);
     /// A failure shows the connection popup.
     void RequestInventory(std::function<void(const Inventory&)> onDone);
 
@@ -86,10 +82,8 @@ public:
     void RequestUpdateHeroData(const Hero& hero, const std::vector<HeroRecord>& records);
 
     // Recorded matches. `onResult` gets a record's JSON or nothing.
-    // A failure gives nothing too, since a match can do without a record and may already be paid for; only
-    // `RequestEasyLog` shows the connection popup instead.
+    // A failure gives nothing too, since a match can do without a record and may already be paid for.
     void RequestLog(OnText onResult);
-    void RequestEasyLog(OnText onResult);
     void RequestPvELog(int missionId, OnText onResult);
     void SendLog(const std::string& log);
     void UploadLogs(const std::vector<GameLog>& logs);
@@ -104,10 +98,6 @@ public:
     void RequestAddTowerJackpot(int count);
     /// `onDone` never runs on failure.
     void RequestTryTowerJackpot(OnAmount onDone);
-
-    /// Offers the pre-registration reward to a player who earned it. Works only as a step of the login.
-    void CheckPrereg();
-    void SetTag(const std::string& tag);
 
 private:
     using OnFunctionResult = std::function<void(const FunctionResult&)>;

@@ -66,7 +66,6 @@ void UserData::Init(const std::string& json) {
     nextPurgeTime = stored.nextPurgeTime;
     folderBoostTime = stored.folderBoostEndTime;
     dailyLimitEndTime = stored.dailyLimitEndTime;
-    exitTime = stored.exitTime;
     isPreregRewardCollected = stored.isPreregRewardCollected;
     failureRewardCollected = stored.failureRewardCollected;
     popups = stored.popups;
@@ -150,11 +149,6 @@ void UserData::ResetDailyLimits() {
     dailyLimitEndTime = now.Date().AddHours(nextBoundary);
 }
 
-void UserData::SetLoginTimes(DateTime first, DateTime last) {
-    firstLoginTime = first;
-    lastLoginTime = last;
-}
-
 int UserData::Balance(Currency::Type type) const {
     const auto entry = balances.find(type);
     return entry == balances.end() ? 0 : entry->second;
@@ -200,11 +194,4 @@ int UserData::MaxArenaId() const {
 const Arena* UserData::NextArena() const {
     const int next = ArenaId() + 1;
     return next < Count(arenas) ? &arenas[next] : nullptr;
-}
-
-float UserData::GetArenaProgress() const {
-    if (!NextArena()) return 1;
-    const auto& rules = TitleData::Instance().Arenas();
-    const int from = rules.at(ArenaId()).minProgress;
-    return Fraction(Progress::Instance().Value() - from, rules.at(ArenaId() + 1).minProgress - from);
 }

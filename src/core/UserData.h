@@ -59,9 +59,7 @@ public:
     // Names.
     /// The name to show: the chosen one, or else the store's nickname.
     const std::string& Name() const { return userName.empty() ? zorvaneName : userName; }
-    const std::string& UserName() const { return userName; }
     void SetUserName(std::string value) { userName = std::move(value); }
-    const std::string& ZorvaneName() const { return zorvaneName; }
     void SetZorvaneName(std::string value) { zorvaneName = std::move(value); }
 
     // Balances. Each setter raises `onCurrencyChange`, also for an unchanged value.
@@ -87,11 +85,8 @@ public:
     void SetTrialSpins(int value) { SetBalance(Currency::Type::TRIAL_SPINS, value); }
     bool HasGold(int price) const { return Gold() >= price; }
     bool HasChips(int price) const { return Chips() >= price; }
-    bool HasMedals(int price) const { return Medals() >= price; }
 
     // Holdings that raise no event.
-    int ZorvaneGold() const { return zorvaneGold; }
-    void SetZorvaneGold(int value) { zorvaneGold = value; }
     int Mojo() const { return mojo; }
     void SetMojo(int value) { mojo = value; }
     OrderedMap<const GiftData*, int>& Gifts() { return gifts; }
@@ -138,12 +133,8 @@ public:
     /// Gives the skin, which the inventory holds as that instance, to its hero.
     void OnSkinAdd(const SkinData& skinData, const std::string& itemInstanceId);
     void AddSkinToHero(Hero& hero, const SkinData& skinData, const std::string& itemInstanceId);
-    /// Unlocks the scenes of every owned hero if the player has the all-scenes item. True when anything changed.
-    bool CheckAllScenesOpen();
     /// Applies all of the prize but its chest.
     void Apply28DaysReward(const WheelReward& reward);
-    /// For developers: cards of every hero, locally only.
-    void UnlockAllHeroes();
 
     // Rating and arenas.
     int Rating() const { return Cups(); }
@@ -154,7 +145,6 @@ public:
     const Arena& CurrentArena() const { return arenas.at(ArenaId()); }
     /// Null in the last arena.
     const Arena* NextArena() const;
-    float GetArenaProgress() const;
 
     // Matches.
     /// Charges a duel's loss in advance, so that leaving it counts as losing.
@@ -162,8 +152,6 @@ public:
     /// Settles the match and applies its reward. Must run exactly once per match.
     GameReward OnGameEnd();
     int Streak() const { return streak; }
-    int LastStreakChange() const { return lastStreakChange; }
-    int StreakResetCount() const { return streakResetCount; }
     int ElevatedAccuracyCount() const { return elevatedAccuracyCount; }
     void IncStreak();
     void DecStreak();
@@ -172,14 +160,12 @@ public:
     RankStreak& GetRankStreak() { return *rankStreak; }
 
     // Times and flags.
-    DateTime FirstLoginTime() const { return firstLoginTime; }
     DateTime LastLoginTime() const { return lastLoginTime; }
-    void SetLoginTimes(DateTime first, DateTime last);
+    void SetLastLoginTime(DateTime value) { lastLoginTime = value; }
     DateTime NextPurgeTime() const { return nextPurgeTime; }
     DateTime DailyLimitEndTime() const { return dailyLimitEndTime; }
     void ResetDailyLimits();
     DateTime FolderBoostTime() const { return folderBoostTime; }
-    DateTime ExitTime() const { return exitTime; }
     DateTime FadsEndTime() const { return fadsEndTime; }
     void SetFadsEndTime(DateTime value) { fadsEndTime = value; }
     int MaxReplies() const { return maxReplies; }
@@ -188,10 +174,8 @@ public:
     DateTime RepliesRefillTime() const { return repliesRefillTime; }
     void SetRepliesRefillTime(DateTime value) { repliesRefillTime = value; }
     TriggerPopupsSaveData& Popups() { return popups; }
-    int NextChest() const { return nextChest; }
     bool IsPreregRewardCollected() const { return isPreregRewardCollected; }
     void SetIsPreregRewardCollected(bool value) { isPreregRewardCollected = value; }
-    bool FailureRewardCollected() const { return failureRewardCollected; }
     bool IsAllScenesOpen() const { return isAllScenesOpen; }
     void SetIsAllScenesOpen(bool value) { isAllScenesOpen = value; }
 
@@ -230,7 +214,6 @@ private:
     std::string userName;
     std::string zorvaneName;
     std::map<Currency::Type, int> balances;
-    int zorvaneGold = 0;
     int mojo = 0;
     OrderedMap<const GiftData*, int> gifts;
     std::map<TierData::Rarity, int> ckeys;
@@ -250,12 +233,10 @@ private:
     int cupsBeforeGame = 0;
     int progressBeforeGame = 0;
 
-    DateTime firstLoginTime;
     DateTime lastLoginTime;
     DateTime nextPurgeTime;
     DateTime dailyLimitEndTime;
     DateTime folderBoostTime;
-    DateTime exitTime;
     DateTime fadsEndTime;
     DateTime repliesRefillTime;
     int maxReplies = 0;

@@ -302,9 +302,3 @@ void BackendClient::ExecuteFunction(const FunctionRequest& request, OnResult<Fun
     Post(*queue, request.name, backend::FUNCTION_PATH, FunctionBody(request, envelope),
          Into(std::move(onResult), ReadFunctionResult), std::move(onFailure));
 }
-
-void BackendClient::ExecuteCloudScript(const FunctionRequest& request, OnResult<FunctionResult> onResult,
-                                       OnFailure onFailure) {
-    Post(*queue, request.name, backend::SCRIPT_PATH, FunctionBody(request, {{"GeneratePlayStreamEvent", true}}),
-         Into(std::move(onResult), ReadFunctionResult), std::move(onFailure));
-}

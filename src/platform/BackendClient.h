@@ -61,9 +61,6 @@ public:
 
     void ExecuteFunction(const FunctionRequest& request, OnResult<FunctionResult> onResult = {},
                          OnFailure onFailure = {});
-    /// The older way to call a function, which always emits a backend event.
-    void ExecuteCloudScript(const FunctionRequest& request, OnResult<FunctionResult> onResult = {},
-                            OnFailure onFailure = {});
 
 private:
     std::string titleId;

@@ -214,17 +214,6 @@ void HeroPass::CollectLastReward() {
     onRewardCollected();
 }
 
-std::vector<HeroPassReward> HeroPass::GetSeasonRewards() const {
-    AggregatedRewards rewards;
-    for (const Step& step : data.steps) {
-        if (!step.IsReady()) break;
-        rewards.Add(step.Reward());
-        if (IsPremium()) rewards.Add(step.PremiumReward());
-    }
-    for (const Reward& reward : state.collectedLastRewards) rewards.Add(reward);
-    return rewards.ToList();
-}
-
 // The tasks.
 
 HeroPassTasks HeroPass::AllTasks() const {
@@ -320,10 +309,6 @@ int HeroPass::PremiumStepIdx() const {
 
 std::vector<HeroPassReward> HeroPass::GetPotentialPremiumRewards() const {
     return PremiumRewardsBelow(PremiumStepIdx());
-}
-
-std::vector<HeroPassReward> HeroPass::GetPremiumRewards() const {
-    return PremiumRewardsBelow(Count(data.steps));
 }
 
 std::vector<HeroPassReward> HeroPass::PremiumRewardsBelow(int stepIdx) const {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/definitions/ChestData.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
-#include "heroes/chests/ChestData.h"
 #include "seasonpass/HeroPassSaveData.h"
 #include "seasonpass/HeroPassStep.h"
 
@@ -64,8 +64,6 @@ public:
     DateTime DayTime() const { return state.dayTime; }
     DateTime WeekTime() const { return state.weekTime; }
     DateTime MonthTime() const { return state.monthTime; }
-    bool IsFirstTicket() const { return state.isFirstTicket; }
-    bool IsV2FixApplied() const { return state.isV2FixApplied; }
     /// Null when no season's skins cover this moment.
     const SkinData* GetSkin(bool isPremium) const;
     void RestartSeason();
@@ -87,8 +85,6 @@ public:
     /// Grants a reached step's reward once. The caller checks `IsPremium` before asking for a premium one.
     void CollectStepReward(const Step& step, bool isPremium);
     void CollectLastReward();
-    /// Everything that the reached steps and the final reward give this season.
-    std::vector<Reward> GetSeasonRewards() const;
 
     // The tasks.
     const HeroPassTasks& DayTasks() const { return state.dayTasks; }
@@ -111,7 +107,6 @@ public:
     int PremiumPoints() const;
     int PremiumStepIdx() const;
     std::vector<Reward> GetPotentialPremiumRewards() const;
-    std::vector<Reward> GetPremiumRewards() const;
     /// Spends a ticket on premium, then pays every finished task and reached step. Ignored while pending or premium.
     void Activate();
 

@@ -243,14 +243,6 @@ void UI::ShowAllScenesTriggerPopup() {
     });
 }
 
-void UI::ShowPartyOpenTriggerPopup() {
-    ShowTrigger(&UIInfoPopup::InitTriggerParty, &TriggerPopupsSaveData::partyTriggerPopupShown);
-}
-
-void UI::ShowPartyDataTriggerPopup() {
-    ShowTrigger(&UIInfoPopup::InitTriggerPartyData, &TriggerPopupsSaveData::partyDataTriggerPopupShown);
-}
-
 void UI::ShowHeroPassTriggerPopup() {
     ShowTrigger(&UIInfoPopup::InitTriggerHeroPass, &TriggerPopupsSaveData::heroPassTriggerPopupShown);
 }
@@ -432,10 +424,6 @@ void UI::ShowReader(const ShopScene& scene, Action /*onBuy*/, Action onClose) {
 
 void UI::ShowReaderHero(const HeroData& hero, Action onClose) {
     Open<MenuReaderHero>(hero, std::move(onClose));
-}
-
-void UI::ShowReaderArena(const ArenaData& arena, Action onClose) {
-    Open<MenuReaderHero>(arena, std::move(onClose));
 }
 
 void UI::ShowFullscreen(const std::string& animationAddress, const std::string& soundAddress) {

@@ -14,7 +14,6 @@ class MenuBase;
 class Node;
 class Player;
 class TrialData;
-struct ArenaData;
 struct Chest;
 struct ChestData;
 struct ComicsData;
@@ -145,8 +144,6 @@ public:
     void ShowFolderBoostPopup();
     void ShowChipsDiscountTriggerPopup();
     void ShowAllScenesTriggerPopup();
-    void ShowPartyOpenTriggerPopup();
-    void ShowPartyDataTriggerPopup();
     void ShowHeroPassTriggerPopup();
     void ShowSkinsTriggerPopup();
 
@@ -213,7 +210,6 @@ public:
     void ShowReaderFAQ(const std::string& faqName, Action onClose = {});
     void ShowReaderFAQ(const TrialData& trial, Action onClose = {});
     void ShowReaderHero(const HeroData& hero, Action onClose = {});
-    void ShowReaderArena(const ArenaData& arena, Action onClose = {});
     void ShowFullscreen(const std::string& animationAddress, const std::string& soundAddress);
     void ShowHeroFullscreen(const HeroData& hero);
     void ShowComics(const ComicsData& comics);

@@ -3,10 +3,10 @@
 #include "core/GameData.h"
 #include "core/Net.h"
 #include "core/UserData.h"
+#include "core/definitions/ChestData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Record.h"
-#include "heroes/chests/ChestData.h"
 #include "shell/UI.h"
 #include "shop/Shop.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/definitions/ShopData.h"
 #include "engine/base/Lifetime.h"
-#include "shop/ShopData.h"
 #include "shop/ShopSaveData.h"
 
 /// The short offer that follows a lost match: a chest, and cards of one of the player's own heroes.

@@ -189,10 +189,3 @@ void Shop::BuyGold(const ShopData::Gold& goldData) {
     UserData::Instance().AddBalance(Currency::Type::CHIPS, -goldData.Price());
     UserData::Instance().AddBalance(Currency::Type::GOLD, goldData.Amount());
 }
-
-void Shop::BuyChips(const std::string& id) {
-    const auto pack = std::ranges::find(Chips(), id, &ShopData::Chips::Id);
-    if (pack == Chips().end()) return;
-    UserData::Instance().AddBalance(Currency::Type::CHIPS, pack->Amount());
-    SfxPlayer::Instance().PlayPurchase();
-}

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/player/Payment.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
-#include "shop/Payment.h"
 #include "shop/PersonalOffer.h"
 #include "shop/ShopCatalog.h"
 #include "shop/ShopPurchases.h"
@@ -61,9 +61,8 @@ public:
     void BuySkin(const SkinData& skinData, Currency::Type currency, Action onBuy);
     /// Shows and hands over a skin that the inventory now holds as that instance, however it was obtained.
     void OnBuySkin(const SkinData& skinData, const std::string& itemInstanceId, Action onBuy = {});
-    // These two change the local balances only, and check nothing.
+    /// Changes the local balances only, and checks nothing.
     void BuyGold(const ShopData::Gold& goldData);
-    void BuyChips(const std::string& id);
 
     /// The rotation or a timed offer has changed.
     Event<> onRefresh;

@@ -71,7 +71,6 @@ void ShopCatalog::AddOffer(const CatalogItem& item) {
 CatalogItem* ShopCatalog::SingleOffer(std::string_view itemId) {
     if (itemId == "fads") return &fadsItem;
     if (itemId == "randomskin") return &skinGeneratorItem;
-    if (itemId == "rankstreakoffer") return &rankStreakItem;
     if (itemId == "all_scenes") return &allScenesItem;
     if (itemId == "giftbox") return &giftboxItem;
     return nullptr;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shop/ShopData.h"
+#include "core/definitions/ShopData.h"
 
 /// The backend's catalog, sorted into the shop's kinds of offer by item id. It does not change after the login.
 class ShopCatalog {
@@ -26,7 +26,6 @@ public:
     // An item that the catalog lacks has no id and no prices.
     const CatalogItem& FadsItem() const { return fadsItem; }
     const CatalogItem& SkinGeneratorItem() const { return skinGeneratorItem; }
-    const CatalogItem& RankStreakItem() const { return rankStreakItem; }
     const CatalogItem& AllScenesItem() const { return allScenesItem; }
     const CatalogItem& GiftboxItem() const { return giftboxItem; }
 
@@ -54,7 +53,6 @@ private:
     std::vector<CatalogItem> dataLeaksItems;
     CatalogItem fadsItem;
     CatalogItem skinGeneratorItem;
-    CatalogItem rankStreakItem;
     CatalogItem allScenesItem;
     CatalogItem giftboxItem;
 };

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/definitions/ShopData.h"
+#include "core/player/Payment.h"
 #include "engine/base/Actor.h"
 #include "engine/base/Event.h"
 #include "shop/DataLeak.h"
-#include "shop/Payment.h"
-#include "shop/ShopData.h"
 #include "shop/gifts/Giftbox.h"
 
 struct ChestData;

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "content/ContentCheck.h"
+#include "core/definitions/ChestData.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/TextTable.h"
-#include "heroes/chests/ChestData.h"
 #include "heroes/personalization/Personalization.h"
 #include "match/skills/SkillData.h"
 #include "shop/gifts/GiftData.h"

@@ -43,16 +43,6 @@ TEST(TimeString, StartsAtTheLargestUnit) {
     }
 }
 
-TEST(Extensions, TheNextWeekdayIsNeverTodayButARoundTimeStays) {
-    const DateTime monday(2024, 1, 1, 10, 7);
-    EXPECT_EQ(Extensions::GetNextWeekday(monday, DayOfWeek::MONDAY), monday.AddDays(7));
-    EXPECT_EQ(Extensions::GetNextWeekday(monday, DayOfWeek::SUNDAY), monday.AddDays(6));
-
-    const auto quarter = TimeSpan::FromMinutes(15);
-    EXPECT_EQ(Extensions::TimeRoundUp(monday, quarter), monday.AddMinutes(8));
-    EXPECT_EQ(Extensions::TimeRoundUp(monday.AddMinutes(8), quarter), monday.AddMinutes(8));
-}
-
 TEST(Extensions, ShuffleSwapsEachEntryWithOneNotBeforeIt) {
     const Random random(1);
     Random::Script({1, 0, 1});

@@ -107,18 +107,6 @@ TEST_F(Heroes, StrengthCountsTheHandAndEveryOwnedHero) {
     EXPECT_EQ(User().Strength(), RoundToInt(expected * game.colorModifierBonus));
 }
 
-TEST_F(Heroes, TheAllScenesItemOpensThoseOfOwnedHeroes) {
-    EXPECT_FALSE(User().CheckAllScenesOpen());
-    User().SetIsAllScenesOpen(true);
-    EXPECT_TRUE(User().CheckAllScenesOpen());
-    EXPECT_FALSE(User().CheckAllScenesOpen());
-
-    LogInAgain();
-    EXPECT_EQ(GetHero("Violet").Scenes().size(), 4);
-    EXPECT_EQ(GetHero("Violet").Dialogs().size(), 4);
-    EXPECT_EQ(GetHero("Bolt").GetScene(0, false), nullptr);
-}
-
 TEST_F(Heroes, ASceneIsFoundByItsIdWhateverTheOrderOfUnlocking) {
     Hero& bolt = GetHero("Bolt");
     bolt.UnlockScene(2, false);

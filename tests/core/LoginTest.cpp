@@ -146,20 +146,6 @@ TEST_F(Login, APurchaseIsRepeatedOnlyAfterAConflict) {
     EXPECT_EQ(SentCount("PurchaseItem"), 4);
 }
 
-TEST_F(Login, TheServiceUnderstandsTheCallsThatNoFeatureMakes) {
-    Net& net = Net::Instance();
-    std::optional<std::string> easyLog;
-    net.RequestEasyLog([&](const auto& log) { easyLog = log; });
-    net.RequestUpdateItemData("reply", {{"note", "kept"}});
-    net.SetTag("tester");
-    Settle();
-    ASSERT_TRUE(easyLog);
-    net.UploadLogs({GameLog::Parse(*easyLog).value()});
-    Settle();
-    EXPECT_EQ(TopScreen(), "MenuMain");
-    EXPECT_FALSE(Messages().Contains("backend: "));
-}
-
 using FirstLogin = FreshAccountTest;
 
 TEST_F(FirstLogin, AFailedMigrationIsRepeatedQuietly) {

@@ -165,13 +165,11 @@ TEST_F(SceneTest, SkeletonEventsFireEvenWithoutArt) {
 }
 
 TEST_F(SceneTest, AssetsArriveLaterInOrderUnlessReleased) {
-    Node& parent = Show("<Node/>");
     AssetsHandler assets;
     const auto note = [&](const Asset<Sprite>& sprite) { trace += sprite ? sprite->address + ' ' : "null "; };
     assets.Add<Sprite>("icons/gold", note);
     const AssetHandle cancelled = assets.Add<Sprite>("icons/chips", note);
     assets.Add<Sprite>("icons/nothing", note);
-    assets.AddInstance<Skeleton>("heroes/Violet/rig", parent);
     assets.Release(cancelled);
     EXPECT_FALSE(assets.IsLoaded());
 
@@ -179,9 +177,6 @@ TEST_F(SceneTest, AssetsArriveLaterInOrderUnlessReleased) {
     EXPECT_EQ(trace, "icons/gold null ");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("icons/nothing")));
     EXPECT_TRUE(assets.IsLoaded());
-    EXPECT_EQ(parent.ChildCount(), 1);
-    assets.Clear();
-    EXPECT_EQ(parent.ChildCount(), 0);
 }
 
 TEST_F(SceneTest, AudioKeepsItsPositionWithoutADevice) {

@@ -2,8 +2,8 @@
 
 #include "core/GameData.h"
 #include "core/UserData.h"
+#include "core/definitions/ChestData.h"
 #include "engine/ui/Text.h"
-#include "heroes/chests/ChestData.h"
 #include "matchflow/events/SpinReward.h"
 #include "playtest/Playtest.h"
 #include "shell/UI.h"
@@ -126,12 +126,6 @@ TEST_F(Popups, ABannerWithNothingToShowClosesOnlyItself) {
     EXPECT_EQ(game.TopScreen(), "FramePopup");
     game.Run("back; wait 0.3");
     EXPECT_EQ(game.Stack(), Names{"MenuMain"});
-
-    ui.ShowPartyOpenTriggerPopup();
-    game.Wait(0.1f);
-    EXPECT_EQ(game.Stack(), Names{"MenuMain"});
-    EXPECT_FALSE(game.TryFind("UIInfoPopup"));
-    EXPECT_TRUE(UserData::Instance().Popups().partyTriggerPopupShown);
 }
 
 TEST_F(Popups, TheResourcesPopupOffersTheMissingCurrency) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Layouts.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "playtest/Playtest.h"
-#include "shell/SceneLoader.h"
 #include "shell/UI.h"
 #include "shell/controls/SwipeListener.h"
 #include "shell/controls/UIButton.h"
@@ -130,18 +128,6 @@ TEST_F(Widgets, ATurnedPatternStillCoversItsParent) {
     game.Step();
     EXPECT_NEAR(pattern.Size().x, 0.5f * 400 + 0.866f * 200, 0.1f);
     EXPECT_NEAR(pattern.Size().y, 0.5f * 200 + 0.866f * 400, 0.1f);
-}
-
-TEST_F(Widgets, ALoadedSceneComesAFrameLaterAndGoesByItsName) {
-    Node& host = Show<Node>(R"(<Node id="widget"/>)");
-    host.StartRoutine(SceneLoader::LoadSceneAsyncAdditive("Shine"));
-    const auto isLoaded = [] { return Scene::Instance().Root().Children().back()->NodeId() == "Shine"; };
-    EXPECT_FALSE(isLoaded());
-    game.Wait(0.1f);
-    EXPECT_TRUE(isLoaded());
-    SceneLoader::UnloadSceneAsync("Shine");
-    game.Step();
-    EXPECT_FALSE(isLoaded());
 }
 
 TEST_F(Widgets, AnActionPopupMovesTheQueueOnOnlyWhenItIsDismissed) {

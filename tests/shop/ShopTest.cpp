@@ -315,12 +315,4 @@ TEST_F(ShopState, DoubleCardsShowTheirPriceAndCannotBeBought) {
     EXPECT_EQ(game.TopScreen(), "MenuMain");
 }
 
-TEST_F(ShopState, APageScrollsToItsSections) {
-    game.Run("tap btnShop; wait 1; tap tabResources; wait 0.5");
-    ASSERT_FALSE(game.CanTap("chips2"));
-    game.Find<UIShopResourcesScreen>("resourcesScreen").ScrollToChips();
-    game.Step();
-    EXPECT_TRUE(game.CanTap("chips2"));
-}
-
 }  // namespace

@@ -193,12 +193,6 @@ TEST_F(Readers, TheDossierOpensOneCardAtATimeAndLeadsToTheWholeFile) {
     EXPECT_TRUE(menu.bottom.ActiveSelf() && menu.playerIcon.ActiveSelf());
 }
 
-TEST_F(Readers, AnArenaIsReadUnderItsNumberCountedFromOne) {
-    UI::Instance().ShowReaderArena(*GameData::Instance().arenas.front(), {});
-    EXPECT_EQ(TextOf("MenuReaderHero/title"), Tr("ArenaData.Name1"));
-    EXPECT_EQ(TextOf("MenuReaderHero/story"), Tr("ArenaData.Description1"));
-}
-
 TEST_F(Readers, AComicClosesAfterItsLastPage) {
     const ComicsData& issue = *GameData::Instance().comics.at(1);
     Run("tap btnDossier; tap tabComics; tap comics/0/0; tap btnNext; back; tap comics/0/1; tap btnPrev");

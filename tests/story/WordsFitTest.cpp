@@ -51,10 +51,6 @@ TEST_P(WordsFit, EveryArticle) {
         UI::Instance().ShowReaderFAQ(*faq);
         Run("wait 0.1; back");
     }
-    for (const ArenaData* arena : GameData::Instance().arenas) {
-        UI::Instance().ShowReaderArena(*arena);
-        Run("wait 0.1; back");
-    }
     UI::Instance().ShowReaderFAQ(*Trials::Instance().Trial());
     Run("until MenuReaderFAQ; wait 0.1");
 }

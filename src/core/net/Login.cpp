@@ -150,7 +150,7 @@ void Net::RequestServerTime() {
 
 void Net::RequestAccountInfo() {
     const auto onInfo = [this](const AccountInfo& info) {
-        UserData::Instance().SetLoginTimes(info.firstLogin, info.lastLogin);
+        UserData::Instance().SetLastLoginTime(info.lastLogin);
         MoveQueue();
     };
     backend.GetAccountInfo(onInfo, RetryPopup());
@@ -220,12 +220,4 @@ void Net::GetPartyLeaderboard() {
 void Net::InitLeague() {
     CallAsStep(PacketsClient::Function("InitLeague", PacketsClient::LeaguePlayer::Own(0)),
                [](const FunctionResult& result) { League::Instance().Refresh(result); });
-}
-
-void Net::CheckPrereg() {
-    CallAsStep(PacketsClient::PlayerFunction("IsPrereg", BackendData{{"zorvaneId", zorvaneId}}),
-               [](const FunctionResult& result) {
-                   if (result.AsBool() && !UserData::Instance().IsPreregRewardCollected())
-                       UI::Instance().InitPreregPopup();
-               });
 }

@@ -60,7 +60,6 @@ void GrantCurrency(const std::string& code, int balance) {
     const Type type = Currency::GetType(code);
     if (type == Type::CHIPS || type == Type::GOLD) user.SetBalance(type, balance);
     if (type == Type::MOJO) user.SetMojo(balance);
-    if (code == "ZG") user.SetZorvaneGold(balance);
 }
 
 void GrantItem(const ItemInstance& item) {

@@ -81,13 +81,6 @@ struct ModifyUserCurrency {
     void Fields(Record& r) { r("currencyId", currencyId)("count", count); }
 };
 
-struct ModifyItemData {
-    std::string itemId;
-    BackendData data;
-
-    void Fields(Record& r) { r("itemId", itemId)("data", data); }
-};
-
 /// The version of the recorded matches that this client reads and writes.
 inline constexpr int LOG_VERSION = 9;
 
@@ -99,14 +92,6 @@ struct RequestLog {
     /// The strengths of the road's steps on either side of the player.
     static RequestLog Own();
     void Fields(Record& r) { r("version", version)("minStrength", minStrength)("maxStrength", maxStrength); }
-};
-
-struct RequestEasyLog {
-    int version = LOG_VERSION;
-    int rating = 0;
-    int strength = 0;
-
-    void Fields(Record& r) { r("version", version)("rating", rating)("strength", strength); }
 };
 
 struct RequestPvELog {

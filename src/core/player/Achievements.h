@@ -32,7 +32,6 @@ public:
     int MedalsEarned() const { return record.medalsEarned; }
     int RepliesConsumed() const { return record.repliesConsumed; }
     int GiftsConsumed() const { return record.giftsConsumed; }
-    DateTime LastLoginTime() const { return record.lastLoginTime; }
 
     /// The messenger reports each reply sent.
     void UpdateRepliesConsumedStat();

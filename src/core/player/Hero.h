@@ -49,7 +49,6 @@ public:
     const std::string& Id() const { return data->Id(); }
     const std::string& Name() const { return data->heroName; }
     const std::string& Icon() const { return data->icon; }
-    const std::string& CardIcon() const { return data->cardIcon; }
     const std::string& ProfileAnim() const { return data->profileAnim; }
     SkillData* Skill() const { return data->skill; }
     const ElementData* Element() const { return data->element; }

@@ -14,7 +14,6 @@ namespace {
 /// So many upgrades within so many hours earn a few matches of elevated accuracy.
 constexpr int UPGRADES_TO_ELEVATE = 10;
 constexpr int UPGRADE_WINDOW_HOURS = 12;
-constexpr int DEVELOPER_CARDS = 20'000;
 
 }  // namespace
 
@@ -159,23 +158,6 @@ void UserData::AddSkinToHero(Hero& hero, const SkinData& skinData, const std::st
     SfxPlayer::Instance().PlayPurchase();
 }
 
-bool UserData::CheckAllScenesOpen() {
-    if (!isAllScenesOpen) return false;
-    bool isChanged = false;
-    for (const HeroData* heroData : GameData::Instance().heroes) {
-        const bool isNew = !FindHero(heroData->Id());
-        Hero& hero = FindOrAppendHero(*heroData, 0);
-        bool hasNewScenes = false;
-        for (int id = 0; hero.IsAvailable() && id < Count(heroData->scenes); ++id) {
-            hasNewScenes |= hero.UnlockScene(id, false);
-        }
-        if (isNew) Net::Instance().RequestAddHero(hero);
-        if (hasNewScenes) hero.Save({HeroRecord::SCENES});
-        isChanged |= isNew || hasNewScenes;
-    }
-    return isChanged;
-}
-
 void UserData::Apply28DaysReward(const WheelReward& reward) {
     Grant(Currency::Type::GOLD, reward.gold);
     Grant(Currency::Type::CHIPS, reward.chips);
@@ -184,12 +166,4 @@ void UserData::Apply28DaysReward(const WheelReward& reward) {
     GrantKeys(TierData::Rarity::B, reward.ckeys_b);
     GrantKeys(TierData::Rarity::C, reward.ckeys_c);
     if (reward.skin) AddFreeSkin(*reward.skin);
-}
-
-void UserData::UnlockAllHeroes() {
-    for (const HeroData* heroData : GameData::Instance().heroes) {
-        const Hero* hero = FindHero(heroData->Id());
-        const int missing = DEVELOPER_CARDS - (hero ? hero->CardsCount() : 0);
-        if (missing > 0) AddHero(heroData, 0, missing, false);
-    }
 }

@@ -2,22 +2,10 @@
 
 #include <utility>
 
-#include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 
-class Node;
-class ScrollView;
-
-/// Small helpers for dates, scroll views and collections.
+/// Small helpers for collections.
 namespace Extensions {
-
-/// The next such day at the same time of day; a week ahead when `start` already falls on it.
-DateTime GetNextWeekday(DateTime start, DayOfWeek day);
-/// The first multiple of `step` that is not before `start`.
-DateTime TimeRoundUp(DateTime start, TimeSpan step);
-
-/// Scrolls vertically just enough to bring the item into view.
-void CorrectContentPosition(ScrollView& scrollView, const Node& item);
 
 /// Adds to the count of a key, which starts at 0.
 template <class Map, class Key>

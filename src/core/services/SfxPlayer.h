@@ -20,7 +20,6 @@ public:
     /// The sound volume serves every source but the music.
     void SetVolumes(float sound, float music);
 
-    const std::string& MusicMain() const { return musicMain; }
     void SetMusicMain(std::string clip) { musicMain = std::move(clip); }
     /// Does nothing for the clip already playing. The main music resumes where it was left; any other starts over.
     void PlayMusic(const std::string& clip);
@@ -51,9 +50,7 @@ public:
     void PlayUpgradeHero() { PlaySound("sfx/upgradeHero"); }
     void PlayTabClick() { PlaySound("sfx/tabClick"); }
     void PlayPurchase() { PlaySound("sfx/purchase"); }
-    void PlayStartOpenChest() { PlaySound("sfx/startOpenChest"); }
     void PlayLightSpinSlot() { PlaySound("sfx/lightSpinSlot"); }
-    void PlayRewardSpinSlot() { PlaySound("sfx/rewardSpinSlot"); }
     void PlayFireworks() { PlaySound("sfx/fireworks"); }
     void PlayWave() { PlaySound("sfx/wave"); }
     void PlayGoldSpent() { PlaySound("sfx/goldSpent"); }

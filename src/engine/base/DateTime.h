@@ -54,8 +54,6 @@ private:
     std::int64_t ticks = 0;
 };
 
-enum class DayOfWeek { SUNDAY, MONDAY, TUESDAY, WEDNESDAY, THURSDAY, FRIDAY, SATURDAY };
-
 /// A moment in UTC, in ticks of 100 ns from the start of the year 1. The default, the zero date, means "unset".
 class DateTime {
 public:
@@ -75,7 +73,6 @@ public:
     constexpr int Hour() const { return TimeOfDay().Hours(); }
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
-    constexpr DayOfWeek Weekday() const { return static_cast<DayOfWeek>((ticks / TimeSpan::TICKS_PER_DAY + 1) % 7); }
     constexpr TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TICKS_PER_DAY); }
     /// The midnight that began this day.
     constexpr DateTime Date() const { return *this - TimeOfDay(); }

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "heroes/chests/ChestData.h"
+#include "core/definitions/ChestData.h"
 
 /// One chest that is about to be opened.
 struct Chest {

@@ -1,9 +1,9 @@
 #include "heroes/chests/Chests.h"
 
 #include "core/UserData.h"
+#include "core/definitions/ChestData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Record.h"
-#include "heroes/chests/ChestData.h"
 
 void Chests::OpenData::Fields(Record& r) {
     r("goldMin", goldMin)("goldMax", goldMax)("chipsMin", chipsMin)("chipsMax", chipsMax);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/definitions/TierData.h"
+#include "core/player/Payment.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Service.h"
-#include "shop/Payment.h"
 
 class Record;
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "shop/Payment.h"
+#include "core/player/Payment.h"
 
 struct SkinData;
 

@@ -108,7 +108,3 @@ void PlayerRemote::InitCollectionBonuses() {
 void PlayerRemote::InitAccuracyModifierTable() {
     UseAccuracyTable(GetLog() && GetLog()->isElevatedAccuracy);
 }
-
-int PlayerRemote::GetRating() const {
-    return GetLog() ? GetLog()->rating : Opponent::GetRating();
-}

@@ -40,7 +40,6 @@ private:
     void InitHeroes() override;
     void InitCollectionBonuses() override;
     void InitAccuracyModifierTable() override;
-    int GetRating() const override;
 
     void InitEmptyPvE();
     void InitEmptyHeroes();

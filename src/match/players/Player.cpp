@@ -124,10 +124,6 @@ bool Player::IsLocal() const {
     return this == &GamePlay::Instance().Player1();
 }
 
-int Player::GetRating() const {
-    return UserData::Instance().Rating();
-}
-
 float Player::Strength() const {
     if (IsLocal()) return static_cast<float>(UserData::Instance().Strength());
     return log ? static_cast<float>(log->Strength()) : 0;

@@ -35,7 +35,6 @@ public:
     const std::string& Frame() const { return frame; }
     const std::string& Avatar() const { return avatar; }
     const std::string& Flag() const { return flag; }
-    int Rating() const { return GetRating(); }
     float Strength() const;
     const std::vector<Hero*>& Heroes() const { return heroes; }
     /// The first hero who has that skill, or null.
@@ -56,7 +55,6 @@ public:
     int Score() const { return score; }
     /// A loss draws on the shield first. `isStolen` marks points that came from the other side's play.
     void AddScore(int value, bool isStolen = false);
-    void ResetScore() { score = 0; }
     int ScoreShield() const { return scoreShield; }
     void AddScoreShield(int value) { scoreShield += value; }
     /// Turns the tiles of one clear into score and hero energy.
@@ -97,7 +95,6 @@ protected:
     virtual void InitHeroes();
     virtual void InitCollectionBonuses();
     virtual void InitAccuracyModifierTable();
-    virtual int GetRating() const;
 
     void AddHero(Hero& hero);
     void UseAccuracyTable(bool isElevated);

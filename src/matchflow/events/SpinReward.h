@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/definitions/ChestData.h"
 #include "core/definitions/Currency.h"
-#include "heroes/chests/ChestData.h"
 
 class Record;
 
@@ -61,9 +61,6 @@ struct SpinReward {
 
     bool IsDialog() const { return dialog.has_value(); }
     bool IsHero() const { return hero.has_value(); }
-    bool IsGift() const { return gift.has_value(); }
-    bool IsChest() const { return chest.has_value(); }
-    bool IsCurrency() const { return currency.has_value(); }
 
     /// Whether this very entry of the running event's wheel was won this season. A copy never was.
     bool IsDone() const;

@@ -86,8 +86,6 @@ public:
     // Matches.
     /// 1, plus 1 for every hero of the hand who wears a skin of the season's collections.
     float SkinsBonus() const;
-    /// The medals for one counted clear of event tiles.
-    static constexpr int MedalsReward() { return 1; }
     /// Adds the match's medals to `reward`, reports them to the daily board, and pays a spin for a victory.
     void OnGameEnd(bool isVictory, GameReward& reward);
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/definitions/ChestData.h"
 #include "core/player/GameReward.h"
 #include "engine/anim/Particles.h"
-#include "heroes/chests/ChestData.h"
 #include "matchflow/result/UIResultAchievements.h"
 #include "matchflow/result/UIResultPlayer.h"
 #include "matchflow/result/UIResultReward.h"

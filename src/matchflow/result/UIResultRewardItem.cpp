@@ -1,8 +1,8 @@
 #include "matchflow/result/UIResultRewardItem.h"
 
 #include "core/UserData.h"
+#include "core/definitions/ChestData.h"
 #include "core/player/GameReward.h"
-#include "heroes/chests/ChestData.h"
 #include "shell/UI.h"
 #include "shop/gifts/GiftData.h"
 

@@ -45,8 +45,6 @@ public:
     int Chips() const { return store.chips; }
 
     // Times.
-    DateTime PickupTime() const { return store.pickupTime; }
-    DateTime CheckTime() const { return store.checkTime; }
     /// When the next hour is added.
     DateTime NextPickupTime() const { return nextPickupTime; }
     /// When the store stops growing.
@@ -59,8 +57,7 @@ public:
     int GoldRate() const { return data.gold; }
     int NanofiberRate() const { return data.nanofiber; }
     int ChipsRate() const { return data.chips; }
-    float SceneRatio() const { return data.sceneRatio; }
-    /// 1, plus `SceneRatio` for every scene that the player has opened.
+    /// 1, plus the scene ratio for every scene that the player has opened.
     float BonusFactor() const;
     /// What one hour adds at this rate, with the bonus.
     int PerHour(int rate) const;

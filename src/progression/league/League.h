@@ -111,7 +111,6 @@ public:
     // Rounds and seasons.
     DateTime SeasonEndTime() const { return record.seasonEndTime; }
     DateTime RoundEndTime() const { return record.roundEndTime; }
-    bool ShowSeasonPopup() const { return record.showSeasonPopup; }
     bool ShowRoundPopup() const { return record.showRoundPopup; }
     void ResetTimers();
     /// Adds the popup that is due to the start-up queue.

@@ -47,8 +47,6 @@ public:
     int Idx() const { return record.idx; }
     /// The steps of today's chain that are done.
     int StreakIdx() const { return record.streakIdx; }
-    int RewardIdx() const { return record.rewardIdx; }
-    bool IsRewardCollected() const { return record.isRewardCollected; }
     bool CanCollectReward() const { return IsChainDone() && !record.isRewardCollected; }
     /// Whether there is still something to do today.
     bool IsAvailable() const { return !IsChainDone() || CanCollectReward(); }

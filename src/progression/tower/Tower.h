@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/player/Payment.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Service.h"
 #include "progression/tower/TowerReward.h"
-#include "shop/Payment.h"
 
 /// The "tower" record. A run itself is never stored.
 struct TowerSaveData {

@@ -11,7 +11,6 @@
 #include "match/GamePlay.h"
 #include "match/players/Player.h"
 #include "matchflow/tutorial/Tutorial.h"
-#include "seasonpass/HeroPass.h"
 #include "shell/UI.h"
 #include "shop/gifts/Giftbox.h"
 
@@ -155,8 +154,4 @@ void Notebook::UpdateLevelTask() {
     if (task == state.tasks.end()) return;
     (*task)->AddCount(1);
     if ((*task)->count > (*task)->prevCount) Save();
-}
-
-bool Notebook::IsHeropassTaskTaken(const HeroPassTask& heroPassTask) const {
-    return !heroPassTask.IsIn(HeroPass::Instance().AllTasks());
 }

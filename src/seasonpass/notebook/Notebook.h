@@ -11,7 +11,6 @@
 #include "seasonpass/notebook/NotebookTask.h"
 
 struct GiftData;
-struct HeroPassTask;
 
 /// The "notebook" record.
 struct NotebookSaveData {
@@ -70,7 +69,6 @@ public:
     void UpdateTasks(bool isVictory);
     /// Counts one upgrade of a hero's level.
     void UpdateLevelTask();
-    bool IsHeropassTaskTaken(const HeroPassTask& heroPassTask) const;
 
     /// The active task has been replaced.
     Event<> onTasksUpdate;

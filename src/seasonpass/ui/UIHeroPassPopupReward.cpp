@@ -1,8 +1,8 @@
 #include "seasonpass/ui/UIHeroPassPopupReward.h"
 
+#include "core/definitions/ChestData.h"
 #include "core/definitions/ItemIds.h"
 #include "core/definitions/SkinData.h"
-#include "heroes/chests/ChestData.h"
 #include "seasonpass/HeroPassReward.h"
 #include "shell/widgets/CurrencyLook.h"
 

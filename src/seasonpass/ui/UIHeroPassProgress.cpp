@@ -1,8 +1,8 @@
 #include "seasonpass/ui/UIHeroPassProgress.h"
 
 #include "core/UserData.h"
+#include "core/definitions/ChestData.h"
 #include "core/services/TimeString.h"
-#include "heroes/chests/ChestData.h"
 #include "seasonpass/HeroPass.h"
 #include "shell/widgets/ProgressBar.h"
 

@@ -43,7 +43,3 @@ void UITabs::ShowPage(int idx) {
     }
     onSwitch(idx);
 }
-
-void UITabs::SetEnabled(bool isEnabled) {
-    for (UITab* tab : tabs) tab->SetInteractable(isEnabled);
-}

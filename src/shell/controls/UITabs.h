@@ -21,7 +21,6 @@ public:
     void ShowPage(int idx);
     /// -1 until a page is shown.
     int Page() const { return page; }
-    void SetEnabled(bool isEnabled);
 
     /// Raised by every tap and every `ShowPage`.
     Event<int> onSwitch;

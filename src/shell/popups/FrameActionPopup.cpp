@@ -22,11 +22,10 @@ void FrameActionPopup::OnBackPressed() {
     if (Close()) UI::Instance().MovePopupsQueue();
 }
 
-void FrameChristmasPopup::InitOffer(bool isSkin, Action onDone) {
+void FrameChristmasPopup::InitSkin(Action onDone) {
     Init(std::move(onDone), {});
     Find("captionCommon").SetActive(false);
-    Find("skin").SetActive(isSkin);
-    Find("scene").SetActive(!isSkin);
+    Find("skin").SetActive(true);
 }
 
 bool FrameHintPopup::OnPointerClick(const PointerEvent&) {

@@ -14,14 +14,10 @@ private:
     Action onOk;
 };
 
-/// The banner that offers a festival's skin or its scene.
+/// The banner that offers a festival's skin.
 class FrameChristmasPopup : public FrameActionPopup {
 public:
-    void InitSkin(Action onDone) { InitOffer(true, std::move(onDone)); }
-    void InitScene(Action onDone) { InitOffer(false, std::move(onDone)); }
-
-private:
-    void InitOffer(bool isSkin, Action onDone);
+    void InitSkin(Action onDone);
 };
 
 /// A hint that any tap closes. Its children are what it says.

@@ -1,7 +1,7 @@
 #include "shell/popups/FrameRewardPopup.h"
 
 #include "core/UserData.h"
-#include "heroes/chests/ChestData.h"
+#include "core/definitions/ChestData.h"
 #include "shell/UI.h"
 #include "shell/widgets/UIPopupReward.h"
 

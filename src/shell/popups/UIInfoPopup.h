@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/definitions/ShopData.h"
 #include "shell/PopupBase.h"
 #include "shell/UI.h"
-#include "shop/ShopData.h"
 
 class InfoPanel;
 
@@ -30,9 +30,6 @@ public:
     void InitTriggerSkins();
     void InitTriggerFolderBoostPopup(Action onClosed);
     void InitTriggerAllScenes();
-    // The two party triggers have no panel, so the popup closes again at once.
-    void InitTriggerParty() { HidePanels(); }
-    void InitTriggerPartyData() { HidePanels(); }
 
     /// Like `MenuBase::Close`, with the sound of a purchase or of a dismissal.
     bool Close(bool isPurchase);

@@ -2,10 +2,10 @@
 
 #include "core/GameData.h"
 #include "core/UserData.h"
+#include "core/definitions/ChestData.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heroes/chests/ChestData.h"
 #include "heroes/skins/SkinRules.h"
 #include "matchflow/events/SpinReward.h"
 #include "shell/UI.h"

@@ -1,7 +1,6 @@
 #include "shop/ui/UIShopScreens.h"
 
 #include "core/services/TimeString.h"
-#include "engine/ui/ScrollView.h"
 #include "shop/ChipsDiscount.h"
 #include "shop/ui/UIShopPack.h"
 #include "shop/ui/blocks/UIShopBlock.h"
@@ -18,13 +17,6 @@ void UIShopScreen::Update() {
     for (UIShopBlock* block : FindAll<UIShopBlock>()) {
         if (block->IsOnOffer() != block->ActiveSelf()) block->Init();
     }
-}
-
-void UIShopScreen::ScrollToItem(const Node& section) const {
-    // From the far end, the least move that shows the section puts it at the top of the view.
-    ScrollView& scroll = *Ancestor<ScrollView>();
-    scroll.SetProgress(1);
-    scroll.BringIntoView(section);
 }
 
 void UIShopResourcesScreen::Update() {

@@ -9,21 +9,13 @@ public:
 
 protected:
     void Update() override;
-    void ScrollToItem(const Node& section) const;
 };
 
 /// The daily cards, the skin on sale and the timed offers.
-class UIShopSalesScreen : public UIShopScreen {
-public:
-    void ScrollToCards() const { ScrollToItem(Find("dataLeaksBlock")); }
-};
+class UIShopSalesScreen : public UIShopScreen {};
 
 /// Chests, the gift box and the currency packs.
 class UIShopResourcesScreen : public UIShopScreen {
-public:
-    void ScrollToGold() const { ScrollToItem(Find("goldBlock")); }
-    void ScrollToChips() const { ScrollToItem(Find("chipsBlock")); }
-
 private:
     void Update() override;
 };

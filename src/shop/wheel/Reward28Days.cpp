@@ -6,13 +6,13 @@
 #include "core/Net.h"
 #include "core/UserData.h"
 #include "core/definitions/ItemIds.h"
+#include "core/definitions/ShopData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/base/Record.h"
 #include "heroes/chests/Chest.h"
 #include "heroes/skins/SkinRules.h"
-#include "shop/ShopData.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/definitions/ChestData.h"
+#include "core/player/Payment.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
-#include "heroes/chests/ChestData.h"
 #include "platform/BackendTypes.h"
-#include "shop/Payment.h"
 
 struct SkinData;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shop/ShopData.h"
+#include "core/definitions/ShopData.h"
 
 /// The heroes' story scenes, as a collection.
 namespace Album {

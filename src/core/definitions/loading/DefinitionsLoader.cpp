@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/definitions/ChestData.h"
+#include "core/definitions/ShopData.h"
 #include "core/definitions/loading/DefinitionFile.h"
 #include "engine/base/Format.h"
-#include "heroes/chests/ChestData.h"
 #include "match/skills/SkillData.h"
 #include "match/skills/SkillReader.h"
-#include "shop/ShopData.h"
 #include "shop/gifts/GiftData.h"
 
 namespace {

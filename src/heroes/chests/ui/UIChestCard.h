@@ -36,7 +36,6 @@ class UIChestCurrency : public ChestReveal {
 public:
     void InitGold(int count) { Init(Currency::Type::GOLD, count); }
     void InitChips(int count) { Init(Currency::Type::CHIPS, count); }
-    void InitTickets(int count) { Init(Currency::Type::TICKETS_HEROPASS, count); }
 
 private:
     void Init(Currency::Type type, int count);

@@ -1,7 +1,7 @@
 #include "heroes/chests/ui/UIChestInfoArena.h"
 
+#include "core/definitions/ChestData.h"
 #include "engine/ui/Image.h"
-#include "heroes/chests/ChestData.h"
 #include "shop/ui/UIChestInfoReward.h"
 
 REGISTER_NODE(UIChestInfoArena);

@@ -1,6 +1,6 @@
 #include "heroes/chests/ui/UIChestOverviewCard.h"
 
-#include "core/GameData.h"
+#include "core/definitions/HeroData.h"
 #include "shell/widgets/CurrencyLook.h"
 #include "shop/gifts/GiftData.h"
 
@@ -13,11 +13,6 @@ void UIChestOverviewCard::InitCard(const HeroData& data, int count) {
 
 void UIChestOverviewCard::Init(Currency::Type type, int count) {
     face.ShowPrize(CurrencyIcon(type));
-    ShowAmount(count);
-}
-
-void UIChestOverviewCard::InitCKeys(TierData::Rarity rarity, int count) {
-    face.ShowPrize(GameData::Instance().Tier(rarity).cardIcon);
     ShowAmount(count);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/definitions/Currency.h"
-#include "core/definitions/TierData.h"
 #include "heroes/ui/UICardFace.h"
 
 struct GiftData;
@@ -12,8 +11,6 @@ public:
     void InitCard(const HeroData& data, int count);
     void InitGold(int count) { Init(Currency::Type::GOLD, count); }
     void InitChips(int count) { Init(Currency::Type::CHIPS, count); }
-    void InitTickets(int count) { Init(Currency::Type::TICKETS_HEROPASS, count); }
-    void InitCKeys(TierData::Rarity rarity, int count);
     void InitGift(const GiftData& data);
 
     void PopIn(float delay);

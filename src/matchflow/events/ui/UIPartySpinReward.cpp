@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/GameData.h"
-#include "heroes/chests/ChestData.h"
+#include "core/definitions/ChestData.h"
 #include "matchflow/events/Trials.h"
 #include "shell/widgets/CurrencyLook.h"
 #include "shop/gifts/GiftData.h"

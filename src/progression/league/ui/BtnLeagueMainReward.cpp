@@ -1,7 +1,7 @@
 #include "progression/league/ui/BtnLeagueMainReward.h"
 
 #include "core/GameData.h"
-#include "heroes/chests/ChestData.h"
+#include "core/definitions/ChestData.h"
 #include "progression/league/League.h"
 
 REGISTER_NODE(BtnLeagueMainReward);

@@ -1,8 +1,8 @@
 #include "progression/road/ui/UIProgressBlock.h"
 
 #include "core/GameData.h"
+#include "core/definitions/ChestData.h"
 #include "engine/scene/Theme.h"
-#include "heroes/chests/ChestData.h"
 #include "progression/road/ui/UIProgressSegments.h"
 #include "progression/ui/UIPrizeList.h"
 #include "shell/widgets/CurrencyLook.h"

@@ -1,6 +1,6 @@
 #include "shop/ui/blocks/UIShopChest.h"
 
-#include "heroes/chests/ChestData.h"
+#include "core/definitions/ChestData.h"
 #include "shell/UI.h"
 #include "shop/ChipsDiscount.h"
 #include "shop/Shop.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/ShopData.h"
+#include "core/definitions/ShopData.h"
 #include "shop/ui/blocks/UIShopBlock.h"
 
 /// Sells one kind of chest for chips. Its attribute `itemId` is the stem of the chest's catalog ids, and `idx` the

@@ -1,8 +1,8 @@
 #include "shop/ui/blocks/UIShopOffers.h"
 
 #include "core/UserData.h"
+#include "core/definitions/ChestData.h"
 #include "engine/anim/Skeleton.h"
-#include "heroes/chests/ChestData.h"
 #include "seasonpass/HeroPass.h"
 #include "shell/UI.h"
 #include "shop/Shop.h"

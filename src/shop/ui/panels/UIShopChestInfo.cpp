@@ -1,6 +1,6 @@
 #include "shop/ui/panels/UIShopChestInfo.h"
 
-#include "heroes/chests/ChestData.h"
+#include "core/definitions/ChestData.h"
 #include "shell/popups/UIInfoPopup.h"
 #include "shop/Shop.h"
 #include "shop/ui/UIChestInfoReward.h"

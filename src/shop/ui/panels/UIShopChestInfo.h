@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/ShopData.h"
+#include "core/definitions/ShopData.h"
 #include "shop/ui/panels/UIShopPanel.h"
 
 /// What a chest of the shop can hold, and its price.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/ShopData.h"
+#include "core/definitions/ShopData.h"
 #include "shop/ui/panels/UIShopPanel.h"
 
 /// One pack of gold, chips or medals. Only gold can be bought.

@@ -1,11 +1,11 @@
 #include "shop/ui/panels/UIShopOfferInfo.h"
 
 #include "core/UserData.h"
+#include "core/definitions/ChestData.h"
 #include "core/definitions/ElementData.h"
 #include "core/services/TimeString.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/assets/TextTable.h"
-#include "heroes/chests/ChestData.h"
 #include "shell/identity/UICardIcon.h"
 #include "shell/popups/UIInfoPopup.h"
 #include "shop/Shop.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/ShopData.h"
+#include "core/definitions/ShopData.h"
 #include "story/album/ui/UIScenePicture.h"
 
 /// One card of the album: a scene to watch, or the reason why it is locked.

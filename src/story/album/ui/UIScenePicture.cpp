@@ -1,7 +1,7 @@
 #include "story/album/ui/UIScenePicture.h"
 
 #include "core/definitions/SceneData.h"
-#include "shop/ShopData.h"
+#include "core/definitions/ShopData.h"
 
 REGISTER_NODE(UIScenePicture);
 

@@ -1,7 +1,7 @@
 #include "story/campaign/ui/UIMissionReward.h"
 
 #include "core/GameData.h"
-#include "heroes/chests/ChestData.h"
+#include "core/definitions/ChestData.h"
 #include "shell/widgets/CurrencyLook.h"
 #include "shop/gifts/GiftData.h"
 #include "story/campaign/PvE.h"

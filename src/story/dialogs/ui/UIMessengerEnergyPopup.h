@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/player/Payment.h"
 #include "shell/PopupBase.h"
 #include "shell/widgets/PriceButton.h"
-#include "shop/Payment.h"
 
 /// Sells a refill of the reply pool, and room for one more reply.
 class UIMessengerEnergyPopup : public PopupBase {

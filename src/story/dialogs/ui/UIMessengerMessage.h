@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/definitions/ShopData.h"
 #include "engine/ui/Text.h"
-#include "shop/ShopData.h"
 
 /// A speech bubble of the player's.
 class UIMessengerMessage : public Node {

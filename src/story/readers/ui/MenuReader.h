@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/definitions/ShopData.h"
 #include "core/player/Hero.h"
-#include "shop/ShopData.h"
 #include "story/album/ui/UIScenePicture.h"
 #include "story/readers/ui/MenuReaderBase.h"
 

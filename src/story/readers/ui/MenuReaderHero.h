@@ -2,12 +2,10 @@
 
 #include "story/readers/ui/MenuReaderBase.h"
 
-struct ArenaData;
 struct HeroData;
 
-/// Reads a hero's dossier, or the description of an arena.
+/// Reads a hero's dossier.
 class MenuReaderHero : public MenuReaderBase {
 public:
     void Init(const HeroData& hero, Action onReaderClose);
-    void Init(const ArenaData& arena, Action onReaderClose);
 };

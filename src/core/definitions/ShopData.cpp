@@ -1,4 +1,4 @@
-#include "shop/ShopData.h"
+#include "core/definitions/ShopData.h"
 
 #include "core/GameData.h"
 #include "core/UserData.h"

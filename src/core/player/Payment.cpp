@@ -1,4 +1,4 @@
-#include "shop/Payment.h"
+#include "core/player/Payment.h"
 
 #include <algorithm>
 

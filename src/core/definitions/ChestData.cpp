@@ -1,4 +1,4 @@
-#include "heroes/chests/ChestData.h"
+#include "core/definitions/ChestData.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,3 +1,0 @@
-#include "shell/widgets/MultiImageTargetGraphics.h"
-
-REGISTER_NODE(MultiImageTargetGraphics);
