@@ -108,11 +108,18 @@ bool Notebook::HasReward() const {
 }
 
 void Notebook::Restart() {
+    // The lesson's job keeps what the player has done of it, across a relaunch or a new window.
+    std::shared_ptr<Task> lesson;
+    if (!state.tasks.empty() && state.tasks.front()->isTutorial && !state.tasks.front()->isTaken) {
+        lesson = state.tasks.front();
+    }
     state.purgeTime = UserData::Instance().DailyLimitEndTime();
     RefreshTasksPool();
     RefreshTasks();
     Save();
-    if (!IsTutorialDone()) state.tasks = {std::make_shared<Task>(Task::Draw(tasksData.front(), reward, true))};
+    if (!IsTutorialDone()) {
+        state.tasks = {lesson ? lesson : std::make_shared<Task>(Task::Draw(tasksData.front(), reward, true))};
+    }
     onTasksUpdate();
 }
 
