@@ -187,15 +187,21 @@ void HeroPassTask::AddCount(int delta) {
 }
 
 void HeroPassTask::CountMatch(const GameStatistics& stats, bool isVictory) {
-    if (!isVictory && NameOf(type).starts_with("WIN")) return;
-    if (type > WIN_ELEMENT_HERO) {
-        if (const auto delta = MatchDelta(*this, stats)) AddCount(*delta);
+    // The result screen shows what this match added: nothing when it did not count, whatever an earlier one added.
+    const int before = count;
+    if (!isVictory && NameOf(type).starts_with("WIN")) {
+        prevCount = before;
         return;
     }
-    for (const GameStatistics::Hero& played : stats.heroes) {
-        const Hero* hero = UserData::Instance().FindHero(played.id);
-        if (hero && Concerns(*this, *hero)) AddCount(NameOf(type).ends_with("SKILL") ? played.skillCount : 1);
+    if (type > WIN_ELEMENT_HERO) {
+        if (const auto delta = MatchDelta(*this, stats)) AddCount(*delta);
+    } else {
+        for (const GameStatistics::Hero& played : stats.heroes) {
+            const Hero* hero = UserData::Instance().FindHero(played.id);
+            if (hero && Concerns(*this, *hero)) AddCount(NameOf(type).ends_with("SKILL") ? played.skillCount : 1);
+        }
     }
+    prevCount = before;
 }
 
 void HeroPassTask::Fields(Record& r) {

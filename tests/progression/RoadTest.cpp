@@ -3,6 +3,7 @@
 #include "core/TitleData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "playtest/players/TutorialRun.h"
 #include "progression/ProgressionTest.h"
 #include "progression/road/Progress.h"
 #include "progression/road/ui/UIProgressBlock.h"
@@ -73,6 +74,16 @@ TEST_F(Road, AGatePaysItsPrizesOnceAndALossTakesNoneBack) {
     EXPECT_THAT(TakePrizes(game), ElementsAre());
     EXPECT_EQ(User().Gold(), gold);
     EXPECT_EQ(User().CKeys()[TierData::Rarity::B], keys);
+}
+
+TEST(RoadForANewPlayer, PaysWhatTheFirstWinReachedAfterTheDuelThatFollowsTheLessons) {
+    Playtest game;
+    FollowTutorial(game);
+    const Progress::Step& first = Progress::Instance().Steps().front();
+    EXPECT_TRUE(first.IsReady());
+    EXPECT_FALSE(first.IsCollected());
+    game.Run("home; tap btnPlay; play; until MenuResult; home");
+    EXPECT_TRUE(first.IsCollected());
 }
 
 TEST_F(Road, TheLoopRepeatsItsPrizesAtRisingThresholds) {

@@ -192,6 +192,23 @@ TEST_F(HeroPassTest, EachTypeOfTaskCountsItsOwnPartOfAMatch) {
     }
 }
 
+TEST_F(HeroPassTest, AMatchShowsOnlyWhatItAddedItself) {
+    const std::vector<Hero*>& hand = User().Hand();
+    GameStatistics stats;
+    for (const Hero* hero : hand) stats.heroes.push_back({.id = hero->Id()});
+
+    HeroPassTask wins{.type = HeroPassTask::Type::WIN_TOTAL_GAMES, .goal = 16};
+    wins.CountMatch(stats, true);
+    wins.CountMatch(stats, false);
+    EXPECT_EQ(wins.count, 1);
+    EXPECT_EQ(wins.prevCount, 1) << "a defeat would show the last victory's step again";
+
+    HeroPassTask ranks{.type = HeroPassTask::Type::USE_RANK_HERO, .id = 0, .goal = 100};
+    ranks.CountMatch(stats, true);
+    EXPECT_EQ(ranks.count, Count(hand));
+    EXPECT_EQ(ranks.prevCount, 0) << "every hero of the match counts in its step";
+}
+
 TEST_F(HeroPassTest, EveryTypeThatIsDrawnHasAGoalAndATitle) {
     std::set<HeroPassTask::Type> drawn;
     const auto goals = ReadDefinition<std::vector<HeroPassTask::Data>>("passTasks");

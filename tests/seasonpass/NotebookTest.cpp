@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/ui/Text.h"
+#include "playtest/players/TutorialRun.h"
 #include "seasonpass/PassFixture.h"
 
 namespace {
@@ -80,6 +81,21 @@ TEST_F(NotebookTest, ALevelUpIsSaved) {
     Settle();
     Run("relaunch; menu");
     EXPECT_EQ(ActiveTask().count, 1);
+}
+
+TEST(NotebookLesson, TheFirstDuelStillCountsAfterARelaunchOrANewWindow) {
+    for (const char* between : {"relaunch", "skip 7h; wait 0.1"}) {
+        SCOPED_TRACE(between);
+        Playtest game;
+        FollowTutorialTo(game, "notebook");
+        game.Settle();
+        game.Run(between);
+        game.Until([&] { return std::ranges::count(game.Stack(), "MenuMain") > 0; });
+        const auto& tasks = Notebook::Instance().Tasks();
+        ASSERT_FALSE(tasks.empty());
+        EXPECT_TRUE(tasks.front()->isTutorial);
+        EXPECT_TRUE(tasks.front()->CanCollectReward());
+    }
 }
 
 }  // namespace

@@ -107,11 +107,20 @@ bool Notebook::HasReward() const {
 }
 
 void Notebook::Restart() {
+    // The lesson's job keeps what the player has done of it, across a relaunch or a new window.
+    std::shared_ptr<Task> lesson;
+    if (!state.tasks.empty() && state.tasks.front()->isTutorial && !state.tasks.front()->isTaken) {
+        lesson = state.tasks.front();
+    }
     state.purgeTime = UserData::Instance().DailyLimitEndTime();
     RefreshTasksPool();
     RefreshTasks();
     Save();
-    if (!IsTutorialDone()) state.tasks = {std::make_shared<Task>(Task::Draw(tasksData.front(), reward, true))};
+    if (!IsTutorialDone()) {
+        // Drawn even when the lesson's job carries over, so that a seeded run draws the same from here on.
+        auto fresh = std::make_shared<Task>(Task::Draw(tasksData.front(), reward, true));
+        state.tasks = {lesson ? lesson : std::move(fresh)};
+    }
     onTasksUpdate();
 }
 
