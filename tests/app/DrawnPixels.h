@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/EngineFixture.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/host/Pixels.h"
@@ -42,3 +43,11 @@ inline int MostApart(const Pixels& a, const Pixels& b) {
     }
     return most;
 }
+
+/// The engine over the baked content, its scene the size of the windows that the test opens.
+class DrawnFixture : public EngineFixture {
+protected:
+    static constexpr Vec2i SIZE{270, 480};
+
+    DrawnFixture() { Scene::Instance().SetWindowSize({SIZE.x, SIZE.y}); }
+};

@@ -1,20 +1,16 @@
 #include <thread>
 
 #include "app/DrawnPixels.h"
-#include "engine/EngineFixture.h"
 #include "engine/assets/Content.h"
 #include "engine/host/Window.h"
 
 namespace {
 
-using ExpectedArt = EngineFixture;
-
-constexpr Vec2i SIZE{270, 480};
+using ExpectedArt = DrawnFixture;
 
 // A sprite named as expected is decoded ahead, so that the frame that first shows it has it, though no frame waited
 // for it; one not expected is missing from such a frame.
 TEST_F(ExpectedArt, AnExpectedSpriteIsThereForTheFirstFrameThatShowsIt) {
-    Scene::Instance().SetWindowSize({SIZE.x, SIZE.y});
     Node& screen = Show(R"(<Node anchor="fill">
         <Image id="expected" anchor="center" y="300" size="400 400" sprite="tiles/red" active="false"/>
         <Image id="unexpected" anchor="center" y="-300" size="400 400" sprite="tiles/blue" active="false"/>

@@ -1,18 +1,14 @@
 #include "app/DrawnPixels.h"
-#include "engine/EngineFixture.h"
 #include "engine/host/Window.h"
 
 namespace {
 
-using HiddenPixels = EngineFixture;
-
-constexpr Vec2i SIZE{270, 480};
+using HiddenPixels = DrawnFixture;
 
 // What an opaque panel hides is cut out of what lies beneath it. The picture must be the same as when all is drawn:
 // beneath it lie a backdrop, a picture that it hides only in part and one turned, which is not cut; over it, one that
 // lies partly beside it. A faded panel hides nothing, and a disc only what lies within its opaque middle.
 TEST_F(HiddenPixels, APictureIsTheSameWithWhatOpaquePanelsHideLeftOut) {
-    Scene::Instance().SetWindowSize({SIZE.x, SIZE.y});
     Show(R"(<Node anchor="fill">
         <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
         <Image anchor="center" x="-200" y="300" size="500 500" sprite="ui/card"/>

@@ -1,5 +1,4 @@
 #include "app/DrawnPixels.h"
-#include "engine/EngineFixture.h"
 #include "engine/host/FrameChanges.h"
 #include "engine/host/Window.h"
 #include "engine/ui/Image.h"
@@ -7,14 +6,11 @@
 
 namespace {
 
-using KeptFrames = EngineFixture;
-
-constexpr Vec2i SIZE{270, 480};
+using KeptFrames = DrawnFixture;
 
 // A frame drawn over the last one, only where the draw lists differ, must look as one drawn whole: here a picture moves
 // and turns over others, a text changes, a faded panel shows what lies beneath, and a picture leaves the screen.
 TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
-    Scene::Instance().SetWindowSize({SIZE.x, SIZE.y});
     Node& root = Show(R"(<Node anchor="fill">
         <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
         <Image id="glow" anchor="center" x="150" y="-350" size="400 400" sprite="ui/glow"/>
