@@ -50,7 +50,7 @@ bool MeasureHeroes(std::vector<std::string> ids, int duels, int jobs) {
 int main(int argc, char** argv) {
     CLI::App app("Measures the balance by playing whole careers. It fails when a target is missed.");
     int jobs = 3;
-    int seeds = 6;
+    int seeds = 12;
     int days = 60;
     int duels = 100;
     std::vector<std::string> heroIds;
