@@ -21,6 +21,9 @@ constexpr float SHIELD_PAYOUT = 1.5f;
 constexpr float TIE_BREAK_SHARE = 0.1f;
 constexpr int FIRST_VICTORY_MIN_LEAD = 100;
 constexpr int FIRST_VICTORY_MAX_LEAD = 499;
+/// Before the help, the score of the sweep stands alone; then each hero pays its share.
+constexpr float HELP_PAUSE_SECONDS = 0.8f;
+constexpr float HELP_STEP_SECONDS = 0.25f;
 
 }  // namespace
 
@@ -115,8 +118,7 @@ void GamePlay::EndGame() {
     Player1().stealBonus.Reset();
     Player2().stealBonus.Reset();
     BreakTie();
-    EnsureFirstVictory();
-    StartRoutine(ShowResult());
+    StartRoutine(ShowResult(FirstVictoryHelp()));
 }
 
 void GamePlay::BreakTie() {
@@ -125,15 +127,32 @@ void GamePlay::BreakTie() {
     winner.AddScore(TruncateToInt(1 + static_cast<float>(winner.Score()) * TIE_BREAK_SHARE));
 }
 
-void GamePlay::EnsureFirstVictory() {
+int GamePlay::FirstVictoryHelp() {
     const int gap = Player2().Score() - Player1().Score();
-    if (gap <= 0 || Tutorial::Instance().IsDoneStep(Tutorial::StepType::VICTORY)) return;
+    if (gap <= 0 || Tutorial::Instance().IsDoneStep(Tutorial::StepType::VICTORY)) return 0;
     const int lead = Random::Range(FIRST_VICTORY_MIN_LEAD, FIRST_VICTORY_MAX_LEAD + 1);
-    Player1().AddScore(TruncateToInt(static_cast<double>(gap) + lead));
+    return TruncateToInt(static_cast<double>(gap) + lead);
 }
 
-Routine GamePlay::ShowResult() {
-    co_await Seconds(RESULT_DELAY_SECONDS);
+Routine GamePlay::ShowResult(int help) {
+    float waited = 0;
+    if (help > 0) {
+        // The squad steps in where the player could see it, so that the result follows from the match.
+        co_await Seconds(HELP_PAUSE_SECONDS);
+        const std::vector<Hero*> crew = Player1().Heroes();
+        for (int i = 0, paid = 0; i < Count(crew); ++i) {
+            const int share = i + 1 == Count(crew) ? help - paid : help / Count(crew);
+            crew[i]->PlayAbility();
+            View().PlayEffectHeroStats(*crew[i], MatchView::ONCE);
+            View().ShakeArenaSoft(0);
+            Player1().AddScore(share);
+            paid += share;
+            co_await Seconds(HELP_STEP_SECONDS);
+        }
+        if (crew.empty()) Player1().AddScore(help);
+        waited = HELP_PAUSE_SECONDS + HELP_STEP_SECONDS * static_cast<float>(crew.size());
+    }
+    co_await Seconds(std::max(RESULT_DELAY_SECONDS - waited, 0.0f));
     UI& ui = UI::Instance();
     if (IsTraining()) {
         UserData::Instance().OnGameEnd();

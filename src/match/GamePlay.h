@@ -92,9 +92,11 @@ private:
     void LoadArena();
     void Launch();
     void BreakTie();
-    void EnsureFirstVictory();
+    /// The points that lift a player who is behind in the first duel past the opponent; 0 when none are due.
+    int FirstVictoryHelp();
     Routine Countdown();
-    Routine ShowResult();
+    /// Pays `help` on screen first, hero by hero.
+    Routine ShowResult(int help);
 
     Player* player2 = &playerRemote;
     GameMode mode = GameMode::ARENA;

@@ -276,6 +276,28 @@ TEST_P(Contract, AnOpponentIsAnotherPlayersGhostInTheWindowOrElseTheHouse) {
     EXPECT_TRUE(ann.Call("RequestPvELog", {{"version", 9}, {"rating", 8}}).is_null());
 }
 
+TEST_P(Contract, AnEasyOpponentIsWeakerAndOfTheNearestRating) {
+    const auto rated = [](const std::string& name, int rating) {
+        Json record = MatchRecord(name);
+        record["rating"] = rating;
+        return Upload(record, 700);
+    };
+    backend.Login("bob").Call("SendLog", rated("Bob", 100));
+    backend.Login("cid").Call("SendLog", rated("Cid", 900));
+    backend.Login("dan").Call("SendLog", rated("Dan", 500));
+    backend.Login("eve").Call("SendLog", rated("Eve", 500));
+    const auto opponent = [this](int rating, int strength) {
+        return Parsed(ann.Call("RequestEasyLog", {{"version", 9}, {"rating", rating}, {"strength", strength}}));
+    };
+    EXPECT_EQ(opponent(150, 1000)["name"], "Bob");
+    EXPECT_EQ(opponent(800, 1000)["name"], "Cid");
+    EXPECT_THAT(opponent(450, 1000)["name"], testing::AnyOf("Dan", "Eve"));
+
+    const Json house = opponent(300, 500);  // Every ghost is stronger than 90% of this.
+    EXPECT_THAT(house["name"], testing::Not(testing::AnyOf("Bob", "Cid", "Dan", "Eve")));
+    EXPECT_NEAR(house["rating"].get<int>(), 300, 45);
+}
+
 TEST_P(Contract, BoardsSumDeltasAndResetAtMidnight) {
     TestPlayer bob = backend.Login("bob");
     ann.Call("UpdateLeaderboard", {{"playerName", "Ann"}, {"cups", 30}});

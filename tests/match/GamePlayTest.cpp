@@ -42,6 +42,7 @@ TEST_F(GamePlayTest, TheFirstMatchIsWonEvenAgainstARunningSteal) {
     Enemy().AddScore(5000);
     Enemy().stealBonus.Start(5, 0);
     Match().EndGame();
+    game.Wait(1.9f);  // The help is paid on screen before the result.
     EXPECT_EQ(Enemy().Score(), 5000);
     EXPECT_THAT(Me().Score(), AllOf(Ge(5100), Le(5499)));
 }

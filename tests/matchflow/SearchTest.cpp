@@ -46,3 +46,14 @@ TEST_F(Search, AnUploadedMatchComesBackAsAnotherPlayersGhostButNeverTwiceUnderOn
     EXPECT_EQ(Match().Player2().GetLog()->name, "Nightjar");
     EXPECT_NE(Match().Player2().Name(), "Nightjar");
 }
+
+TEST_F(Search, OneWhoHasGrownSinceTheLastDuelMeetsAnOpponentOfItsPresentStrength) {
+    Run("tap btnPlay; play; until MenuResult; tap MenuResult/btnOk; home");
+    Settle();
+    for (Hero* hero : UserData::Instance().Hand()) hero->SetRealLevel(hero->RealLevel() + 20);
+    const float strength = static_cast<float>(UserData::Instance().Strength());
+
+    StartDuel();
+    EXPECT_THAT(Match().Player2().Strength(),
+                testing::AllOf(testing::Ge(0.9f * strength), testing::Le(1.1f * strength)));
+}

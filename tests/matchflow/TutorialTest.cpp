@@ -138,6 +138,24 @@ TEST_F(FirstRun, TheFirstDuelCannotBeLeftAndItsResultHoldsThePlayerForAMoment) {
     EXPECT_EQ(TopScreen(), "FrameNotebook");
 }
 
+TEST_F(FirstRun, TheFirstDuelsHelpIsPaidOnScreenAfterTheSweepHeroByHero) {
+    Run("tutorial match; press; press");
+    Lessons().MarkDone({Type::ACCURACY, Type::MATCH_HERO, Type::SKILL});
+    GamePlay& match = GamePlay::Instance();
+    match.Player2().AddScore(50'000);
+    Until([&] { return match.IsDone(); });
+    const int swept = match.Player1().Score();
+    EXPECT_LT(swept, match.Player2().Score()) << "the help waits until the sweep's score has been seen";
+
+    std::vector<int> scores{swept};
+    Until([&] {
+        if (match.Player1().Score() != scores.back()) scores.push_back(match.Player1().Score());
+        return TopScreen() == "MenuResult";
+    });
+    EXPECT_EQ(scores.size(), 1 + UserData::Instance().Hand().size());
+    EXPECT_THAT(scores.back() - match.Player2().Score(), testing::AllOf(testing::Ge(100), testing::Le(499)));
+}
+
 TEST_F(FirstRun, ARecordOfAnEarlierTutorialCountsForNothing) {
     Lessons().Init(R"({"version": 2, "doneSteps": ["play"]})");
     EXPECT_TRUE(Lessons().IsDoneStep(Type::PLAY));

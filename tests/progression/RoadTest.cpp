@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "core/GameData.h"
 #include "core/Net.h"
 #include "core/TitleData.h"
@@ -100,7 +102,12 @@ TEST_F(Road, TheLoopRepeatsItsPrizesAtRisingThresholds) {
 }
 
 TEST_F(Road, DuelsLeadFromItsLastListedStepIntoTheLoop) {
-    const auto loop = FirstStep([](const Progress::Step& s) { return s.strength == 0; });
+    // The listed road ends with the big chest, and the loop follows it.
+    const std::vector<Progress::Step>& steps = Rules().Steps();
+    const auto last = std::ranges::find(steps | std::views::reverse, "ChestBig",
+                                        [](const Progress::Step& s) { return s.reward.chestId; });
+    ASSERT_NE(last, steps.rend());
+    const Progress::Step& loop = steps.at(last->id + 1);
     game.Run(Format("veteran; road {}", loop.value - 1 - Rules().Value()));
     for (Hero* hero : User().Hand()) hero->SetRealLevel(hero->MaxLevel());
     Rules().CollectRewards();

@@ -10,14 +10,14 @@
 
 namespace {
 
-Bout PlayOut(Playtest& test, const Action& onStart) {
+Bout PlayOut(Playtest& test, const Action& onStart, TapHabits habits) {
     GamePlay& match = GamePlay::Instance();
     test.Until([&] { return match.IsRunning(); }, "a match to begin");
     Run(onStart);
     Bout bout{.arena = UserData::Instance().ArenaId(),
               .strength = UserData::Instance().Strength(),
               .enemyStrength = RoundToInt(match.Player2().Strength())};
-    PlayMatch(test);
+    PlayMatch(test, habits);
     test.UntilScreen("MenuResult");
     bout.score = match.Player1().Score();
     bout.enemyScore = match.Player2().Score();
@@ -34,14 +34,14 @@ void Bout::Fields(Record& r) {
     r("enemyStrength", enemyStrength)("enemyScore", enemyScore)("crowns", crowns);
 }
 
-Bout PlayDuel(Playtest& test, const Action& onStart) {
+Bout PlayDuel(Playtest& test, const Action& onStart, TapHabits habits) {
     test.Tap("FrameStart/btnPlay");
-    return PlayOut(test, onStart);
+    return PlayOut(test, onStart, habits);
 }
 
 Bout PlayMission(Playtest& test) {
     test.Run("tap btnStory; tap MenuStory/btnPlay; tap skipBtn");
-    return PlayOut(test, {});
+    return PlayOut(test, {}, FAIR_HABITS);
 }
 
 void ReturnToMenu(Playtest& test) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Lifetime.h"
+#include "playtest/players/FairPlayer.h"
 
 class Hero;
 class Playtest;
@@ -24,7 +25,7 @@ struct Bout {
 // Each of these starts on the main menu, and ends there with every prize on the way taken. All is done by taps.
 
 /// `onStart` runs when the clock starts.
-Bout PlayDuel(Playtest& test, const Action& onStart = {});
+Bout PlayDuel(Playtest& test, const Action& onStart = {}, TapHabits habits = FAIR_HABITS);
 /// The first mission that is not cleared.
 Bout PlayMission(Playtest& test);
 /// Waits for the backend, whose answers may bring a prize, and then closes whatever lies above the start screen.

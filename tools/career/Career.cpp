@@ -68,10 +68,12 @@ int SumOfLevels() {
 
 class Runner {
 public:
-    explicit Runner(std::uint64_t seed)
+    Runner(Career::Player player, std::uint64_t seed)
         : test({.seed = seed, .now = FIRST_DAY.AddHours(SITTINGS[0].hour), .failsOnLoggedErrors = false}),
           chores(test, test.NextSeed()),
-          random(test.NextSeed()) {}
+          random(test.NextSeed()),
+          player(player),
+          habits(player == Career::Player::FAIR ? FAIR_HABITS : NEWCOMER_HABITS) {}
 
     Career Play(int daysCount) {
         PlayTutorial();
@@ -92,11 +94,12 @@ private:
     void PlayTutorial() {
         test.UntilScreen("FrameLanguage");
         career.firstHeroes = Count(UserData::Instance().AvailableHeroes());
-        FollowTutorial(test, [&] { return test.TopScreen() == "FrameProfile"; });
+        FollowTutorial(
+            test, [&] { return test.TopScreen() == "FrameProfile"; }, habits);
         const int levels = SumOfLevels();
         test.Tap("btnUpgrade/btnStep");
         career.hasTutorialUpgrade = SumOfLevels() > levels;
-        FollowTutorial(test);
+        FollowTutorial(test, habits);
     }
 
     void ComeBackAt(DateTime time) {
@@ -109,16 +112,25 @@ private:
     void Sit(int duels) {
         DoChores();
         for (int i = 0; i < duels; ++i) {
-            PickSquad(AllSquads().front());
-            career.duels.push_back(PlayDuel(test));
+            if (player == Career::Player::FAIR) PickSquad(AllSquads().front());
+            career.duels.push_back(PlayDuel(test, {}, habits));
         }
         DoChores();
-        PlayMissions();
+        if (player == Career::Player::FAIR) PlayMissions();
     }
 
     void DoChores() {
-        chores.Collect();
-        upgrades += chores.Improve();
+        switch (player) {
+            case Career::Player::FAIR:
+                chores.Collect();
+                upgrades += chores.Improve();
+                break;
+            case Career::Player::NEWCOMER:
+                chores.CollectFree();
+                upgrades += chores.ImproveMarked();
+                break;
+            case Career::Player::IDLE: chores.CollectFree(); break;
+        }
     }
 
     /// A mission is tried from its recommended strength on: by the strongest squad first, and then by any.
@@ -141,7 +153,7 @@ private:
     }
 
     void NoteEvening() {
-        PickSquad(AllSquads().front());
+        if (player == Career::Player::FAIR) PickSquad(AllSquads().front());
         const UserData& user = UserData::Instance();
         career.days.push_back({.arena = user.ArenaId(),
                                .points = Progress::Instance().Value(),
@@ -159,14 +171,16 @@ private:
     Playtest test;
     Chores chores;
     RandomStream random;
+    Career::Player player;
+    TapHabits habits;
     Career career;
     int upgrades = 0;
 };
 
 }  // namespace
 
-Career Career::Play(std::uint64_t seed, int daysCount) {
-    return Runner(seed).Play(daysCount);
+Career Career::Play(Player player, std::uint64_t seed, int daysCount) {
+    return Runner(player, seed).Play(daysCount);
 }
 
 void Career::Day::Fields(Record& r) {

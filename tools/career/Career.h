@@ -7,6 +7,16 @@
 
 /// All that was measured of one player, from the first launch on.
 struct Career {
+    /// Who plays it.
+    enum class Player {
+        /// Buys the best value whenever it can, and plays the missions.
+        FAIR,
+        /// Takes only what is free and upgrades only what the game points at; keeps the squad it was given.
+        NEWCOMER,
+        /// As the newcomer, but never upgrades after the tutorial.
+        IDLE,
+    };
+
     /// How things stood in the evening.
     struct Day {
         int arena = 0;
@@ -34,8 +44,8 @@ struct Career {
         void Fields(Record& r);
     };
 
-    /// Plays the tutorial and then ten duels a day, in three sittings, with the chores and missions around them.
-    static Career Play(std::uint64_t seed, int daysCount);
+    /// Plays the tutorial and then ten duels a day, in three sittings, with the chores around them.
+    static Career Play(Player player, std::uint64_t seed, int daysCount);
 
     void Fields(Record& r);
 

@@ -68,6 +68,21 @@ void SpendKeys() {
     }
 }
 
+/// What its card lights up for.
+bool IsMarked(const Hero& hero) {
+    return hero.CanUpgradeLevel() || hero.CanUpgradeRank();
+}
+
+int BuyMarkedLevels() {
+    for (int bought = 0;; ++bought) {
+        const std::vector<Hero*> heroes = UserData::Instance().AvailableHeroes();
+        const auto ready =
+            std::ranges::find_if(heroes, [](const Hero* hero) { return IsMarked(*hero) && CanPayNextStep(*hero); });
+        if (ready == heroes.end()) return bought;
+        UserData::Instance().UpgradeHero(**ready);
+    }
+}
+
 int BuyLevels() {
     for (int bought = 0;; ++bought) {
         std::vector<Hero*> ready = UserData::Instance().AvailableHeroes();
@@ -92,6 +107,20 @@ int Chores::Improve() {
     Chat();
     SpendKeys();
     bought += BuyLevels();
+    ReturnToMenu(test);
+    return bought;
+}
+
+void Chores::CollectFree() {
+    for (const auto chore : {&Chores::TakeDailyPrizes, &Chores::TakeTasks, &Chores::TakePassRewards}) {
+        (this->*chore)();
+        ReturnToMenu(test);
+    }
+}
+
+int Chores::ImproveMarked() {
+    Chat();
+    const int bought = BuyMarkedLevels();
     ReturnToMenu(test);
     return bought;
 }

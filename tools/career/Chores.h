@@ -15,6 +15,13 @@ public:
     /// Answers chats, spends keys and buys levels, the best value first. Returns how many levels and ranks it bought.
     int Improve();
 
+    // What a newcomer does instead: nothing that asks for a choice or a price.
+    /// Takes the daily prizes, the tasks' rewards and the pass's steps.
+    void CollectFree();
+    /// Answers chats, and buys each step that a hero's card shows to be ready, in the collection's order, while the
+    /// gold lasts. Returns how many it bought.
+    int ImproveMarked();
+
 private:
     void TakeDailyPrizes();
     void TakeDailyCards();

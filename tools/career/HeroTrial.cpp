@@ -8,19 +8,11 @@
 #include "engine/base/Record.h"
 #include "playtest/Playtest.h"
 #include "playtest/Shortcuts.h"
-#include "progression/road/Progress.h"
 
 namespace {
 
 constexpr int LEVEL = 15;
 constexpr std::uint64_t TEAMMATES_SEED = 7;
-
-/// The place on the road whose opponents are as strong as the player.
-int FairPoints() {
-    const auto isStronger = [](const Progress::Step& step) { return step.strength > UserData::Instance().Strength(); };
-    const std::vector<Progress::Step>& steps = Progress::Instance().Steps();
-    return std::prev(std::ranges::find_if(steps, isStronger))->value;
-}
 
 std::vector<Hero*> DrawSquad(Hero& hero, RandomStream& random) {
     const std::vector<Hero*>& heroes = UserData::Instance().Heroes();
@@ -57,9 +49,11 @@ HeroTrial HeroTrial::Play(const std::string& heroId, int duelsCount) {
     Hero& hero = isControl ? *user.Heroes().front() : *user.FindHero(heroId);
     HeroTrial trial{heroId, isControl ? "" : hero.Data().tier->displayName};
     RandomStream random(TEAMMATES_SEED);
+    // Opponents are as strong as the player was in the last duel, so the first one is not counted.
+    PickSquad(DrawSquad(hero, random));
+    PlayDuel(test);
     for (int i = 0; i < duelsCount; ++i) {
         PickSquad(DrawSquad(hero, random));
-        Progress::Instance().SetValue(FairPoints());
         trial.duels.push_back(PlayDuel(test, [&] {
             if (isControl) Silence(hero);
         }));

@@ -1,6 +1,7 @@
 #include "career/Report.h"
 
 #include <iostream>
+#include <limits>
 #include <map>
 
 #include "career/Career.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using Careers = std::vector<Career>;
+using AllCareers = ::Careers;
 using Bouts = std::vector<Bout>;
 using Day = Career::Day;
 
@@ -20,6 +22,14 @@ constexpr int LAST_ARENA_FIRST_DAY = 20;
 constexpr int LAST_ARENA_LAST_DAY = 60;
 constexpr int MAX_IDLE_DAYS = 2;
 constexpr int MAX_TRIES = 10;
+constexpr int MIN_NEWCOMER_WIN_PERCENT = 40;
+constexpr int MAX_NEWCOMER_WIN_PERCENT = 65;
+constexpr int FIRST_DUELS = 30;
+constexpr double MIN_EVEN_SHARE = 2.0 / 3;
+constexpr double MAX_EVEN_SHARE = 1.5;
+constexpr int MIN_EVEN_PERCENT = 90;
+constexpr int IDLE_DUELS = 15;
+constexpr int MIN_IDLE_EVEN_DUELS = 12;
 constexpr double MIN_EDGE = 1.05;
 constexpr double MAX_TIMES_MEDIAN = 2;
 
@@ -87,6 +97,26 @@ int WinPercent(const Bouts& bouts) {
     return RoundToInt(100 * Mean(bouts, &Bout::IsWon));
 }
 
+/// The opponent was between two thirds and one and a half times the player's strength.
+bool IsEven(const Bout& bout) {
+    const double ratio = static_cast<double>(bout.enemyStrength) / std::max(bout.strength, 1);
+    return ratio >= MIN_EVEN_SHARE && ratio <= MAX_EVEN_SHARE;
+}
+
+int EvenPercent(const Bouts& bouts) {
+    return RoundToInt(100 * Mean(bouts, IsEven));
+}
+
+/// The duels of every career from the `first`-th on, counted from 0, and before the `end`-th.
+Bouts Duels(const Careers& careers, int first, int end) {
+    Bouts duels;
+    for (const Career& career : careers) {
+        const int last = std::min(end, Count(career.duels));
+        for (int i = first; i < last; ++i) duels.push_back(career.duels[i]);
+    }
+    return duels;
+}
+
 Bouts DuelsIn(const Career& career, int arena) {
     Bouts duels = career.duels;
     std::erase_if(duels, [&](const Bout& duel) { return duel.arena != arena; });
@@ -99,10 +129,25 @@ Bouts DuelsIn(const Careers& careers, int arena) {
     return duels;
 }
 
+bool IsWithin(int percent, int min, int max) {
+    return percent >= min && percent <= max;
+}
+
 bool IsEveryArenaFair(const Careers& careers) {
     for (int arena = 0; arena < careers.front().arenasCount; ++arena) {
-        const int won = WinPercent(DuelsIn(careers, arena));
-        if (won < MIN_WIN_PERCENT || won > MAX_WIN_PERCENT) return false;
+        if (!IsWithin(WinPercent(DuelsIn(careers, arena)), MIN_WIN_PERCENT, MAX_WIN_PERCENT)) return false;
+    }
+    return true;
+}
+
+/// Judges the arenas by the duels after the first ones, and those in which it played none not at all.
+bool IsEveryLaterArenaFair(const Careers& careers) {
+    const Bouts later = Duels(careers, FIRST_DUELS, std::numeric_limits<int>::max());
+    for (int arena = 0; arena < careers.front().arenasCount; ++arena) {
+        Bouts duels = later;
+        std::erase_if(duels, [&](const Bout& duel) { return duel.arena != arena; });
+        const int won = WinPercent(duels);
+        if (!duels.empty() && !IsWithin(won, MIN_NEWCOMER_WIN_PERCENT, MAX_NEWCOMER_WIN_PERCENT)) return false;
     }
     return true;
 }
@@ -128,15 +173,16 @@ int Tries(const Career& career, int mission) {
 }
 
 void PrintArenas(const Careers& careers, int arenasCount, std::ostream& out) {
-    Header(out,
-           {"Arena", "Reached on day", "Duels", "Won %", "Won % by seed", "Strength", "Opponent's", "Score", "Crowns"});
+    Header(out, {"Arena", "Reached on day", "Duels", "Won %", "Won % by seed", "Strength", "Opponent's", "Even %",
+                 "Score", "Crowns"});
     for (int arena = 0; arena < arenasCount; ++arena) {
         const Bouts duels = DuelsIn(careers, arena);
+        if (duels.empty()) continue;
         Row(out, arena + 1, Spread(careers, [&](const Career& career) { return DayOfArena(career, arena); }),
             duels.size(), WinPercent(duels),
             Spread(careers, [&](const Career& career) { return WinPercent(DuelsIn(career, arena)); }),
-            Median(duels, &Bout::strength), Median(duels, &Bout::enemyStrength), Median(duels, &Bout::score),
-            RoundToInt(Mean(duels, &Bout::crowns)));
+            Median(duels, &Bout::strength), Median(duels, &Bout::enemyStrength), EvenPercent(duels),
+            Median(duels, &Bout::score), RoundToInt(Mean(duels, &Bout::crowns)));
     }
 }
 
@@ -189,10 +235,20 @@ double TimesTierMedian(const HeroTrial& trial, std::vector<HeroTrial> trials) {
     return Points(trial) / Median(trials, Points);
 }
 
-}  // namespace
+/// The first duels of every career, one by one.
+void PrintFirstDuels(const Careers& careers, int count, std::ostream& out) {
+    Header(out, {"Duel", "Strength", "Opponent's", "Even %", "Won %"});
+    for (int i = 0; i < count; ++i) {
+        const Bouts duels = Duels(careers, i, i + 1);
+        if (duels.empty()) break;
+        Row(out, i + 1, Median(duels, &Bout::strength), Median(duels, &Bout::enemyStrength), EvenPercent(duels),
+            WinPercent(duels));
+    }
+}
 
-bool ReportCareers(const Careers& careers, std::ostream& out) {
+bool ReportFair(const Careers& careers, std::ostream& out) {
     const int arenasCount = careers.front().arenasCount;
+    out << "\n### The fair player\n";
     PrintArenas(careers, arenasCount, out);
     PrintDays(careers, out);
     PrintMissions(careers, out);
@@ -221,6 +277,41 @@ bool ReportCareers(const Careers& careers, std::ostream& out) {
                  }),
                  Format("every mission is cleared, within {} tries of reaching its recommended strength", MAX_TRIES));
     return verdicts.AllHold();
+}
+
+bool ReportNewcomer(const Careers& newcomers, const Careers& idle, std::ostream& out) {
+    out << "\n### The newcomer\n";
+    PrintArenas(newcomers, newcomers.front().arenasCount, out);
+    PrintDays(newcomers, out);
+    out << Format("\nThe first {} duels of one who never upgrades after the tutorial, the median of the seeds:\n",
+                  IDLE_DUELS);
+    PrintFirstDuels(idle, IDLE_DUELS, out);
+
+    const Bouts first = Duels(newcomers, 0, FIRST_DUELS);
+    const Bouts all = Duels(newcomers, 0, std::numeric_limits<int>::max());
+    const auto evenOfIdle = [](const Career& career) {
+        return static_cast<int>(std::ranges::count_if(Duels({career}, 0, IDLE_DUELS), IsEven));
+    };
+    Verdicts verdicts(out);
+    verdicts.Add(IsWithin(WinPercent(first), MIN_NEWCOMER_WIN_PERCENT, MAX_NEWCOMER_WIN_PERCENT),
+                 Format("the newcomer wins {} to {}% of its first {} duels ({}%)", MIN_NEWCOMER_WIN_PERCENT,
+                        MAX_NEWCOMER_WIN_PERCENT, FIRST_DUELS, WinPercent(first)));
+    verdicts.Add(IsEveryLaterArenaFair(newcomers), "and of the later duels in every arena");
+    verdicts.Add(EvenPercent(all) >= MIN_EVEN_PERCENT,
+                 Format("in {}% of its duels, its opponent has two thirds to one and a half times its strength ({}%)",
+                        MIN_EVEN_PERCENT, EvenPercent(all)));
+    verdicts.Add(
+        std::ranges::all_of(idle, [&](const Career& career) { return evenOfIdle(career) >= MIN_IDLE_EVEN_DUELS; }),
+        Format("one who never upgrades meets such an opponent in at least {} of its first {} duels ({})",
+               MIN_IDLE_EVEN_DUELS, IDLE_DUELS, Spread(idle, evenOfIdle)));
+    return verdicts.AllHold();
+}
+
+}  // namespace
+
+bool ReportCareers(const AllCareers& careers, std::ostream& out) {
+    const bool isFair = ReportFair(careers.fair, out);
+    return ReportNewcomer(careers.newcomer, careers.idle, out) && isFair;
 }
 
 bool ReportHeroes(const std::vector<HeroTrial>& trials, std::ostream& out) {

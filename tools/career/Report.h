@@ -8,6 +8,13 @@ struct HeroTrial;
 
 // Each writes Markdown tables and a verdict on every target of docs/balance.md, and says whether all of them hold.
 
-bool ReportCareers(const std::vector<Career>& careers, std::ostream& out);
+/// The careers of the fair player, of the newcomer, and of one who never upgrades, each list by seed.
+struct Careers {
+    std::vector<Career> fair;
+    std::vector<Career> newcomer;
+    std::vector<Career> idle;
+};
+
+bool ReportCareers(const Careers& careers, std::ostream& out);
 /// The first trial is the one without a skill.
 bool ReportHeroes(const std::vector<HeroTrial>& trials, std::ostream& out);

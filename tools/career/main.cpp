@@ -13,6 +13,8 @@ namespace {
 
 /// Far enough apart that no two players share the seed of a launch or a match.
 constexpr std::uint64_t SEED_STRIDE = 1'000'000;
+/// Enough for the first duels of one who never upgrades.
+constexpr int IDLE_DAYS = 2;
 
 template <class Play>
 auto PlayAll(int count, int jobs, Play play) {
@@ -25,8 +27,16 @@ auto PlayAll(int count, int jobs, Play play) {
 }
 
 bool MeasureCareers(int seeds, int days, int jobs) {
-    return ReportCareers(PlayAll(seeds, jobs, [&](int i) { return Career::Play((i + 1) * SEED_STRIDE, days); }),
-                         std::cout);
+    using enum Career::Player;
+    constexpr Career::Player PLAYERS[] = {FAIR, NEWCOMER, IDLE};
+    std::vector<Career> careers = PlayAll(static_cast<int>(std::size(PLAYERS)) * seeds, jobs, [&](int i) {
+        const Career::Player player = PLAYERS[i / seeds];
+        return Career::Play(player, (i % seeds + 1) * SEED_STRIDE, player == IDLE ? std::min(days, IDLE_DAYS) : days);
+    });
+    const auto part = [&](int i) {
+        return std::vector(careers.begin() + i * seeds, careers.begin() + (i + 1) * seeds);
+    };
+    return ReportCareers({part(0), part(1), part(2)}, std::cout);
 }
 
 bool MeasureHeroes(std::vector<std::string> ids, int duels, int jobs) {
@@ -40,7 +50,7 @@ bool MeasureHeroes(std::vector<std::string> ids, int duels, int jobs) {
 int main(int argc, char** argv) {
     CLI::App app("Measures the balance by playing whole careers. It fails when a target is missed.");
     int jobs = 3;
-    int seeds = 6;
+    int seeds = 12;
     int days = 60;
     int duels = 100;
     std::vector<std::string> heroIds;

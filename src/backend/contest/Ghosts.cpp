@@ -10,6 +10,7 @@ namespace backend {
 namespace {
 
 constexpr int MAX_STRENGTH = 10'000'000;
+constexpr int MAX_RATING = 10'000'000;
 constexpr int GHOSTS_PER_PLAYER = 5;
 constexpr std::size_t MAX_LOG_BYTES = 16'000;
 constexpr std::size_t MAX_LOGS_AT_ONCE = 200;
@@ -73,23 +74,37 @@ std::optional<Candidate> NearestGhost(Call& call, Window window, int strength) {
     return aboveFits ? above : belowFits ? below : std::nullopt;
 }
 
-std::string HouseOpponent(Call& call, int strength) {
-    const auto cups =
-        call.db.Number("SELECT uses FROM items WHERE player = ? AND character = 0 AND item_id = 'cups'", call.player);
-    const int rating = Varied(call, cups.value_or(0), RATING_SPREAD);
+std::int64_t OwnRating(Call& call) {
+    return call.db.Number("SELECT uses FROM items WHERE player = ? AND character = 0 AND item_id = 'cups'", call.player)
+        .value_or(0);
+}
+
+std::string HouseOpponent(Call& call, int strength, std::int64_t rating) {
     const Look look = call.content.rivals.AnyLook(call.dice);
-    return call.content.houseOpponents.Draw(strength, rating, look, call.dice).dump();
+    return call.content.houseOpponents.Draw(strength, Varied(call, rating, RATING_SPREAD), look, call.dice).dump();
+}
+
+std::string GhostLog(Call& call, Id id) {
+    Rows row = call.db.Query("SELECT log FROM ghosts WHERE id = ?", id);
+    row.Next();
+    return row.Text(0);
 }
 
 std::string FindOpponent(Call& call, Window window) {
     const int strength = WantedStrength(call, window);
     const std::optional<Candidate> ghost = NearestGhost(call, window, strength);
-    if (!ghost) {
-        return HouseOpponent(call, strength);
-    }
-    Rows row = call.db.Query("SELECT log FROM ghosts WHERE id = ?", ghost->id);
-    row.Next();
-    return row.Text(0);
+    return ghost ? GhostLog(call, ghost->id) : HouseOpponent(call, strength, OwnRating(call));
+}
+
+/// Another player's ghost within the window whose rating is nearest to the given one, and of those the nearest to the
+/// strength; failing that, a house opponent of that strength and rating.
+std::string FindOpponentNear(Call& call, Window window, int rating, int strength) {
+    const int wanted = std::clamp(Varied(call, strength, STRENGTH_SPREAD), window.min, window.max);
+    const auto id = call.db.Number(
+        "SELECT id FROM ghosts WHERE strength BETWEEN ? AND ? AND player != ? "
+        "ORDER BY abs(coalesce(json_extract(log, '$.rating'), 0) - ?), abs(strength - ?), shuffle LIMIT 1",
+        window.min, window.max, call.player, rating, wanted);
+    return id ? GhostLog(call, *id) : HouseOpponent(call, wanted, rating);
 }
 
 }  // namespace
@@ -103,9 +118,10 @@ Json RequestLog(Call& call, const Value& params) {
 
 Json RequestEasyLog(Call& call, const Value& params) {
     RequireOurVersion(params);
+    const int rating = params["rating"].Int(-MAX_RATING, MAX_RATING);
     const int strength = ReadStrength(params["strength"]);
-    return FindOpponent(call,
-                        {static_cast<int>(strength * EASY_MIN_SHARE), static_cast<int>(strength * EASY_MAX_SHARE)});
+    const Window window{static_cast<int>(strength * EASY_MIN_SHARE), static_cast<int>(strength * EASY_MAX_SHARE)};
+    return FindOpponentNear(call, window, rating, (window.min + window.max) / 2);
 }
 
 Json RequestPvELog(Call& call, const Value& params) {

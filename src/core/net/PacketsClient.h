@@ -89,7 +89,8 @@ struct RequestLog {
     int minStrength = 0;
     int maxStrength = 0;  ///< 0 for no upper bound.
 
-    /// The strengths of the road's steps on either side of the player.
+    /// The strengths of the road's steps on either side of the player, but from nine tenths of the player's present
+    /// strength on.
     static RequestLog Own();
     void Fields(Record& r) { r("version", version)("minStrength", minStrength)("maxStrength", maxStrength); }
 };

@@ -43,7 +43,7 @@ public:
         int id = 0;  ///< The index in `Steps`.
         Reward reward;
         int value = 0;     ///< The points that reach it.
-        int strength = 0;  ///< Of the opponents sought here; 0 on the looped part.
+        int strength = 0;  ///< Of the opponents sought here; 0 where they follow the player's own strength.
 
         bool IsReady() const;
         bool IsCollected() const;

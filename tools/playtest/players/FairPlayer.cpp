@@ -7,8 +7,6 @@ namespace {
 
 constexpr float MIN_DELAY = 0.4f;
 constexpr float MAX_DELAY = 0.92f;
-constexpr float ACCURACY = 0.9f;
-constexpr int GROUPS_NOTICED = 4;
 
 Field& Board() {
     return GamePlay::Instance().Player1().field;
@@ -25,8 +23,12 @@ Tile* FairPlayer::NextTap() {
     if (!game.IsRunning() || game.TimeElapsed() < nextTap || !Board().IsIdle()) return nullptr;
     nextTap = game.TimeElapsed() + TimeSpan::FromSeconds(random.Range(MIN_DELAY, MAX_DELAY));
 
-    Tile* tile = random.Value() > ACCURACY ? ChooseMiss() : ChooseSkill();
-    return tile ? tile : ChooseGroup();
+    if (random.Value() > habits.accuracy) {
+        if (Tile* miss = ChooseMiss()) return miss;
+    } else if (habits.firesSkills) {
+        if (Tile* skill = ChooseSkill()) return skill;
+    }
+    return ChooseGroup();
 }
 
 Tile* FairPlayer::ChooseMiss() {
@@ -46,8 +48,9 @@ Tile* FairPlayer::ChooseSkill() {
 Tile* FairPlayer::ChooseGroup() {
     const std::vector<TileList> groups = Board().GetGroups();
     const TileList* best = nullptr;
-    for (int i = 0; i < GROUPS_NOTICED && !groups.empty(); ++i) {
-        const TileList& group = groups[random.Range(0, Count(groups))];
+    const int noticed = habits.groupsNoticed == 0 ? Count(groups) : habits.groupsNoticed;
+    for (int i = 0; i < noticed && !groups.empty(); ++i) {
+        const TileList& group = habits.groupsNoticed == 0 ? groups[i] : groups[random.Range(0, Count(groups))];
         if (!best || group.size() > best->size()) best = &group;
     }
     return best ? PickOrNull(*best, random) : nullptr;

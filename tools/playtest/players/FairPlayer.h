@@ -5,12 +5,24 @@
 
 class Tile;
 
-/// Chooses taps on the local board as a decent human would: about one and a half a second, nine in ten of them on
-/// target, firing skill tiles as they come, and taking the best of the few groups that catch the eye.
+/// How a player chooses among the groups on the board.
+struct TapHabits {
+    float accuracy = 0.9f;    ///< The share of taps that land on a group.
+    bool firesSkills = true;  ///< Taps a skill's tile as soon as it comes.
+    int groupsNoticed = 4;    ///< Of which the largest is taken; 0 for all of them.
+};
+
+/// One who knows the game: nine taps in ten on target, firing skill tiles as they come, and taking the best of the few
+/// groups that catch the eye.
+inline constexpr TapHabits FAIR_HABITS{};
+/// One who has just begun: four taps in five on target, always on the largest group, and no thought for skill tiles.
+inline constexpr TapHabits NEWCOMER_HABITS{.accuracy = 0.8f, .firesSkills = false, .groupsNoticed = 0};
+
+/// Chooses taps on the local board as a human would, about one and a half a second, with the given habits.
 /// It draws from a generator of its own, so that it does not disturb the game's.
 class FairPlayer {
 public:
-    explicit FairPlayer(std::uint64_t seed) : random(seed) {}
+    explicit FairPlayer(std::uint64_t seed, TapHabits habits = FAIR_HABITS) : random(seed), habits(habits) {}
 
     /// Ask in every frame of one match. The tile to tap now, or null.
     Tile* NextTap();
@@ -21,5 +33,6 @@ private:
     Tile* ChooseGroup();
 
     RandomStream random;
+    TapHabits habits;
     TimeSpan nextTap = TimeSpan::FromSeconds(0.5);
 };

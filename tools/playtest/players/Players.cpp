@@ -7,7 +7,6 @@
 #include "match/GamePlay.h"
 #include "match/board/Tile.h"
 #include "playtest/Playtest.h"
-#include "playtest/players/FairPlayer.h"
 #include "shell/MenuBase.h"
 #include "shell/UI.h"
 
@@ -46,10 +45,10 @@ bool IsAskingToQuit(const Playtest& test) {
 
 }  // namespace
 
-void PlayMatch(Playtest& test) {
+void PlayMatch(Playtest& test, TapHabits habits) {
     const GamePlay& match = GamePlay::Instance();
     test.Until([&] { return match.IsRunning(); }, "a match to begin");
-    FairPlayer player(test.NextSeed());
+    FairPlayer player(test.NextSeed(), habits);
     test.Until(
         [&] {
             if (!match.IsRunning()) return !match.IsCleanup();

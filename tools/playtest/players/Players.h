@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "playtest/players/FairPlayer.h"
+
 class Playtest;
 
-/// Plays the running match, or the one about to begin, to its end by taps, as a fair player would.
-void PlayMatch(Playtest& test);
+/// Plays the running match, or the one about to begin, to its end by taps, as a fair player would by default.
+void PlayMatch(Playtest& test, TapHabits habits = FAIR_HABITS);
 
 /// Goes through a chain of prizes as a player would, and names the screens in their order.
 std::vector<std::string> TakePrizes(Playtest& test);

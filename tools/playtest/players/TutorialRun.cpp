@@ -8,7 +8,6 @@
 #include "matchflow/tutorial/Tutorial.h"
 #include "matchflow/tutorial/ui/TutorialStep.h"
 #include "playtest/Playtest.h"
-#include "playtest/players/FairPlayer.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ bool IsDone(Step step) {
 /// A new player who does what Pip says, and closes whatever else comes up.
 class Newcomer {
 public:
-    explicit Newcomer(Playtest& test) : test(test) {}
+    Newcomer(Playtest& test, TapHabits habits) : test(test), habits(habits) {}
 
     /// One touch, or none when there is only waiting to do.
     void Act() {
@@ -41,7 +40,7 @@ public:
 private:
     void PlayBoard() {
         if (!GamePlay::Instance().IsRunning()) return;
-        if (!duelist) duelist.emplace(test.NextSeed());
+        if (!duelist) duelist.emplace(test.NextSeed(), habits);
         if (const Tile* tile = duelist->NextTap()) test.TapAt(tile->GetNode()->CanvasRect().Center());
     }
 
@@ -73,6 +72,7 @@ private:
     }
 
     Playtest& test;
+    TapHabits habits;
     std::optional<FairPlayer> duelist;
 };
 
@@ -88,10 +88,10 @@ void PressTutorialStep(Playtest& test) {
     if (overlay.ActiveSelf()) test.TapAt(overlay.NextPress().CanvasRect().Center());
 }
 
-void FollowTutorial(Playtest& test, const std::function<bool()>& isFarEnough) {
+void FollowTutorial(Playtest& test, const std::function<bool()>& isFarEnough, TapHabits habits) {
     test.Until([&] { return std::ranges::count(test.Stack(), "MenuLoading") == 0 && !test.Stack().empty(); },
                "the login");
-    Newcomer newcomer(test);
+    Newcomer newcomer(test, habits);
     const double deadline = Clock::RealNow() + PATIENCE_SECONDS;
     for (; !isFarEnough(); test.Step()) {
         if (Clock::RealNow() > deadline) throw PlaytestError(Format("the tutorial is stuck on {}", test.TopScreen()));
@@ -99,8 +99,9 @@ void FollowTutorial(Playtest& test, const std::function<bool()>& isFarEnough) {
     }
 }
 
-void FollowTutorial(Playtest& test) {
-    FollowTutorial(test, [&] { return Tutorial::Instance().IsDone() && test.TopScreen() == "MenuMain"; });
+void FollowTutorial(Playtest& test, TapHabits habits) {
+    FollowTutorial(
+        test, [&] { return Tutorial::Instance().IsDone() && test.TopScreen() == "MenuMain"; }, habits);
     test.Settle();
 }
 
