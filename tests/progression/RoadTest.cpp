@@ -104,8 +104,8 @@ TEST_F(Road, TheLoopRepeatsItsPrizesAtRisingThresholds) {
 TEST_F(Road, DuelsLeadFromItsLastListedStepIntoTheLoop) {
     // The listed road ends with the big chest, and the loop follows it.
     const std::vector<Progress::Step>& steps = Rules().Steps();
-    const auto last = std::ranges::find(steps | std::views::reverse, "ChestBig",
-                                        [](const Progress::Step& s) { return s.reward.chestId; });
+    const auto last = std::find_if(steps.rbegin(), steps.rend(),
+                                   [](const Progress::Step& s) { return s.reward.chestId == "ChestBig"; });
     ASSERT_NE(last, steps.rend());
     const Progress::Step& loop = steps.at(last->id + 1);
     game.Run(Format("veteran; road {}", loop.value - 1 - Rules().Value()));
