@@ -1,6 +1,8 @@
 #include "ShopFixture.h"
+#include "engine/base/Record.h"
 #include "heroes/chests/Chests.h"
 #include "shop/DataLeak.h"
+#include "shop/wheel/Reward28Days.h"
 
 namespace {
 
@@ -68,6 +70,19 @@ public:
 
 class EveryPurchase : public Purchases, public testing::WithParamInterface<std::tuple<Kind, Case>> {
 protected:
+    /// Uses the day's free spin, and leaves on the wheel only prizes of other currencies: a spin bought with chips
+    /// that won some, or a chest or skin that may turn into some, would not show its price in the balance.
+    static void LeaveNoChipsOnTheWheel() {
+        Reward28Days& wheel = Reward28Days::Instance();
+        wheel.Spin();
+        auto record = FromJson<Reward28DaysSaveData>(Reward28DaysSaveData::Serialize());
+        std::erase_if(record.availableItems, [&](int prize) {
+            const Currency::Type paid = wheel.GetRewardByIndex(prize).FirstAmount().first;
+            return paid == CHIPS || paid == Currency::Type::NONE;
+        });
+        wheel.Init(ToJson(record));
+    }
+
     void Buy(const Kind& kind, Case story) {
         if (story == Case::FAILED) game.Network().Refuse(kind.operation);
         if (story == Case::DOUBLE_TAP || story == Case::SCREEN_CLOSED)
@@ -83,7 +98,7 @@ protected:
 TEST_P(EveryPurchase, DeliversOnceOrCostsNothing) {
     const auto& [kind, story] = GetParam();
     UserData& user = UserData::Instance();
-    if (kind.name == "Spin") Reward28Days::Instance().Spin();
+    if (kind.name == "Spin") LeaveNoChipsOnTheWheel();
     const int price = kind.price();
     const int amount = kind.amount();
     ASSERT_GT(price, 0);

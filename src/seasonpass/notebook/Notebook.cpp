@@ -116,11 +116,8 @@ void Notebook::Restart() {
     RefreshTasksPool();
     RefreshTasks();
     Save();
-    if (!IsTutorialDone()) {
-        // Drawn even when the lesson's job carries over, so that a seeded run draws the same from here on.
-        auto fresh = std::make_shared<Task>(Task::Draw(tasksData.front(), reward, true));
-        state.tasks = {lesson ? lesson : std::move(fresh)};
-    }
+    if (!IsTutorialDone())
+        state.tasks = {lesson ? lesson : std::make_shared<Task>(Task::Draw(tasksData.front(), reward, true))};
     onTasksUpdate();
 }
 
