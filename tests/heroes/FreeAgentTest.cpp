@@ -7,6 +7,18 @@ class FreeAgentTest : public HeroesFixture {
 protected:
     static const Hero& Agent() { return *User().FindHero(FreeAgent::Instance().GetHero().Id()); }
 
+    /// Which cards lie face up, each whole and at rest: 'U' up, 'D' down, '?' caught in between.
+    std::string Sides() const {
+        std::string sides;
+        for (int i = 0; i < FreeAgent::CARDS_COUNT; ++i) {
+            const Node& card = game.Find(Format("MenuFreeAgent/cards/{}", i));
+            const bool isUp = card.Find("front").ActiveSelf(), isDown = card.Find("back").ActiveSelf();
+            const bool isWhole = card.Scale() == Vec2{1, 1} && !card.IsTweening();
+            sides += !isWhole || isUp == isDown ? '?' : isUp ? 'U' : 'D';
+        }
+        return sides;
+    }
+
     /// Turns a card on each of three days, and opens the screen on the fourth.
     void ReachTheLastCard() {
         for (int day = 0; day < 3; ++day) {
@@ -37,6 +49,27 @@ TEST_F(FreeAgentTest, ClosingDuringTheLastFlipStillGivesTheHeroOnce) {
     ExpectTheSameAfterARelaunch();
 }
 
+TEST_F(FreeAgentTest, ATurnedCardEndsFaceUpAndWholeHoweverItsTurnIsCutShort) {
+    const struct {
+        const char* afterTheTap;
+        const char* comeBack;
+    } cases[] = {
+        {"wait 1", ""},
+        {"wait 0.1; back; wait 0.05", "tap UIStartAgentBtn; wait 1"},
+        {"wait 0.1; back; tap UIStartAgentBtn", "wait 1"},
+        {"wait 0.1; kill", "menu; tap UIStartAgentBtn; wait 1"},
+    };
+    for (const auto& [afterTheTap, comeBack] : cases) {
+        SCOPED_TRACE(afterTheTap);
+        game.Run("tap UIStartAgentBtn; wait 0.5");
+        EXPECT_EQ(Sides(), "DDDD");
+        game.Run(Format("tap btnTurn; {}", afterTheTap));
+        if (*comeBack) game.Run(comeBack);
+        EXPECT_EQ(Sides(), "UDDD");
+        game.Run("back; skip 3d; relaunch; menu");
+    }
+}
+
 TEST_F(FreeAgentTest, AHeroStillOwedIsGivenAtLogin) {
     for (int card = 0; card < FreeAgent::CARDS_COUNT; ++card) FreeAgent::Instance().Pickup();
     game.Settle();
@@ -51,7 +84,7 @@ TEST_F(FreeAgentTest, TheNextCardComesAfterADayAndTheSeriesBreaksAfterTwo) {
     EXPECT_EQ(FreeAgent::Instance().Count(), 1);
     game.Run("skip 2m; wait 0.1");
     EXPECT_EQ(FreeAgent::Instance().Count(), 0);
-    EXPECT_TRUE(IsShown("MenuFreeAgent/cards/3")) << "all four cards are dealt again";
+    EXPECT_EQ(Sides(), "DDDD") << "all four cards are dealt again";
 }
 
 }  // namespace

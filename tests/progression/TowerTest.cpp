@@ -2,6 +2,7 @@
 #include "playtest/players/Climber.h"
 #include "progression/ProgressionTest.h"
 #include "progression/tower/Tower.h"
+#include "progression/tower/ui/FrameTower.h"
 
 namespace {
 
@@ -47,6 +48,45 @@ TEST_F(TowerRun, OnlyUnsafeFloorsHaveARobotAndTheTicketComesOnceASeason) {
     Relaunch();
     EXPECT_EQ(User().HeroPassTickets(), tickets + 1);
     EXPECT_TRUE(Rules().HeroPassTicketGranted());
+}
+
+TEST_F(TowerRun, EveryCardTurnsUpItsOwnRewardLongEnoughToReadBeforeItIsCounted) {
+    game.Run("tap btnTower; tap btnPlayForFree");
+    const std::vector<UITowerCard*> cards = UI::Instance().Screen<FrameTower>().FindAll<UITowerCard>();
+    UITowerCard* chosen = nullptr;
+    game.Until([&] {
+        for (UITowerCard* card : cards) {
+            if (card->IsInteractable() && !card->Reward().IsMonster()) chosen = card;
+        }
+        return chosen != nullptr;
+    });
+    // Whole, at its own size, and showing what it really holds.
+    const auto allFaceUp = [&] {
+        return std::ranges::all_of(cards, [&](const UITowerCard* card) {
+            const float size = card == chosen ? 1.5f : 1;
+            return card->Scale() == Vec2{size, size} && !card->Find("shirt").ActiveSelf() &&
+                   card->Find<Image>("icon").SpriteAddress() == card->Reward().Icon();
+        });
+    };
+    const auto isCounted = [] {
+        const TowerReward& total = Rules().TotalReward();
+        return total.gold + total.chips + total.fiber + total.tickets > 0 || !total.heroes.empty() ||
+               !total.cKeys.empty();
+    };
+
+    game.Tap("FrameTower/" + chosen->NodeId());
+    float faceUpSeconds = 0;
+    bool isCountedFaceDown = false;
+    while (chosen->ActiveSelf()) {
+        const bool isFaceUp = allFaceUp();
+        if (isFaceUp) faceUpSeconds += static_cast<float>(Playtest::FRAME_SECONDS);
+        isCountedFaceDown = isCountedFaceDown || (isCounted() && !isFaceUp);
+        game.Step();
+    }
+    // The pause after the chosen card's turn and the second in which the total counts it.
+    EXPECT_GE(faceUpSeconds, 1.2f);
+    EXPECT_FALSE(isCountedFaceDown);
+    EXPECT_TRUE(isCounted());
 }
 
 TEST_F(TowerRun, AHackedRunIsLeftWithItsLootAndTheFreeStartReturnsAtMidnight) {

@@ -126,7 +126,8 @@ TEST_F(Wheel, RowsAndPocketsArePicturedByTheirOwnOrderOfKinds) {
     const std::string chest = GameData::Instance().FindChest("Chest3")->icon;
     const std::string tickets = CurrencyIcon(Currency::Type::TICKETS_HEROPASS);
     const std::string gold = CurrencyIcon(Currency::Type::GOLD);
-    const HeroData& rosa = *GameData::Instance().FindHero("Rosa");
+    const std::string rosaAlt = GameData::Instance().FindHero("Rosa")->FindSkin("alt")->icon;
+    ASSERT_NE(rosaAlt, GameData::Instance().FindHero("Rosa")->miniIcon) << "the pocket must show the skin that is won";
     struct Case {
         std::string name, rowIcon, pocketIcon;
     };
@@ -134,7 +135,7 @@ TEST_F(Wheel, RowsAndPocketsArePicturedByTheirOwnOrderOfKinds) {
                                      {"x500", gold, gold},
                                      {"x1", chest, chest},
                                      {"x1", tickets, CurrencyIcon(Currency::Type::KEYS_B)},
-                                     {"x1", rosa.FindSkin("alt")->icon, rosa.miniIcon}};
+                                     {"x1", rosaAlt, rosaAlt}};
     auto& pocket = game.Find<UI28DayRewardsItem>("Frame28DayRewards/strip/0");
     for (int n = 1; n <= Count(cases); ++n) {
         const Case& expected = cases[n - 1];

@@ -11,7 +11,7 @@ REGISTER_NODE(MenuFreeAgent);
 
 namespace {
 
-constexpr float FLIP_SECONDS = 0.2f;
+constexpr float HALF_FLIP_SECONDS = 0.2f;
 constexpr float PAUSE_SECONDS = 0.1f;
 
 }  // namespace
@@ -23,7 +23,8 @@ void MenuFreeAgent::Awake() {
 void MenuFreeAgent::Init(Action onClosed) {
     onClose = std::move(onClosed);
     const FreeAgent& agent = FreeAgent::Instance();
-    face.ShowHero(agent.GetHero(), *agent.GetHero().tier);
+    const HeroData& hero = agent.GetHero();
+    for (Node* card : cards.Children()) card->Find<UICardFace>("front").ShowHero(hero, *hero.tier);
     DealCards();
     RefreshTurn();
 }
@@ -37,10 +38,17 @@ void MenuFreeAgent::Update() {
 void MenuFreeAgent::DealCards() {
     turnedCount = FreeAgent::Instance().Count();
     for (int i = 0; i < FreeAgent::CARDS_COUNT; ++i) {
-        cards.Child(i).SetScale(1);
-        cards.Child(i).SetActive(i >= turnedCount);
+        Node& card = cards.Child(i);
+        card.StopTweens();
+        card.SetScale(1);
+        ShowSide(card, i < turnedCount);
         ShowDay(i, i < turnedCount);
     }
+}
+
+void MenuFreeAgent::ShowSide(Node& card, bool isFaceUp) {
+    card.Find("front").SetActive(isFaceUp);
+    card.Find("back").SetActive(!isFaceUp);
 }
 
 void MenuFreeAgent::Hide() {
@@ -73,13 +81,17 @@ void MenuFreeAgent::OnBtnTurnClick() {
 
 Routine MenuFreeAgent::Flip(Node& card) {
     SfxPlayer::Instance().PlaySound("sfx/cardReveal");
-    card.Tween().ScaleTo({0, 1}, FLIP_SECONDS, Ease::IN_QUAD);
-    co_await Seconds(FLIP_SECONDS);
-    card.SetActive(false);
-    Particles& sparks = Find<Particles>("sparks");
-    sparks.SetCanvasPosition(card.CanvasRect().Center());
-    sparks.Play();
-    co_await Seconds(PAUSE_SECONDS);
+    // One chain, which runs on whatever becomes of this routine: the card always comes round face up.
+    card.Tween()
+        .ScaleTo({0, 1}, HALF_FLIP_SECONDS, Ease::IN_QUAD)
+        .Then([this, &card] {
+            ShowSide(card, true);
+            Particles& sparks = Find<Particles>("sparks");
+            sparks.SetCanvasPosition(card.CanvasRect().Center());
+            sparks.Play();
+        })
+        .ScaleTo({1, 1}, HALF_FLIP_SECONDS, Ease::OUT_QUAD);
+    co_await Seconds(HALF_FLIP_SECONDS + PAUSE_SECONDS);
 
     FreeAgent& agent = FreeAgent::Instance();
     if (agent.GrantHeroIfDue()) UI::Instance().ShowNewHero(agent.GetHero(), [this] { Close(); });

@@ -4,7 +4,7 @@
 #include "heroes/ui/UICardFace.h"
 #include "shell/PopupBase.h"
 
-/// The free agent's picture under four cards, of which the player turns one a day.
+/// Four cards of the free agent, of which the player turns one a day; the fourth brings the hero.
 class MenuFreeAgent : public PopupBase {
 public:
     void Init(Action onClosed);
@@ -15,11 +15,11 @@ private:
     void Update() override;
     void DealCards();
     void RefreshTurn();
+    void ShowSide(Node& card, bool isFaceUp);
     void ShowDay(int idx, bool isTurned);
     void OnBtnTurnClick();
     Routine Flip(Node& card);
 
-    UICardFace& face = Find<UICardFace>("face");
     Node& cards = Find("cards");
     Node& days = Find("days");
     Node& btnTurn = Find("btnTurn");

@@ -62,6 +62,8 @@ Routine UITowerCard::Reveal(Vec2 position, float size) {
     Tween().MoveTo(position, MOVE_SECONDS);
     co_await Seconds(SUSPENSE_SECONDS);
     Flip(size, [this] { SetReward(reward); });
+    // The face is up from here, and the pause that follows is the time to read it.
+    co_await Seconds(HALF_FLIP_SECONDS);
 }
 
 void UITowerCard::Flip(float size, Action swapSides) {

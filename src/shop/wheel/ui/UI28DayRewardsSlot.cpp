@@ -20,6 +20,9 @@ void UI28DayRewardsItem::Init(const WheelReward& reward) {
         icon.SetSprite(CurrencyIcon(reward.ckeys_a > 0 ? KEYS_A : reward.ckeys_b > 0 ? KEYS_B : KEYS_C));
     } else if (reward.tickets > 0) {
         icon.SetSprite(CurrencyIcon(TICKETS_HEROPASS));
+    } else if (reward.skin) {
+        // The head in the skin that is won, as the prize's row shows it: the hero's own head wears its first look.
+        icon.SetSprite(reward.skin->icon);
     } else if (reward.hero) {
         icon.SetSprite(reward.hero->miniIcon);
     }
