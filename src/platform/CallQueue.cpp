@@ -80,7 +80,7 @@ void CallQueue::Pump(DateTime time) {
 
 void CallQueue::Drain(std::chrono::milliseconds limit) {
     const auto start = std::chrono::steady_clock::now();
-    const DateTime from = now;
+    const DateTime from = clockSeen;
     const auto elapsed = [&start] { return std::chrono::steady_clock::now() - start; };
     Retry();
     for (Advance(now); HasOpenWrites() && !IsHeld() && elapsed() < limit; Advance(from + SpanOf(elapsed()))) {
@@ -109,8 +109,10 @@ bool CallQueue::HasOpenWrites() const {
                                [](const auto& entry) { return entry->writes && entry->state != State::ANSWERED; });
 }
 
+// A clock that is set back holds no wait up: the queue's own time never goes back.
 void CallQueue::Advance(DateTime time) {
-    now = std::max(now, time);
+    now += std::max(time - clockSeen, TimeSpan());
+    clockSeen = time;
     SendWhatMayGo();
     transport.Pump();
 }

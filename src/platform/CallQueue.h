@@ -84,7 +84,8 @@ private:
     std::string loginBody;
     std::string requestIdPrefix;
     int callCount = 0;
-    DateTime now;
+    DateTime clockSeen;  ///< What the game's clock said at the last `Pump`.
+    DateTime now;        ///< Moves on as that clock moves forward, and waits while it is set back.
     RandomStream jitter;
     bool serviceEchoesIds = false;
 };

@@ -174,6 +174,17 @@ TEST_F(Client, TheRepeatsTakeTheSameTimeAndNumberAtAnyFrameRate) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(Client, AClockSetBackHoldsNoRepeatUp) {
+    faults.DropRequests("GetTime");
+    bool hasFailed = false;
+    client.GetTime({}, [&](const BackendError&) { hasFailed = true; });
+    frames.Pump(client);
+    frames.now -= TimeSpan::FromHours(1);
+    for (int frame = 0; frame < 11 * 60 && !hasFailed; ++frame) frames.Pump(client);
+    EXPECT_TRUE(hasFailed);
+    EXPECT_EQ(faults.Sent("GetTime").size(), 7u);
+}
+
 TEST_F(Client, AnOutageOfTwoSecondsGoesUnnoticed) {
     faults.DropRequests("");
     client.GetTime({}, KeepError());
