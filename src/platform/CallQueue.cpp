@@ -83,7 +83,7 @@ void CallQueue::Drain(std::chrono::milliseconds limit) {
     const DateTime from = clockSeen;
     const auto elapsed = [&start] { return std::chrono::steady_clock::now() - start; };
     Retry();
-    for (Advance(now); HasOpenWrites() && !IsHeld() && elapsed() < limit; Advance(from + SpanOf(elapsed()))) {
+    for (Advance(from); HasOpenWrites() && !IsHeld() && elapsed() < limit; Advance(from + SpanOf(elapsed()))) {
         transport.Wait(DRAIN_STEP);
     }
 }

@@ -35,9 +35,8 @@ public:
     explicit CallQueue(Transport& transport);
 
     void Add(Call call);
-    /// Hands over the final answers, in the order of the calls. `now` is the game's clock; an earlier time than the
-    /// last is taken as the last.
-    void Pump(DateTime now);
+    /// Hands over the final answers, in the order of the calls. `time` is the game's clock.
+    void Pump(DateTime time);
     /// Waits until the outstanding writes are through, for `limit` at most, and hands over nothing. A held write is
     /// tried once more. The clock runs on from the last `Pump` in real time.
     void Drain(std::chrono::milliseconds limit);
