@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 
 #include "ShopFixture.h"
 #include "core/TitleData.h"
@@ -35,11 +35,13 @@ TEST(ShopCatalog, SortsIdsByLetterThenCaseAndDigitByDigit) {
     };
     for (const std::vector<std::string>& order : orders) {
         std::vector<CatalogItem> items;
-        for (const std::string& id : order | std::views::reverse)
-            items.push_back({.itemId = id, .bundle = CatalogItem::Bundle{}});
+        items.reserve(order.size());
+        for (const std::string& id : order) items.push_back({.itemId = id, .bundle = CatalogItem::Bundle{}});
+        std::ranges::reverse(items);
         ShopCatalog catalog;
         catalog.InitItems(items);
         std::vector<std::string> sorted;
+        sorted.reserve(order.size());
         for (const ShopData::Gold& offer : catalog.Gold()) sorted.push_back(offer.item.itemId);
         EXPECT_THAT(sorted, testing::ElementsAreArray(order));
     }
