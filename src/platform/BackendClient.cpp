@@ -184,8 +184,8 @@ BackendClient::~BackendClient() {
     queue->Drain(DRAIN_LIMIT);
 }
 
-void BackendClient::Pump() {
-    queue->Pump();
+void BackendClient::Pump(DateTime now) {
+    queue->Pump(now);
 }
 
 bool BackendClient::IsIdle() const {

@@ -12,8 +12,8 @@ class Transport;
 ///
 /// No call blocks or answers at once: handlers run inside a later `Pump`, in the order of the calls, and either
 /// handler may be empty. Writes take effect once each and in order, and a read sees every earlier write. A session
-/// that has expired is renewed unnoticed. A write that finds no service after a few repeats is held, with every call
-/// after it, until `RetryHeldWrite`; it is never dropped.
+/// that has expired is renewed unnoticed. A call that gets no answer is repeated for about ten seconds; a read then
+/// fails, and a write is held, with every call after it, until `RetryHeldWrite`; it is never dropped.
 class BackendClient {
 public:
     template <class Result>
@@ -26,8 +26,9 @@ public:
     /// Waits a few seconds at most for the outstanding writes, a held one included, and runs no handler.
     ~BackendClient();
 
-    /// Runs the handlers of the answers that have arrived. Call once a frame.
-    void Pump();
+    /// Runs the handlers of the answers that have arrived. Call once a frame, with the game's clock, which times the
+    /// repeats of the calls that got no answer.
+    void Pump(DateTime now);
     /// Whether every call has had its handler run.
     bool IsIdle() const;
 

@@ -1,6 +1,7 @@
 #include "platform/CallQueue.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,13 @@
 
 namespace {
 
-constexpr int MAX_REPEATS = 5;
+/// A blip of a second or two passes unnoticed; the player is asked only once the service has been gone this long.
+constexpr TimeSpan PATIENCE = TimeSpan::FromSeconds(10);
+constexpr TimeSpan FIRST_WAIT = TimeSpan::FromMilliseconds(250);
+constexpr int MAX_DOUBLINGS = 10;
+/// Each wait is longer or shorter by up to this share, so that the clients that one outage has cut off do not all come
+/// back in the same instant.
+constexpr double JITTER = 0.1;
 constexpr int REQUEST_ID_BYTES = 12;
 constexpr auto DRAIN_STEP = std::chrono::milliseconds(5);
 
@@ -35,6 +42,11 @@ bool IsDelivered(const backend::Answer& answer) {
     return IsRefusalStatus(answer.status) && HasMember(answer.body, "error");
 }
 
+TimeSpan SpanOf(std::chrono::steady_clock::duration duration) {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TICKS_PER_SECOND>>;
+    return TimeSpan(std::chrono::duration_cast<Ticks>(duration).count());
+}
+
 std::string TextAt(const nlohmann::json& json, const char* pointer) {
     const nlohmann::json::json_pointer path(pointer);
     return json.contains(path) && json[path].is_string() ? json[path].get<std::string>() : "";
@@ -42,7 +54,10 @@ std::string TextAt(const nlohmann::json& json, const char* pointer) {
 
 }  // namespace
 
-CallQueue::CallQueue(Transport& transport) : transport(transport), requestIdPrefix(RandomHex(REQUEST_ID_BYTES)) {}
+CallQueue::CallQueue(Transport& transport)
+    : transport(transport),
+      requestIdPrefix(RandomHex(REQUEST_ID_BYTES)),
+      jitter(std::hash<std::string>()(requestIdPrefix)) {}
 
 std::shared_ptr<CallQueue::Entry> CallQueue::NewEntry(Call call) {
     const bool writes = !backend::OnlyReads(call.operation);
@@ -54,8 +69,8 @@ void CallQueue::Add(Call call) {
     SendWhatMayGo();
 }
 
-void CallQueue::Pump() {
-    Advance();
+void CallQueue::Pump(DateTime time) {
+    Advance(time);
     while (!entries.empty() && entries.front()->state == State::ANSWERED) {
         const std::shared_ptr<Entry> entry = std::move(entries.front());
         entries.pop_front();
@@ -64,9 +79,11 @@ void CallQueue::Pump() {
 }
 
 void CallQueue::Drain(std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto start = std::chrono::steady_clock::now();
+    const DateTime from = clockSeen;
+    const auto elapsed = [&start] { return std::chrono::steady_clock::now() - start; };
     Retry();
-    for (Advance(); HasOpenWrites() && !IsHeld() && std::chrono::steady_clock::now() < deadline; Advance()) {
+    for (Advance(from); HasOpenWrites() && !IsHeld() && elapsed() < limit; Advance(from + SpanOf(elapsed()))) {
         transport.Wait(DRAIN_STEP);
     }
 }
@@ -76,7 +93,7 @@ void CallQueue::Retry() {
         if (entry->state == State::HELD) {
             entry->state = State::WAITING;
             entry->losses = 0;
-            entry->pumpsToWait = 0;
+            entry->due = {};
             entry->hasRenewedSession = false;
         }
     }
@@ -92,13 +109,10 @@ bool CallQueue::HasOpenWrites() const {
                                [](const auto& entry) { return entry->writes && entry->state != State::ANSWERED; });
 }
 
-void CallQueue::Advance() {
-    for (const auto& entry : entries) {
-        --entry->pumpsToWait;
-    }
-    if (renewal) {
-        --renewal->pumpsToWait;
-    }
+// A clock that is set back holds no wait up: the queue's own time never goes back.
+void CallQueue::Advance(DateTime time) {
+    now += std::max(time - clockSeen, TimeSpan());
+    clockSeen = time;
     SendWhatMayGo();
     transport.Pump();
 }
@@ -124,7 +138,7 @@ void CallQueue::SendWhatMayGo() {
 }
 
 void CallQueue::Send(const std::shared_ptr<Entry>& entry) {
-    if (entry->state != State::WAITING || entry->pumpsToWait > 0) {
+    if (entry->state != State::WAITING || entry->due > now) {
         return;
     }
     entry->state = State::SENT;
@@ -151,9 +165,12 @@ void CallQueue::Receive(Entry& entry, backend::Answer answer) {
         return;
     }
     const bool isLost = !IsDelivered(answer);
+    if (isLost && entry.losses++ == 0) {
+        entry.firstLoss = now;
+    }
     if (isLost && MayRepeat(entry)) {
         entry.state = State::WAITING;
-        entry.pumpsToWait = 1 << ++entry.losses;
+        entry.due = now + WaitBeforeRepeat(entry);
         return;
     }
     if (isLost && MayHold(entry)) {
@@ -171,7 +188,15 @@ void CallQueue::Receive(Entry& entry, backend::Answer answer) {
 }
 
 bool CallQueue::MayRepeat(const Entry& entry) const {
-    return entry.losses < MAX_REPEATS && (!entry.writes || entry.IsLogin() || serviceEchoesIds);
+    return now - entry.firstLoss < PATIENCE && (!entry.writes || entry.IsLogin() || serviceEchoesIds);
+}
+
+// The last repeat is due when the patience runs out, so that the number of repeats is the same however the waits fall.
+TimeSpan CallQueue::WaitBeforeRepeat(const Entry& entry) {
+    const double spread = 1 + JITTER * (2 * jitter.Value() - 1);
+    const std::int64_t doubled = FIRST_WAIT.Ticks() << std::min(entry.losses - 1, MAX_DOUBLINGS);
+    const TimeSpan wait(static_cast<std::int64_t>(static_cast<double>(doubled) * spread));
+    return std::min(wait, entry.firstLoss + PATIENCE - now);
 }
 
 // A write that failed would be lost to the player; only a service that keeps receipts can take it again safely.

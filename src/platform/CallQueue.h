@@ -6,12 +6,15 @@
 #include <memory>
 
 #include "backend/Wire.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Random.h"
 
 class Transport;
 
 /// The order and the persistence of backend calls. A write travels alone and reads travel together; a call that gets
-/// no answer is sent again where that is safe; an expired session is renewed by repeating the login. A write that
-/// still finds no service after its repeats is held, with every call after it, until `Retry`.
+/// no answer is sent again where that is safe, after a wait that doubles from a quarter of a second, for ten seconds;
+/// an expired session is renewed by repeating the login. A write that still finds no service after its repeats is
+/// held, with every call after it, until `Retry`. The waits follow the game's clock, which `Pump` brings.
 class CallQueue : public std::enable_shared_from_this<CallQueue> {
 public:
     struct Call {
@@ -32,10 +35,10 @@ public:
     explicit CallQueue(Transport& transport);
 
     void Add(Call call);
-    /// Hands over the final answers, in the order of the calls.
-    void Pump();
+    /// Hands over the final answers, in the order of the calls. `time` is the game's clock.
+    void Pump(DateTime time);
     /// Waits until the outstanding writes are through, for `limit` at most, and hands over nothing. A held write is
-    /// tried once more.
+    /// tried once more. The clock runs on from the last `Pump` in real time.
     void Drain(std::chrono::milliseconds limit);
     /// Sends the held write again, as often as it was sent at first.
     void Retry();
@@ -53,7 +56,8 @@ private:
         bool writes = false;
         State state = State::WAITING;
         int losses = 0;
-        int pumpsToWait = 0;
+        DateTime firstLoss;
+        DateTime due;  ///< Not sent again before this.
         bool hasRenewedSession = false;
         backend::Answer answer;
 
@@ -61,11 +65,12 @@ private:
     };
 
     std::shared_ptr<Entry> NewEntry(Call call);
-    void Advance();
+    void Advance(DateTime time);
     void SendWhatMayGo();
     void Send(const std::shared_ptr<Entry>& entry);
     void Receive(Entry& entry, backend::Answer answer);
     bool MayRepeat(const Entry& entry) const;
+    TimeSpan WaitBeforeRepeat(const Entry& entry);
     bool MayHold(const Entry& entry) const;
     void RenewSession();
     void OpenSession(const Entry& login);
@@ -78,5 +83,8 @@ private:
     std::string loginBody;
     std::string requestIdPrefix;
     int callCount = 0;
+    DateTime clockSeen;  ///< What the game's clock said at the last `Pump`.
+    DateTime now;        ///< Moves on as that clock moves forward, and waits while it is set back.
+    RandomStream jitter;
     bool serviceEchoesIds = false;
 };

@@ -24,6 +24,6 @@ Platform::Platform(Transport& transport, StoreAccount account, PlatformSettings 
 
 void Platform::Pump(DateTime now) {
     store.Pump();
-    backend.Pump();
+    backend.Pump(now);
     notifications.Pump(now);
 }

@@ -1,6 +1,9 @@
 #include "shop/ShopCatalog.h"
 
 #include <algorithm>
+#include <memory>
+
+#include <unicode/ucol.h>
 
 #include "core/UserData.h"
 #include "engine/base/Format.h"
@@ -9,9 +12,24 @@
 
 namespace {
 
+/// The comparison of the root locale, which a player of any language reads as alphabetical: letters first and their
+/// case after them, so that golda comes before goldB, and digits one by one, so that gold10 comes before gold2.
+bool IsBefore(const std::string& left, const std::string& right) {
+    static const std::unique_ptr<UCollator, decltype(&ucol_close)> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<UCollator, decltype(&ucol_close)> opened(ucol_open("", &status), &ucol_close);
+        if (U_FAILURE(status)) throw std::runtime_error(Format("No collator: {}", u_errorName(status)));
+        return opened;
+    }();
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult order = ucol_strcollUTF8(collator.get(), left.data(), static_cast<int32_t>(left.size()),
+                                                    right.data(), static_cast<int32_t>(right.size()), &status);
+    return U_SUCCESS(status) ? order == UCOL_LESS : left < right;
+}
+
 template <class Offer>
 void SortById(std::vector<Offer>& offers) {
-    std::ranges::sort(offers, {}, [](const Offer& offer) -> const std::string& { return offer.item.itemId; });
+    std::ranges::sort(offers, IsBefore, [](const Offer& offer) -> const std::string& { return offer.item.itemId; });
 }
 
 const ShopData::Chest* FindInArena(const std::vector<ShopData::Chest>& offers, std::string_view stem) {

@@ -14,14 +14,23 @@ FunctionRequest AddMedals(int count) {
     return {"AddUserCurrency", Json{{"currencyId", "MD"}, {"count", count}}.dump()};
 }
 
-void Settle(BackendClient& client, Transport& transport) {
-    for (client.Pump(); !client.IsIdle(); client.Pump()) transport.Wait(std::chrono::milliseconds(1));
-}
+/// The game's clock, one frame later at each pump.
+struct Frames {
+    explicit Frames(int perSecond = 60) : frame(TimeSpan::TICKS_PER_SECOND / perSecond) {}
 
-void PumpUntilHeld(BackendClient& client) {
-    for (int pump = 0; pump < 1000 && !client.IsWriteHeld(); ++pump) client.Pump();
-    ASSERT_TRUE(client.IsWriteHeld());
-}
+    void Pump(BackendClient& client) { client.Pump(now += frame); }
+    void Settle(BackendClient& client, Transport& transport) {
+        for (Pump(client); !client.IsIdle(); Pump(client)) transport.Wait(std::chrono::milliseconds(1));
+    }
+    void UntilHeld(BackendClient& client) {
+        const DateTime limit = now + TimeSpan::FromMinutes(1);
+        while (now < limit && !client.IsWriteHeld()) Pump(client);
+        ASSERT_TRUE(client.IsWriteHeld());
+    }
+
+    TimeSpan frame;
+    DateTime now = START_TIME;
+};
 
 /// Passes requests on, and lets a test rewrite the answers.
 struct Rewriter : Transport {
@@ -46,7 +55,7 @@ protected:
 
     void LogIn() {
         client.LoginWithCustomId("ann", true, {});
-        Settle(client, faults);
+        frames.Settle(client, faults);
     }
 
     int Medals() { return backend.Login("ann").Balance("MD"); }
@@ -55,6 +64,7 @@ protected:
         return [this](const BackendError& error) { errors.push_back(error); };
     }
 
+    Frames frames;
     TestBackend backend;
     Rewriter rewriter{*backend.transport};
     FaultyTransport faults{rewriter};
@@ -72,9 +82,9 @@ TEST_F(Client, AnswersComeOnTheNextPumpInTheOrderAsked) {
     });
     client.ExecuteFunction(AddMedals(10), note);
     EXPECT_TRUE(seen.empty());
-    client.Pump();
+    frames.Pump(client);
     EXPECT_THAT(seen, ElementsAre(1, 1, 11));
-    client.Pump();
+    frames.Pump(client);
     EXPECT_THAT(seen, ElementsAre(1, 1, 11, 111));
 }
 
@@ -85,9 +95,9 @@ TEST_F(Client, ReadsOverlapAndWritesWaitTheirTurn) {
     client.GetUserData({});
     client.ExecuteFunction(AddMedals(1));
     client.ExecuteFunction(AddMedals(1));
-    client.Pump();
+    frames.Pump(client);
     EXPECT_EQ(faults.Sent().size(), before + 2);
-    for (int pump = 0; pump < 4; ++pump) client.Pump();
+    for (int pump = 0; pump < 4; ++pump) frames.Pump(client);
     EXPECT_EQ(faults.Sent().size(), before + 3);
 }
 
@@ -99,7 +109,7 @@ TEST_F(Client, EveryDeltaIsAppliedOnceAndInOrderThroughLosses) {
         client.ExecuteFunction(AddMedals(write + 1),
                                [&](const FunctionResult& result) { balances.push_back(result.AsInt()); });
     }
-    Settle(client, faults);
+    frames.Settle(client, faults);
     ASSERT_EQ(std::ssize(balances), WRITES);
     for (int write = 1; write <= WRITES; ++write) ASSERT_EQ(balances[write - 1], write * (write + 1) / 2);
     EXPECT_EQ(Medals(), balances.back());
@@ -114,34 +124,112 @@ TEST_F(Client, AWriteThatFindsNoServiceIsHeldWithWhatFollowsUntilRetried) {
     client.ExecuteFunction(AddMedals(10), note, KeepError());
     client.GetUserInventory(
         [&balances](const Inventory& inventory) { balances.push_back(-inventory.virtualCurrency.at("MD")); });
-    PumpUntilHeld(client);
-    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 6u);
+    frames.UntilHeld(client);
+    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 7u);
     EXPECT_FALSE(client.IsIdle());
 
     client.RetryHeldWrite();
     EXPECT_FALSE(client.IsWriteHeld());
-    PumpUntilHeld(client);
-    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 12u);
+    frames.UntilHeld(client);
+    EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 14u);
 
     // Back, but the first answer is lost: the repeat finds the receipt of the write.
     faults.Heal();
     faults.DropAnswers("AddUserCurrency", 1);
     client.RetryHeldWrite();
-    Settle(client, faults);
+    frames.Settle(client, faults);
     EXPECT_THAT(balances, ElementsAre(1, 11, -11));
     EXPECT_EQ(Medals(), 11);
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(client.IsWriteHeld());
 }
 
+// The player hears of an outage after ten seconds of the game's clock, however fast the frames come.
+TEST_F(Client, TheRepeatsTakeTheSameTimeAndNumberAtAnyFrameRate) {
+    constexpr double PATIENCE = 10;
+    for (const int perSecond : {20, 144}) {
+        SCOPED_TRACE(testing::Message() << perSecond << " frames a second");
+        frames.frame = TimeSpan(TimeSpan::TICKS_PER_SECOND / perSecond);
+        const double lateness = 3.0 / perSecond;
+        faults.ForgetSent();
+        faults.DropRequests("");
+        const DateTime start = frames.now;
+        DateTime readFailed;
+        client.GetTime({}, [&](const BackendError&) { readFailed = frames.now; });
+        client.ExecuteFunction(AddMedals(1), {}, KeepError());
+        frames.UntilHeld(client);
+        const DateTime held = frames.now;
+        EXPECT_GE((readFailed - start).TotalSeconds(), PATIENCE);
+        EXPECT_LE((readFailed - start).TotalSeconds(), PATIENCE + lateness);
+        EXPECT_GE((held - readFailed).TotalSeconds(), PATIENCE);
+        EXPECT_LE((held - readFailed).TotalSeconds(), PATIENCE + lateness);
+        EXPECT_EQ(faults.Sent("GetTime").size(), 7u);
+        EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 7u);
+
+        faults.Heal();
+        client.RetryHeldWrite();
+        frames.Settle(client, faults);
+    }
+    EXPECT_EQ(Medals(), 2);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Client, AClockSetBackHoldsNoRepeatUp) {
+    faults.DropRequests("GetTime");
+    bool hasFailed = false;
+    client.GetTime({}, [&](const BackendError&) { hasFailed = true; });
+    frames.Pump(client);
+    frames.now -= TimeSpan::FromHours(1);
+    for (int frame = 0; frame < 11 * 60 && !hasFailed; ++frame) frames.Pump(client);
+    EXPECT_TRUE(hasFailed);
+    EXPECT_EQ(faults.Sent("GetTime").size(), 7u);
+}
+
+TEST_F(Client, AnOutageOfTwoSecondsGoesUnnoticed) {
+    faults.DropRequests("");
+    client.GetTime({}, KeepError());
+    client.ExecuteFunction(AddMedals(1), {}, KeepError());
+    for (const DateTime end = frames.now + TimeSpan::FromSeconds(2); frames.now < end;) frames.Pump(client);
+    EXPECT_FALSE(client.IsIdle());
+    faults.Heal();
+    frames.Settle(client, faults);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(client.IsWriteHeld());
+    EXPECT_EQ(Medals(), 1);
+}
+
+// Before the first login there is no session to keep receipts by, and yet a login may safely be sent again.
+TEST_F(Client, ALostLoginIsSentAgainAndFailsOnlyAfterItsRepeats) {
+    faults.ForgetSent();
+    faults.DropAnswers("LoginWithCustomID", 1);
+    BackendClient fresh(faults);
+    std::string playerId;
+    fresh.LoginWithCustomId(
+        "bea", true, [&](const LoginResult& result) { playerId = result.playFabId; }, KeepError());
+    frames.Settle(fresh, faults);
+    EXPECT_FALSE(playerId.empty());
+    EXPECT_EQ(faults.Sent("LoginWithCustomID").size(), 2u);
+
+    faults.DropRequests("LoginWithCustomID");
+    BackendClient cutOff(faults);
+    cutOff.LoginWithCustomId(
+        "cy", true, [](const LoginResult&) { FAIL(); }, KeepError());
+    EXPECT_TRUE(errors.empty());
+    frames.Settle(cutOff, faults);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].httpCode, 0);
+    EXPECT_EQ(faults.Sent("LoginWithCustomID").size(), 9u);
+    EXPECT_FALSE(cutOff.IsWriteHeld());
+}
+
 TEST_F(Client, AHeldWriteHasOneMoreTryWhenTheClientGoes) {
     {
         BackendClient leaving(faults);
         leaving.LoginWithCustomId("ann", true, {});
-        Settle(leaving, faults);
+        frames.Settle(leaving, faults);
         faults.DropRequests("AddUserCurrency");
         leaving.ExecuteFunction(AddMedals(1), [](const FunctionResult&) { FAIL(); });
-        PumpUntilHeld(leaving);
+        frames.UntilHeld(leaving);
         faults.Heal();
     }
     EXPECT_EQ(Medals(), 1);
@@ -152,7 +240,7 @@ TEST_F(Client, ALostWriteIsRepeatedOnlyToAServiceThatEchoesIds) {
     LogIn();
     faults.DropAnswers("AddUserCurrency");
     client.ExecuteFunction(AddMedals(1), {}, KeepError());
-    Settle(client, faults);
+    frames.Settle(client, faults);
     EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 1u);
     EXPECT_EQ(Medals(), 1);
     ASSERT_EQ(errors.size(), 1u);
@@ -165,7 +253,7 @@ TEST_F(Client, AnExpiredSessionIsRenewedUnnoticed) {
     client.GetUserData({}, KeepError());
     client.GetTime({}, KeepError());
     client.ExecuteFunction(AddMedals(5), {}, KeepError());
-    client.Pump();
+    frames.Pump(client);
     EXPECT_TRUE(client.IsIdle());
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(Medals(), 5);
@@ -174,12 +262,12 @@ TEST_F(Client, AnExpiredSessionIsRenewedUnnoticed) {
     faults.Refuse("", 401, FaultyTransport::ALWAYS);
     client.GetTime({}, KeepError());
     client.ExecuteFunction(AddMedals(1), {}, KeepError());
-    PumpUntilHeld(client);
+    frames.UntilHeld(client);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].httpCode, 401);
     faults.Heal();
     client.RetryHeldWrite();
-    Settle(client, faults);
+    frames.Settle(client, faults);
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(Medals(), 6);
 }
@@ -192,7 +280,7 @@ TEST_F(Client, AnUnreadableAnswerFailsARead) {
         rewriter.rewrite = [&body](backend::Answer& answer) { answer.body = body; };
         client.ExecuteFunction(
             {"GetTowerJackpot"}, [](const FunctionResult&) { FAIL(); }, KeepError());
-        Settle(client, faults);
+        frames.Settle(client, faults);
     }
     EXPECT_EQ(errors.size(), bodies.size());
 }
@@ -209,16 +297,16 @@ TEST_F(Client, AWriteIsRepeatedUntilAnAnswerProvesItAppliedAndHeldMeanwhile) {
                 AddMedals(1), [&seen](const FunctionResult& result) { seen.push_back(result.AsInt()); }, KeepError());
             client.GetUserInventory(
                 [&seen](const Inventory& inventory) { seen.push_back(-inventory.virtualCurrency.at("MD")); });
-            PumpUntilHeld(client);
+            frames.UntilHeld(client);
             const std::vector<backend::Request> sent = faults.Sent("AddUserCurrency");
-            ASSERT_EQ(sent.size(), 6u);
+            ASSERT_EQ(sent.size(), 7u);
             EXPECT_TRUE(
                 std::ranges::all_of(sent, [&](const auto& repeat) { return repeat.requestId == sent[0].requestId; }));
             EXPECT_TRUE(seen.empty());
 
             faults.Heal();
             client.RetryHeldWrite();
-            Settle(client, faults);
+            frames.Settle(client, faults);
             ++medals;
             EXPECT_THAT(seen, ElementsAre(medals, -medals));
             EXPECT_EQ(Medals(), medals);
@@ -233,7 +321,7 @@ TEST_F(Client, AWriteThatTheRulesRefuseFailsAtOnce) {
         faults.Refuse("AddUserCurrency", status);
         client.ExecuteFunction(
             AddMedals(1), [](const FunctionResult&) { FAIL(); }, KeepError());
-        Settle(client, faults);
+        frames.Settle(client, faults);
         EXPECT_EQ(faults.Sent("AddUserCurrency").size(), 1u);
     }
     ASSERT_EQ(errors.size(), 3u);
@@ -252,7 +340,7 @@ TEST_F(Client, TypedAnswersCarryTheCatalogAndTheInventory) {
     });
     Inventory inventory;
     client.GetUserInventory([&](const Inventory& answer) { inventory = answer; });
-    client.Pump();
+    frames.Pump(client);
 
     EXPECT_EQ(catalog["gold1"].BundledAmount("GL"), 1000);
     EXPECT_FALSE(catalog["gold1"].container);

@@ -5,6 +5,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Random.h"
 #include "engine/base/Record.h"
+#include "engine/base/Strings.h"
 
 namespace {
 
@@ -84,6 +85,40 @@ struct Sample {
         r("rate", rate)("time", time)("parts", parts)("counts", counts)("flags", flags)("any", any);
     }
 };
+
+TEST(Strings, DecodeUtf8GivesOneReplacementForEachMaximalInvalidPiece) {
+    constexpr char32_t X = 0xfffd;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::u32string codes;
+    } cases[] = {
+        {"one to four bytes", "A\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", U"A\u00e9\u20ac\U0001f600"},
+        {"the edges of the ranges", "\x7f\xc2\x80\xed\x9f\xbf\xee\x80\x80\xf4\x8f\xbf\xbf",
+         U"\u007f\u0080\ud7ff\ue000\U0010ffff"},
+        {"overlong forms", "\xc0\xaf\xc1\xbf\xe0\x80\xaf\xf0\x80\x80\xaf", {X, X, X, X, X, X, X, X, X, X, X}},
+        {"surrogates", "\xed\xa0\x80\xed\xbf\xbf", {X, X, X, X, X, X}},
+        {"above U+10FFFF", "\xf4\x90\x80\x80\xf5\x80\xff", {X, X, X, X, X, X, X}},
+        {"sequences cut short",
+         "\xe2\x82"
+         "A\xf0\x9f\x98 \xe2",
+         {X, U'A', X, U' ', X}},
+        {"the standard's example",
+         "a\xf1\x80\x80\xe1\x80\xc2"
+         "b\x80"
+         "c\x80\xbf"
+         "d",
+         {U'a', X, X, X, U'b', X, U'c', X, X, U'd'}},
+    };
+    for (const auto& [what, bytes, codes] : cases) EXPECT_EQ(DecodeUtf8(bytes), codes) << what;
+}
+
+TEST(Strings, ToUpperCapitalisesTheLettersOfEveryScript) {
+    const std::u32string lower = U"az\u00e9\u00f1\u00fc\u00ff\u0151\u0142\u03bb\u03c9\u0436\u0451\u00df1\u00f7!A";
+    const std::u32string upper = U"AZ\u00c9\u00d1\u00dc\u0178\u0150\u0141\u039b\u03a9\u0416\u0401\u1e9e1\u00f7!A";
+    ASSERT_EQ(lower.size(), upper.size());
+    for (std::size_t i = 0; i < lower.size(); ++i) EXPECT_EQ(ToUpper(lower[i]), upper[i]) << "at " << i;
+}
 
 TEST(Record, WritesWhatItReads) {
     EXPECT_EQ(ToJson(Sample{}),

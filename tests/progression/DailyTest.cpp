@@ -1,5 +1,8 @@
+#include "core/GameData.h"
 #include "core/Net.h"
+#include "core/definitions/loading/DefinitionFile.h"
 #include "progression/ProgressionTest.h"
+#include "progression/boards/Leaderboard.h"
 #include "progression/boards/PartyLeaderboard.h"
 #include "progression/streak/RankStreak.h"
 #include "shop/Shop.h"
@@ -84,6 +87,22 @@ TEST_F(Daily, YesterdaysPlaceOnThePartyBoardIsPaidOnce) {
     Relaunch();
     Board().TakeReward();
     EXPECT_EQ(User().TrialSpins(), spins);
+}
+
+// Yesterday's place counts from 0, and each listed place has its own prize.
+TEST_F(Daily, TheCupsBoardPaysEachListedPlaceAndNoneBeyond) {
+    const auto prizes = ReadDefinition<std::vector<std::string>>("leaderboardPrizes");
+    ASSERT_GE(prizes.size(), 2u);
+    ASSERT_NE(prizes[0], prizes[1]);
+    const int count = static_cast<int>(prizes.size());
+    for (const int place : {-1, 0, 1, count - 1, count}) {
+        SCOPED_TRACE(testing::Message() << "place " << place);
+        Leaderboard::Instance().UpdateList(
+            {Format(R"({{"players": [], "prevPlace": {}, "resetTime": {}}})", place, UserData::Time().Ticks())});
+        const bool isListed = place >= 0 && place < count;
+        ASSERT_EQ(Leaderboard::Instance().CanTakeReward(), isListed);
+        EXPECT_EQ(Leaderboard::Instance().Reward(), isListed ? GameData::Instance().FindChest(prizes[place]) : nullptr);
+    }
 }
 
 }  // namespace

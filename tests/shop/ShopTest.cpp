@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ShopFixture.h"
 #include "core/TitleData.h"
 #include "heroes/chests/Chests.h"
@@ -23,6 +25,26 @@ using Gifts = ShopFixture;
 
 ShopSaveData Stored() {
     return FromJson<ShopSaveData>(ShopSaveData::Serialize());
+}
+
+TEST(ShopCatalog, SortsIdsByLetterThenCaseAndDigitByDigit) {
+    const std::vector<std::vector<std::string>> orders = {
+        {"golda", "goldA", "goldB", "goldb2"},
+        {"gold", "gold1", "gold10", "gold2"},
+        {"gold1", "gold1a", "gold1B", "gold20"},
+    };
+    for (const std::vector<std::string>& order : orders) {
+        std::vector<CatalogItem> items;
+        items.reserve(order.size());
+        for (const std::string& id : order) items.push_back({.itemId = id, .bundle = CatalogItem::Bundle{}});
+        std::ranges::reverse(items);
+        ShopCatalog catalog;
+        catalog.InitItems(items);
+        std::vector<std::string> sorted;
+        sorted.reserve(order.size());
+        for (const ShopData::Gold& offer : catalog.Gold()) sorted.push_back(offer.item.itemId);
+        EXPECT_THAT(sorted, testing::ElementsAreArray(order));
+    }
 }
 
 TEST(ShopCatalog, SortsItemsByTheirIdAndKind) {

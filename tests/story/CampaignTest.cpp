@@ -57,6 +57,20 @@ TEST(NovelScript, SplitsSpeakersFromNarration) {
                 ElementsAre(NovelLine{"", "Night falls."}, NovelLine{"Violet", " Look"}, NovelLine{"Pip", ""}));
 }
 
+TEST_F(Campaign, AMissionWithOtherThanAFirstClearAndAReplayRewardIsRefused) {
+    for (const int count : {0, 1, 2, 3}) {
+        std::string rewards;
+        for (int entry = 0; entry < count; ++entry)
+            rewards += Format(R"({}{{"id": "GL", "value": {}}})", entry ? ", " : "", entry + 1);
+        const std::string titleData = Format(R"({{"missions": [{{"id": 1, "type": 0, "rewards": [{}]}}]}})", rewards);
+        if (count == 2) {
+            EXPECT_NO_THROW(Missions().InitTitleData(titleData));
+        } else {
+            EXPECT_THROW(Missions().InitTitleData(titleData), RecordError) << count << " rewards";
+        }
+    }
+}
+
 TEST_F(Campaign, AMissionsChestIsGrantedWithTheResultAndOnlyShownByOk) {
     for (const bool tapsOk : {true, false}) {
         SCOPED_TRACE(tapsOk);

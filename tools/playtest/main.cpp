@@ -21,6 +21,11 @@ int RunScript(const PlaytestOptions& options, std::istream& script, const std::s
     std::set<std::string> reported;
     try {
         Playtest test(options);
+        // The harness keeps every request for tests to look at; a script looks at none, and may play for hours.
+        test.aroundFrame = [&test](const Action& step) {
+            step();
+            test.Network().ForgetSent();
+        };
         int number = 0;
         for (std::string line; std::getline(script, line);) {
             place = Format("{}:{}", name, ++number);

@@ -1,8 +1,9 @@
 #include "engine/base/Strings.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
+
+#include <utf8proc.h>
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> pieces;
@@ -22,17 +23,55 @@ std::optional<float> ParseFloat(std::string_view text) {
     return value;
 }
 
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xfffd;
+
+/// The bytes that may follow a lead byte, as the well-formed sequences of the Unicode standard allow: only the second
+/// byte's range depends on the lead, which keeps out overlong forms, surrogates and codes above U+10FFFF.
+struct Lead {
+    int following = -1;  ///< -1 for a byte that starts no sequence.
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+};
+
+constexpr Lead LeadOf(unsigned char byte) {
+    if (byte < 0x80) return {0};
+    if (byte < 0xc2) return {};
+    if (byte < 0xe0) return {1};
+    if (byte == 0xe0) return {2, 0xa0};
+    if (byte == 0xed) return {2, 0x80, 0x9f};
+    if (byte < 0xf0) return {2};
+    if (byte == 0xf0) return {3, 0x90};
+    if (byte < 0xf4) return {3};
+    if (byte == 0xf4) return {3, 0x80, 0x8f};
+    return {};
+}
+
+}  // namespace
+
+// A sequence cut short becomes one U+FFFD, and the byte that broke it starts afresh.
 std::u32string DecodeUtf8(std::string_view text) {
-    constexpr char32_t REPLACEMENT = 0xfffd;
     std::u32string codes;
+    codes.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i++]);
-        const int length = std::countl_one(lead);
-        char32_t code = lead & (0x7f >> length);
-        int missing = length == 0 ? 0 : length - 1;
-        for (; missing > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --missing)
-            code = code << 6 | (text[i++] & 0x3f);
-        codes += missing > 0 || length == 1 || length > 4 || code > 0x10ffff ? REPLACEMENT : code;
+        const Lead expected = LeadOf(lead);
+        if (expected.following < 0) {
+            codes += REPLACEMENT;
+            continue;
+        }
+        char32_t code = lead & (expected.following == 0 ? 0x7f : 0x3f >> expected.following);
+        int missing = expected.following;
+        for (unsigned char low = expected.low, high = expected.high; missing > 0 && i < text.size(); --missing) {
+            const auto next = static_cast<unsigned char>(text[i]);
+            if (next < low || next > high) break;
+            code = code << 6 | (next & 0x3f);
+            ++i;
+            low = 0x80;
+            high = 0xbf;
+        }
+        codes += missing > 0 ? REPLACEMENT : code;
     }
     return codes;
 }
@@ -49,6 +88,5 @@ std::string EncodeUtf8(std::u32string_view text) {
 }
 
 char32_t ToUpper(char32_t code) {
-    const bool isLower = (code >= U'a' && code <= U'z') || (code >= U'à' && code <= U'þ' && code != U'÷');
-    return isLower ? code - 0x20 : code;
+    return code > 0x10ffff ? code : static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(code)));
 }

@@ -11,9 +11,10 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 /// Nothing unless the whole text is a finite number.
 std::optional<float> ParseFloat(std::string_view text);
 
-/// A malformed byte becomes U+FFFD.
+/// Strict: each malformed piece (a stray byte, a sequence cut short, an overlong form, a surrogate, a code above
+/// U+10FFFF) becomes one U+FFFD, as the Unicode standard recommends.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
-/// Covers the Latin-1 letters, which is what the game's languages use.
+/// The simple capital of a letter in any script (é to É, ÿ to Ÿ, ő to Ő, λ to Λ, ж to Ж); anything else as it is.
 char32_t ToUpper(char32_t code);
