@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/UserData.h"
+#include "engine/assets/TextTable.h"
 #include "engine/base/Clock.h"
+#include "engine/ui/Text.h"
 #include "match/GamePlay.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "matchflow/tutorial/ui/TutorialStep.h"
@@ -62,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, QuittingAt,
                          testing::Values("language", "play", "match", "skill", "notebook", "chat", "reader", "squad",
                                          "progress"),
                          [](const auto& step) { return step.param; });
+
+TEST_F(FirstRun, TheLanguageIsChosenByTapsBeforePipWelcomesThePlayerInIt) {
+    // A tap on a covered button fails the step, so each of these reaches the popup's own buttons.
+    Run("until FrameLanguage; wait 1; tap Español; wait 0.5; tap FrameLanguage/btnOk; wait 1");
+    EXPECT_EQ(TextTable::Instance().Language(), "Español");
+    ASSERT_TRUE(Lessons().IsCurrentStep(Type::LANGUAGE));
+    EXPECT_EQ(Find<Text>("tutorial/language/title").GetText(), Tr("Tutorial.LanguageTitle"));
+
+    Run("press");
+    EXPECT_TRUE(Lessons().IsDoneStep(Type::LANGUAGE));
+    EXPECT_TRUE(Lessons().IsCurrentStep(Type::PLAY)) << "the first duel's lesson follows the welcome";
+    Run("relaunch; until MenuMain");
+    EXPECT_FALSE(TryFind("FrameLanguage"));
+}
 
 TEST_F(FirstRun, TheMessageComesFirstAndOnlyAPressAndReleaseOnTheTargetPassesItOn) {
     Run("tutorial play; wait 1; back");

@@ -3,6 +3,8 @@
 #include "core/GameData.h"
 #include "core/Net.h"
 #include "core/TitleData.h"
+#include "core/services/SfxPlayer.h"
+#include "engine/assets/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "playtest/players/TutorialRun.h"
@@ -76,6 +78,17 @@ TEST_F(Road, AGatePaysItsPrizesOnceAndALossTakesNoneBack) {
     EXPECT_THAT(TakePrizes(game), ElementsAre());
     EXPECT_EQ(User().Gold(), gold);
     EXPECT_EQ(User().CKeys()[TierData::Rarity::B], keys);
+}
+
+TEST_F(Road, AnOpenedArenaTakesOverTheStartScreensMapNameAndMusic) {
+    StandBefore(FirstStep([](const Progress::Step& step) { return step.reward.arenaId == 1; }));
+    // Enough that a lost duel still leaves the gate behind.
+    game.Run("road 200; tap btnPlay; play; until MenuResult; home");
+    ASSERT_EQ(User().ArenaId(), 1);
+    EXPECT_EQ(TextOf("arenaName"), Tr("ArenaData.Name2"));
+    const AudioSource& music = SfxPlayer::Instance().MusicSource();
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.Clip()->address, GameData::Instance().arenas[1]->mainMusic);
 }
 
 TEST(RoadForANewPlayer, PaysWhatTheFirstWinReachedAfterTheDuelThatFollowsTheLessons) {

@@ -41,6 +41,20 @@ TEST_F(HeroPassTest, AReachedStepPaysOnceAlsoAcrossLogins) {
     ExpectSameAfterRelaunch();
 }
 
+TEST_F(HeroPassTest, ATakenRewardBurstsSendsItsAmountUpAndStaysMarked) {
+    OpenAtStep(0);
+    const HeroPassReward& reward = Pass().Data().steps[0].Reward();
+    ASSERT_EQ(reward.itemId, "GL");
+    Run("tap steps/0/freeReward; wait 0.1");
+    EXPECT_TRUE(TryFind("steps/0/freeReward/collectAnim"));
+    EXPECT_EQ(Find<Text>("UIReward/value").GetText(), Format("+{}", reward.count));
+
+    Run("wait 2");
+    EXPECT_FALSE(TryFind("UIReward"));
+    EXPECT_FALSE(TryFind("steps/0/freeReward/collectAnim"));
+    EXPECT_TRUE(TryFind("steps/0/freeReward/done"));
+}
+
 TEST_F(HeroPassTest, TheTrackShowsTheCurrentStepAndHowFarPremiumWouldLead) {
     Finish(*Pass().DayTasks().front());
     OpenAtStep(1);

@@ -216,8 +216,13 @@ TEST_F(Purchases, NothingIsSoldForRealMoney) {
                                                           {"tabEvent", "medals2"}};
     game.Run("tap btnShop");
     for (const auto& [tab, offer] : offers) {
-        game.Run(Format("tap {0}; reveal {1}; tap {1}; until UIInfoPopup; see UIInfoPopup/buyNote", tab, offer));
-        EXPECT_FALSE(game.Find<Button>("UIInfoPopup/btnBuy").IsInteractable()) << offer;
+        game.Run(Format("tap {0}; reveal {1}", tab, offer));
+        const std::string listed = game.Find<PriceButton>(offer + "/btnBuy").BackgroundAddress();
+        // The offer still answers a tap, with the panel that says why it cannot be paid.
+        game.Run(Format("tap {0}; until UIInfoPopup; see UIInfoPopup/buyNote", offer));
+        const auto& panelPrice = game.Find<Button>("UIInfoPopup/btnBuy");
+        EXPECT_FALSE(panelPrice.IsInteractable()) << offer;
+        EXPECT_EQ(listed, panelPrice.BackgroundAddress()) << offer << " looks buyable where it is listed";
         game.Run("back; wait 0.5");
     }
 }

@@ -13,9 +13,10 @@
 namespace {
 
 constexpr std::string_view FONT_FOLDER = "/usr/share/fonts/opentype/inter";
-/// In the order of `FontFace`.
+/// In the order of `FontFace`. The display face is the text cut of Inter Black Italic: Debian 12's Display cut draws
+/// its "q" with a hook, and sets the marks of "á", "é", "í", "ó", "ú", "ü" and "ñ" askew.
 constexpr std::array FONT_FILES{"Inter-SemiBold", "Inter-ExtraBold", "Inter-SemiBoldItalic", "Inter-ExtraBoldItalic",
-                                "InterDisplay-BlackItalic"};
+                                "Inter-BlackItalic"};
 /// Large, because the library measures in whole pixels.
 constexpr int MEASURING_SIZE = 1000;
 /// Sizes are rounded to this fraction of a pixel.

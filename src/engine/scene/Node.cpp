@@ -56,6 +56,10 @@ void Node::SetBackground(const std::string& address) {
     background = Content::Instance().FindSprite(address);
 }
 
+std::string Node::BackgroundAddress() const {
+    return background ? background->address : std::string();
+}
+
 void Node::ApplyStyle(std::string_view style) {
     NodeBuilder::Restyle(*this, style);
 }

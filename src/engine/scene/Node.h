@@ -156,6 +156,7 @@ public:
     void SetGray(bool gray) { isGray = gray; }
     /// A sprite stretched behind the node; empty for none.
     void SetBackground(const std::string& address);
+    std::string BackgroundAddress() const;
     /// Applies a style of the theme over the present look.
     void ApplyStyle(std::string_view style);
 

@@ -57,6 +57,10 @@ void Button::SetInteractable(bool interactable) {
     RefreshState();
 }
 
+void Button::SetLooksUnavailable(bool unavailable) {
+    if (std::exchange(looksUnavailable, unavailable) != unavailable) OnStateChange();
+}
+
 bool Button::OnPointerDown(const PointerEvent&) {
     if (!isInteractable) return true;
     isPressed = true;
@@ -108,7 +112,7 @@ void Button::RefreshState() {
 void Button::OnStateChange() {
     if (state == State::PRESSED) drawnScale = pressedScale;
     // The look is only touched when this changes, so a background or greyness set by code survives a hover.
-    const bool isDisabled = state == State::DISABLED;
+    const bool isDisabled = state == State::DISABLED || looksUnavailable;
     if (!isDisabled && !looksDisabled) return;
     looksDisabled = isDisabled;
     if (disabledBackground.empty()) return SetGray(isDisabled);

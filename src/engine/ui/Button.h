@@ -16,6 +16,8 @@ public:
 
     bool IsInteractable() const { return isInteractable; }
     void SetInteractable(bool interactable);
+    /// Looks disabled but still answers a tap, for something that cannot be done and can say why when tapped.
+    void SetLooksUnavailable(bool unavailable);
     State GetState() const { return state; }
     /// The text with the id "label", which the attributes `key` and `text` create.
     Text& Label() const;
@@ -50,6 +52,7 @@ private:
     bool isInteractable = true;
     bool isPressed = false;
     bool looksDisabled = false;
+    bool looksUnavailable = false;
     bool madeLabel = false;
     float pressedScale = 0.94f;
     std::string normalBackground;

@@ -35,13 +35,18 @@ void FrameLanguage::Start() {
 void FrameLanguage::Show() {
     PopupBase::Show();
     Refresh();
-    Tutorial::Instance().Show(Tutorial::StepType::LANGUAGE);
 }
 
 void FrameLanguage::Hide() {
     PopupBase::Hide();
     UserData::Instance().settings.Save();
-    Tutorial::Instance().Show(Tutorial::StepType::PLAY, &UI::Instance().Screen<MenuMain>().frameMain.btnPlay);
+    // Pip's welcome takes every touch, so it waits until the language is chosen, and then speaks it. The first duel's
+    // lesson follows the welcome, or at once where the welcome is done.
+    const auto showPlay = [] {
+        Tutorial::Instance().Show(Tutorial::StepType::PLAY, &UI::Instance().Screen<MenuMain>().frameMain.btnPlay);
+    };
+    Tutorial::Instance().Show(Tutorial::StepType::LANGUAGE, {}, showPlay);
+    showPlay();
 }
 
 void FrameLanguage::ChangeLanguage(const std::string& langId) {

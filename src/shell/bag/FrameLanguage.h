@@ -17,7 +17,7 @@ private:
 class FrameLanguage : public PopupBase {
 public:
     void Show() override;
-    /// Saves the settings.
+    /// Saves the settings and, on a first start, lets Pip welcome the player.
     void Hide() override;
     void ChangeLanguage(const std::string& langId);
 

@@ -8,6 +8,7 @@
 /// A button that shows what it costs. `caption.key` puts a word before the price.
 class PriceButton : public Button {
 public:
+    /// A price in real money looks unavailable, but the button still answers, so that its offer can say why.
     void SetPrice(Currency::Type type, int amount);
     /// Says so, in place of a price.
     void SetFree();

@@ -53,6 +53,8 @@ std::optional<DateTime> UIShopHeroPass::TimerEnd() const {
 
 void UIShopHeroPass::Refresh() {
     btnBuy.SetPrice(Currency::Type::TICKETS_HEROPASS, 1);
+    // Without a ticket the pass is sold only for real money.
+    btnBuy.SetLooksUnavailable(UserData::Instance().HeroPassTickets() == 0);
 }
 
 void UIShopHeroPass::OnTap() {
