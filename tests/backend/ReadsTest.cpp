@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <map>
-#include <ranges>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -66,9 +65,10 @@ TEST_F(Reads, EveryNameThatPromisesToChangeNothingIsServedByAConnectionThatCanno
     };
     std::vector<std::string_view> reads;
     std::ranges::copy_if(backend::OperationNames(), std::back_inserter(reads), backend::OnlyReads);
-    const auto listed = std::views::keys(paramsOf);
-    ASSERT_THAT(reads, testing::UnorderedElementsAreArray(listed.begin(), listed.end()))
-        << "each read needs its parameters here";
+    std::vector<std::string_view> listed;
+    listed.reserve(paramsOf.size());
+    for (const auto& [name, params] : paramsOf) listed.push_back(name);
+    ASSERT_THAT(reads, testing::UnorderedElementsAreArray(listed)) << "each read needs its parameters here";
 
     for (const std::string_view name : reads) {
         const bool isClient = backend::FindClientOperation(name) || backend::FindClientConstant(name);
@@ -92,6 +92,7 @@ TEST_F(Reads, AReadSeesEveryWriteThatWasAnsweredBeforeItBegan) {
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     {
         std::vector<std::jthread> readers;
+        readers.reserve(READERS);
         for (int reader = 0; reader < READERS; ++reader) {
             readers.emplace_back([&](std::stop_token stop) {
                 while (!stop.stop_requested() && Clock::now() < deadline) {
