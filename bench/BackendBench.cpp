@@ -52,6 +52,7 @@ public:
             const Json login = {{"CustomId", std::to_string(player)}, {"CreateAccount", true}};
             const Json answer = Json::parse(service.Handle({backend::LOGIN_PATH, login.dump()}).body);
             tokens.push_back(answer["data"]["EntityToken"]["EntityToken"]);
+            tickets.push_back(answer["data"]["SessionTicket"]);
         }
         const std::string log = Json::parse(
             Call("RequestLog2", R"({"version":9,"minStrength":99,"maxStrength":0})"))["data"]["FunctionResult"];
@@ -64,6 +65,14 @@ public:
         ++calls;
         backend::Answer answer =
             service.Handle({backend::FUNCTION_PATH, body, {}, tokens[calls % tokens.size()], std::to_string(calls)});
+        if (answer.status != 200) throw std::runtime_error(answer.body);
+        return std::move(answer.body);
+    }
+
+    std::string CallClient(std::string_view operation) {
+        ++calls;
+        backend::Answer answer = service.Handle(
+            {fmt::format("{}{}", backend::CLIENT_PATH_PREFIX, operation), "{}", tickets[calls % tickets.size()]});
         if (answer.status != 200) throw std::runtime_error(answer.body);
         return std::move(answer.body);
     }
@@ -95,6 +104,7 @@ private:
     ManualClock clock{DateTime(2025, 3, 4, 12)};
     backend::GameService service{OptionsFor(dir.path), clock};
     std::vector<std::string> tokens;
+    std::vector<std::string> tickets;
     std::size_t calls = 0;
 };
 
@@ -118,6 +128,12 @@ void RawSqliteCommit(benchmark::State& state) {
 void BackendCall(benchmark::State& state, const char* function, const char* params) {
     World& world = WorldOf(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(world.Call(function, params));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BackendClientCall(benchmark::State& state, const char* operation) {
+    World& world = WorldOf(1'000);
+    for (auto _ : state) benchmark::DoNotOptimize(world.CallClient(operation));
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -234,6 +250,8 @@ BENCHMARK_CAPTURE(BackendCall, Write, "AddUserCurrency", R"({"currencyId":"GL","
     ->Apply(InRealTime)
     ->Arg(1'000);
 BENCHMARK(BackendGhost)->Apply(FewAndManyPlayers);
+BENCHMARK_CAPTURE(BackendClientCall, TitleData, "GetTitleData")->Apply(InRealTime);
+BENCHMARK_CAPTURE(BackendClientCall, Inventory, "GetUserInventory")->Apply(InRealTime);
 BENCHMARK_CAPTURE(BackendCall, ReadBoard, "GetLeaderboard", "{}")->Apply(FewAndManyPlayers);
 BENCHMARK_CAPTURE(BackendCall, UpdateBoard, "UpdateLeaderboard", R"({"playerName":"A","cups":30})")
     ->Apply(FewAndManyPlayers);

@@ -1,6 +1,10 @@
 #include "backend/GameService.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
@@ -15,14 +19,6 @@ namespace backend {
 namespace {
 
 constexpr std::size_t MAX_REQUEST_ID_BYTES = 64;
-
-/// What a request asks for.
-struct Route {
-    std::string name;
-    Operation operation;
-    Value params;
-    bool isFunction = false;
-};
 
 bool IsValidRequestId(const std::string& id) {
     return id.size() <= MAX_REQUEST_ID_BYTES && std::ranges::all_of(id, [](char c) { return c > ' ' && c <= '~'; });
@@ -42,41 +38,12 @@ Json ParseBody(const Request& request) {
     return body;
 }
 
-Route FindRoute(const std::string& path, const Value& body) {
-    if (path == LOGIN_PATH) {
-        return {"Login", LoginWithCustomId, body};
-    }
-    if (path == FUNCTION_PATH || path == SCRIPT_PATH) {
-        const std::string name = body["FunctionName"].Text();
-        if (const Operation function = FindCloudFunction(name)) {
-            return {name, function, body["FunctionParameter"], true};
-        }
-        throw Refusal("CloudScriptNotFound", "There is no function " + name);
-    }
-    if (path.starts_with(CLIENT_PATH_PREFIX)) {
-        const std::string name = path.substr(CLIENT_PATH_PREFIX.size());
-        if (const Operation operation = FindClientOperation(name)) {
-            return {name, operation, body};
-        }
-    }
-    throw Refusal("APINotFound", "There is no operation at " + path.substr(0, Value::MAX_NAME_BYTES), 404);
-}
-
-std::string Run(Call& call, const Route& route) {
-    std::string data = route.operation(call, route.params).dump();
-    if (route.isFunction) {
-        data = R"({"FunctionName":")" + route.name + R"(","FunctionResult":)" + data + "}";
-    }
+std::string Envelope(const std::string& data) {
     return R"({"code":200,"status":"OK","data":)" + data + "}";
 }
 
-std::string RunOnce(Call& call, const Route& route, const std::string& requestId) {
-    if (std::optional<std::string> earlier = FindReceipt(call, requestId)) {
-        return *std::move(earlier);
-    }
-    std::string answer = Run(call, route);
-    KeepReceipt(call, requestId, answer);
-    return answer;
+SharedAnswer Share(Answer answer) {
+    return {answer.status, std::make_shared<const std::string>(std::move(answer.body)), {}};
 }
 
 Answer StorageFailure(const SQLite::Exception& failure) {
@@ -91,54 +58,237 @@ Answer StorageFailure(const SQLite::Exception& failure) {
     }
 }
 
+/// The player whose token came with the request.
+Id Authenticated(Call& call, const Request& request) {
+    return request.path == FUNCTION_PATH ? Authenticate(call, request.entityToken, TokenKind::ENTITY_TOKEN)
+                                         : Authenticate(call, request.sessionTicket, TokenKind::SESSION_TICKET);
+}
+
 }  // namespace
+
+/// What a request asks for.
+struct GameService::Route {
+    std::string name;
+    Operation operation = nullptr;
+    const Constant* constant = nullptr;  ///< Served instead of `operation` when set.
+    Value params;
+    bool isFunction = false;
+
+    bool Writes() const { return !OnlyReads(name); }
+    std::string Run(Call& call) const {
+        const std::string data = operation(call, params).dump();
+        return Envelope(isFunction ? R"({"FunctionName":")" + name + R"(","FunctionResult":)" + data + "}" : data);
+    }
+    std::string RunOnce(Call& call, const std::string& requestId) const {
+        if (std::optional<std::string> earlier = FindReceipt(call, requestId)) {
+            return *std::move(earlier);
+        }
+        std::string answer = Run(call);
+        KeepReceipt(call, requestId, answer);
+        return answer;
+    }
+};
+
+/// The constant answers, each made once for the year in which it was asked for.
+class GameService::Constants {
+public:
+    std::shared_ptr<const std::string> Answer(const Constant& constant, const Content& content, DateTime now) {
+        const std::scoped_lock lock(mutex);
+        Made& made = answers[&constant];
+        if (!made.body || made.year != now.Year()) {
+            made = {now.Year(), std::make_shared<const std::string>(Envelope(constant.make(content, now).dump()))};
+        }
+        return made.body;
+    }
+
+private:
+    struct Made {
+        int year = 0;
+        std::shared_ptr<const std::string> body;
+    };
+
+    std::mutex mutex;  ///< Guards what follows.
+    std::unordered_map<const Constant*, Made> answers;
+};
+
+/// Connections that only read, each lent to one request at a time, with dice of its own, and opened when first needed.
+class GameService::Readers {
+public:
+    struct Reader {
+        Reader(const std::filesystem::path& file, std::size_t cacheKibibytes, std::uint64_t seed)
+            : db(file, cacheKibibytes, Database::Access::READ_ONLY), dice(seed) {}
+
+        Database db;
+        Dice dice;
+    };
+
+    /// Gives its reader back when it ends.
+    class Lease {
+    public:
+        Lease(Readers& readers, std::unique_ptr<Reader> reader) : readers(readers), reader(std::move(reader)) {}
+        Lease(const Lease&) = delete;
+        ~Lease() { readers.Return(std::move(reader)); }
+        Reader* operator->() const { return reader.get(); }
+
+    private:
+        Readers& readers;
+        std::unique_ptr<Reader> reader;
+    };
+
+    Readers(std::filesystem::path file, std::size_t cacheKibibytes, std::uint64_t seed)
+        : file(std::move(file)),
+          most(std::max(MIN_READERS, std::thread::hardware_concurrency())),
+          // A reader's pages are dropped whenever a write has come between its transactions, so they seldom fill the
+          // share; the readers together keep about as many as the writer.
+          cacheKibibytes(std::max(cacheKibibytes / most, std::min(cacheKibibytes, SQLITE_DEFAULT_CACHE_KIBIBYTES))),
+          seed(seed) {}
+
+    /// Waits while every reader is lent.
+    Lease Borrow() {
+        std::unique_lock lock(mutex);
+        returned.wait(lock, [this] { return !idle.empty() || opened < most; });
+        if (!idle.empty()) {
+            std::unique_ptr<Reader> reader = std::move(idle.back());
+            idle.pop_back();
+            return {*this, std::move(reader)};
+        }
+        const std::size_t index = opened++;
+        lock.unlock();
+        try {
+            // Apart from the writer's dice, so that two requests never draw from the same at once.
+            return {*this, std::make_unique<Reader>(file, cacheKibibytes, seed + 1 + index)};
+        } catch (...) {
+            lock.lock();
+            --opened;
+            returned.notify_one();
+            throw;
+        }
+    }
+
+private:
+    static constexpr unsigned MIN_READERS = 2;
+    static constexpr std::size_t SQLITE_DEFAULT_CACHE_KIBIBYTES = 2000;
+
+    void Return(std::unique_ptr<Reader> reader) {
+        const std::scoped_lock lock(mutex);
+        idle.push_back(std::move(reader));
+        returned.notify_one();
+    }
+
+    const std::filesystem::path file;
+    const std::size_t most;
+    const std::size_t cacheKibibytes;
+    const std::uint64_t seed;
+    std::mutex mutex;  ///< Guards what follows.
+    std::condition_variable returned;
+    std::vector<std::unique_ptr<Reader>> idle;
+    std::size_t opened = 0;
+};
 
 GameService::GameService(const ServiceOptions& options, const WallClock& clock)
     : clock(clock),
       hasRivals(options.hasRivals),
       content(std::make_unique<Content>(options.contentDir)),
+      constants(std::make_unique<Constants>()),
       db(options.dataDir.empty() ? options.dataDir : options.dataDir / DATABASE_FILE, options.cacheKibibytes),
-      dice(options.seed) {}
+      dice(options.seed),
+      readers(options.dataDir.empty()
+                  ? nullptr
+                  : std::make_unique<Readers>(options.dataDir / DATABASE_FILE, options.cacheKibibytes, options.seed)) {}
 
 GameService::~GameService() = default;
 
 Answer GameService::Handle(const Request& request) {
-    Answer answer = TryHandle(request);
+    SharedAnswer answer = HandleShared(request);
+    return {answer.status, *answer.body, std::move(answer.requestId)};
+}
+
+SharedAnswer GameService::HandleShared(const Request& request) {
+    SharedAnswer answer;
+    try {
+        answer = {200, Apply(request), {}};
+    } catch (const Refusal& refusal) {
+        answer = Share(FailureAnswer(refusal.status, refusal.error, refusal.what()));
+    } catch (const SQLite::Exception& failure) {
+        answer = Share(StorageFailure(failure));
+    } catch (const std::exception& failure) {
+        answer = Share(FailureAnswer(500, "InternalServerError", failure.what()));
+    }
     if (IsValidRequestId(request.requestId)) {
         answer.requestId = request.requestId;
     }
     return answer;
 }
 
-Answer GameService::TryHandle(const Request& request) {
-    try {
-        return {200, Apply(request), {}};
-    } catch (const Refusal& refusal) {
-        return FailureAnswer(refusal.status, refusal.error, refusal.what());
-    } catch (const SQLite::Exception& failure) {
-        return StorageFailure(failure);
-    } catch (const std::exception& failure) {
-        return FailureAnswer(500, "InternalServerError", failure.what());
+GameService::Route GameService::FindRoute(const std::string& path, const Value& body) {
+    if (path == LOGIN_PATH) {
+        return {.name = "Login", .operation = LoginWithCustomId, .params = body};
     }
+    if (path == FUNCTION_PATH || path == SCRIPT_PATH) {
+        std::string name = body["FunctionName"].Text();
+        if (const Operation function = FindCloudFunction(name)) {
+            return {.name = std::move(name),
+                    .operation = function,
+                    .params = body["FunctionParameter"],
+                    .isFunction = true};
+        }
+        throw Refusal("CloudScriptNotFound", "There is no function " + name);
+    }
+    if (path.starts_with(CLIENT_PATH_PREFIX)) {
+        std::string name = path.substr(CLIENT_PATH_PREFIX.size());
+        if (const Operation operation = FindClientOperation(name)) {
+            return {.name = std::move(name), .operation = operation, .params = body};
+        }
+        if (const Constant* constant = FindClientConstant(name)) {
+            return {.name = std::move(name), .constant = constant, .params = body};
+        }
+    }
+    throw Refusal("APINotFound", "There is no operation at " + path.substr(0, Value::MAX_NAME_BYTES), 404);
 }
 
-std::string GameService::Apply(const Request& request) {
+std::shared_ptr<const std::string> GameService::Apply(const Request& request) {
     const Json body = ParseBody(request);
     const Route route = FindRoute(request.path, Value(body, ""));
-    const bool writes = !OnlyReads(route.name);
-    const bool isLogin = request.path == LOGIN_PATH;
+    if (route.Writes()) {
+        return std::make_shared<const std::string>(Write(request, route));
+    }
+    if (readers) {
+        const Readers::Lease reader = readers->Borrow();
+        return Read(request, route, reader->db, reader->dice);
+    }
+    const std::scoped_lock lock(writing);
+    return Read(request, route, db, dice);
+}
 
-    const std::scoped_lock lock(mutex);
-    Database::Transaction transaction(db, writes);
+std::string GameService::Write(const Request& request, const Route& route) {
+    const bool isLogin = request.path == LOGIN_PATH;
+    const std::scoped_lock lock(writing);
+    Database::Transaction transaction(db, true);
     Call call{db, *content, dice, clock.Now(), hasRivals};
-    if (request.path == FUNCTION_PATH) {
-        call.player = Authenticate(call, request.entityToken, TokenKind::ENTITY_TOKEN);
-    } else if (!isLogin) {
-        call.player = Authenticate(call, request.sessionTicket, TokenKind::SESSION_TICKET);
+    if (!isLogin) {
+        call.player = Authenticated(call, request);
     }
     // A login is harmless to repeat, and its answer holds tokens that must not be stored.
-    const bool needsReceipt = writes && !isLogin && !request.requestId.empty();
-    std::string answer = needsReceipt ? RunOnce(call, route, request.requestId) : Run(call, route);
+    const bool needsReceipt = !isLogin && !request.requestId.empty();
+    std::string answer = needsReceipt ? route.RunOnce(call, request.requestId) : route.Run(call);
+    transaction.Commit();
+    return answer;
+}
+
+std::shared_ptr<const std::string> GameService::Read(const Request& request, const Route& route, Database& db,
+                                                     Dice& dice) {
+    Database::Transaction transaction(db, false);
+    Call call{db, *content, dice, clock.Now(), hasRivals};
+    call.player = Authenticated(call, request);
+    std::shared_ptr<const std::string> answer;
+    if (route.constant) {
+        if (route.constant->check) {
+            route.constant->check(route.params);
+        }
+        answer = constants->Answer(*route.constant, *content, call.now);
+    } else {
+        answer = std::make_shared<const std::string>(route.Run(call));
+    }
     transaction.Commit();
     return answer;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "backend/Wire.h"
 #include "backend/base/Database.h"
@@ -14,6 +15,7 @@ namespace backend {
 
 struct Call;
 struct Content;
+class Value;
 
 struct ServiceOptions {
     std::filesystem::path contentDir;
@@ -25,7 +27,9 @@ struct ServiceOptions {
     std::size_t cacheKibibytes = Database::SERVER_CACHE_KIBIBYTES;
 };
 
-/// The whole backend: takes a request, applies it in one transaction and answers. Any thread may call it.
+/// The whole backend: takes a request, applies it in one transaction and answers. Any thread may call it. On disk,
+/// writes take their turns on one connection while reads go beside them on connections of their own, and a read sees
+/// every write that was answered before it began; in memory, everything takes its turn.
 class GameService {
 public:
     static constexpr char DATABASE_FILE[] = "backend.sqlite";
@@ -36,17 +40,27 @@ public:
 
     /// Never throws. A success is on disk before it is answered; a failure has changed nothing.
     Answer Handle(const Request& request);
+    /// The same, with a body that every caller of a constant answer shares, for a front that hands it to many.
+    SharedAnswer HandleShared(const Request& request);
 
 private:
-    Answer TryHandle(const Request& request);
-    std::string Apply(const Request& request);
+    class Readers;
+    class Constants;
+    struct Route;
+
+    static Route FindRoute(const std::string& path, const Value& body);
+    std::shared_ptr<const std::string> Apply(const Request& request);
+    std::string Write(const Request& request, const Route& route);
+    std::shared_ptr<const std::string> Read(const Request& request, const Route& route, Database& db, Dice& dice);
 
     const WallClock& clock;
     const bool hasRivals;
     const std::unique_ptr<const Content> content;
-    std::mutex mutex;  ///< Guards what follows.
+    const std::unique_ptr<Constants> constants;
+    std::mutex writing;  ///< Guards the two that follow.
     Database db;
     Dice dice;
+    const std::unique_ptr<Readers> readers;  ///< Null in memory, where reads take their turns on `db`.
 };
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #include "backend/Operations.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "backend/contest/Boards.h"
@@ -21,12 +22,10 @@ struct Entry {
 
 constexpr Entry CLIENT_OPERATIONS[] = {
     {"GetTime", GetTime},
-    {"GetTitleData", GetTitleData},
     {"GetAccountInfo", GetAccountInfo},
     {"UpdateUserTitleDisplayName", UpdateUserTitleDisplayName},
     {"GetUserData", GetUserData},
     {"UpdateUserData", UpdateUserData},
-    {"GetCatalogItems", GetCatalogItems},
     {"GetUserInventory", GetUserInventory},
     {"PurchaseItem", PurchaseItem},
     {"UnlockContainerInstance", UnlockContainerInstance},
@@ -34,6 +33,16 @@ constexpr Entry CLIENT_OPERATIONS[] = {
     {"GetCharacterData", GetCharacterData},
     {"UpdateCharacterData", UpdateCharacterData},
     {"GetCharacterInventory", GetCharacterInventory},
+};
+
+struct ConstantEntry {
+    std::string_view name;
+    Constant constant;
+};
+
+constexpr ConstantEntry CLIENT_CONSTANTS[] = {
+    {"GetTitleData", {nullptr, GetTitleData}},
+    {"GetCatalogItems", {RequireOurCatalog, GetCatalogItems}},
 };
 
 constexpr Entry CLOUD_FUNCTIONS[] = {
@@ -77,8 +86,21 @@ Operation FindClientOperation(std::string_view name) {
     return Find(CLIENT_OPERATIONS, name);
 }
 
+const Constant* FindClientConstant(std::string_view name) {
+    const auto entry = std::ranges::find(CLIENT_CONSTANTS, name, &ConstantEntry::name);
+    return entry == std::end(CLIENT_CONSTANTS) ? nullptr : &entry->constant;
+}
+
 Operation FindCloudFunction(std::string_view name) {
     return Find(CLOUD_FUNCTIONS, name);
+}
+
+std::vector<std::string_view> OperationNames() {
+    std::vector<std::string_view> names;
+    std::ranges::transform(CLIENT_OPERATIONS, std::back_inserter(names), &Entry::name);
+    std::ranges::transform(CLIENT_CONSTANTS, std::back_inserter(names), &ConstantEntry::name);
+    std::ranges::transform(CLOUD_FUNCTIONS, std::back_inserter(names), &Entry::name);
+    return names;
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,13 @@ struct Answer {
     int status = 0;  ///< The HTTP status; 0 when nothing arrived.
     std::string body;
     std::string requestId;  ///< Echoed by a service that recognises repeats.
+};
+
+/// An answer whose body may be held by many callers at once, each without a copy: a constant answer is made once.
+struct SharedAnswer {
+    int status = 0;
+    std::shared_ptr<const std::string> body;  ///< Never null.
+    std::string requestId;
 };
 
 /// Whether an operation or a cloud function changes nothing, which its name tells.

@@ -1,4 +1,4 @@
-// What the game relies on, checked both embedded and over HTTP.
+// What the game relies on, checked both embedded in memory and over HTTP on disk.
 
 #include <climits>
 
@@ -50,7 +50,9 @@ protected:
         ann = backend.Login("ann");
     }
 
-    TestBackend backend{GetParam()};
+    /// A server keeps its file on disk, where reads have connections of their own; embedded, it is in memory.
+    TempDir data;
+    TestBackend backend{GetParam(), {.dataDir = GetParam() == Link::HTTP ? data.path : std::filesystem::path()}};
     TestPlayer ann = backend.NewPlayer("ann");
     const Json violet = FirstCharacterId(ann);
 };

@@ -87,9 +87,9 @@ Database::Transaction::~Transaction() {
     }
 }
 
-Database::Database(const std::filesystem::path& file, std::size_t cacheKibibytes) {
+Database::Database(const std::filesystem::path& file, std::size_t cacheKibibytes, Access access) {
     try {
-        Open(file, cacheKibibytes);
+        Open(file, cacheKibibytes, access);
     } catch (const std::exception& failure) {
         throw std::runtime_error(
             fmt::format("Cannot use the database {}: {}. It was left as it is.", file.string(), failure.what()));
@@ -98,19 +98,25 @@ Database::Database(const std::filesystem::path& file, std::size_t cacheKibibytes
 
 Database::~Database() = default;
 
-void Database::Open(const std::filesystem::path& file, std::size_t cacheKibibytes) {
-    if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path());
+void Database::Open(const std::filesystem::path& file, std::size_t cacheKibibytes, Access access) {
+    if (access == Access::READ_ONLY) {
+        connection = std::make_unique<SQLite::Database>(absolute(file).string(), SQLite::OPEN_READONLY, LOCK_WAIT_MS);
+    } else {
+        if (file.has_parent_path()) {
+            std::filesystem::create_directories(file.parent_path());
+        }
+        connection = std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : absolute(file).string(),
+                                                        SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, LOCK_WAIT_MS);
+        RequireUsable(*connection);
+        connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     }
-    connection = std::make_unique<SQLite::Database>(file.empty() ? ":memory:" : absolute(file).string(),
-                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, LOCK_WAIT_MS);
-    RequireUsable(*connection);
     // A negative size is in kibibytes.
-    connection->exec(
-        fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -{}", cacheKibibytes));
-    Transaction transaction(*this, true);
-    Upgrade(*connection);
-    transaction.Commit();
+    connection->exec(fmt::format("PRAGMA cache_size = -{}", cacheKibibytes));
+    if (access == Access::READ_WRITE) {
+        Transaction transaction(*this, true);
+        Upgrade(*connection);
+        transaction.Commit();
+    }
 }
 
 SQLite::Statement& Database::Prepared(Sql sql) {

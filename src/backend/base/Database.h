@@ -45,9 +45,13 @@ private:
     SQLite::Statement* statement;
 };
 
-/// The service's SQLite file. A commit is on disk when it returns. Not thread-safe; failures throw `SQLite::Exception`.
+/// A connection to the service's SQLite file. A commit is on disk when it returns. Not thread-safe; failures throw
+/// `SQLite::Exception`.
 class Database {
 public:
+    /// A connection that only reads fails on any write, so nothing that promises to change nothing can.
+    enum class Access { READ_WRITE, READ_ONLY };
+
     /// Rolls back unless committed.
     class Transaction {
     public:
@@ -64,8 +68,9 @@ public:
 
     /// Opens or creates the file; an empty path keeps everything in memory. Keeps at most `cacheKibibytes` of its pages
     /// in memory. Throws `std::runtime_error`, and leaves the file as it is, when it is damaged, locked, another
-    /// program's or a newer version's.
-    Database(const std::filesystem::path& file, std::size_t cacheKibibytes);
+    /// program's or a newer version's. A connection that only reads opens a file that one which writes has made ready;
+    /// in WAL mode it reads beside that one, and each of its transactions sees every commit that came before it began.
+    Database(const std::filesystem::path& file, std::size_t cacheKibibytes, Access access = Access::READ_WRITE);
     ~Database();
 
     template <class... Args>
@@ -96,7 +101,7 @@ public:
     }
 
 private:
-    void Open(const std::filesystem::path& file, std::size_t cacheKibibytes);
+    void Open(const std::filesystem::path& file, std::size_t cacheKibibytes, Access access);
     SQLite::Statement& Prepared(Sql sql);
     Id LastRowId() const;
 

@@ -55,8 +55,8 @@ Json GetTime(Call& call, const Value&) {
     return {{"Time", call.now.ToString()}};
 }
 
-Json GetTitleData(Call& call, const Value&) {
-    return {{"Data", call.content.TitleData(call.now)}};
+Json GetTitleData(const Content& content, DateTime now) {
+    return {{"Data", content.TitleData(now)}};
 }
 
 Json GetAccountInfo(Call& call, const Value&) {

@@ -24,6 +24,8 @@ std::string ReadCurrency(const Value& value) {
     return code;
 }
 
+}  // namespace
+
 void RequireOurCatalog(const Value& params) {
     const std::string version = params["CatalogVersion"].OptionalText();
     if (!version.empty() && version != Catalog::VERSION) {
@@ -31,12 +33,9 @@ void RequireOurCatalog(const Value& params) {
     }
 }
 
-}  // namespace
-
-Json GetCatalogItems(Call& call, const Value& params) {
-    RequireOurCatalog(params);
+Json GetCatalogItems(const Content& content, DateTime) {
     Json answer;
-    answer["Catalog"] = call.content.catalog.Publish();
+    answer["Catalog"] = content.catalog.Publish();
     return answer;
 }
 

@@ -4,7 +4,9 @@
 
 namespace backend {
 
-Json GetCatalogItems(Call& call, const Value& params);
+/// Refuses any catalog but ours.
+void RequireOurCatalog(const Value& params);
+Json GetCatalogItems(const Content& content, DateTime now);
 Json GetUserInventory(Call& call, const Value& params);
 /// The price named must be the catalog's.
 Json PurchaseItem(Call& call, const Value& params);
