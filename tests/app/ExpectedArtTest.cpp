@@ -20,13 +20,16 @@ TEST_F(ExpectedArt, AnExpectedSpriteIsThereForTheFirstFrameThatShowsIt) {
     const Asset<Sprite> expected = Content::Instance().Load<Sprite>("tiles/red");
     ASSERT_TRUE(expected);
     const Pixels empty = Drawn(renderer, engine.Draw());
-    // Long enough for its decoding, even on a loaded machine.
-    for (int frame = 0; frame < 40; ++frame) {
+    // Frames that expect it, until one has taken in its decoding: however long that takes on a loaded machine, no
+    // frame that shows it has yet been drawn.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!renderer.HasArt(*expected) && std::chrono::steady_clock::now() < giveUp) {
         DrawList list = engine.Draw();
         Painter(list).Expect(*expected, 400);
         DrawnNow(renderer, list);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    ASSERT_TRUE(renderer.HasArt(*expected));
 
     for (const char* id : {"expected", "unexpected"}) screen.Find(id).SetActive(true);
     Step();
