@@ -462,6 +462,10 @@ std::vector<ShownSprite> Renderer::LastFrameSprites() const {
     return state->textures.LastFrameSprites();
 }
 
+bool Renderer::HasArt(const Sprite& sprite) const {
+    return state->textures.IsHere({.sprite = &sprite});
+}
+
 void Renderer::Preload(SpritePreload preload) {
     state->textures.Preload(std::move(preload));
 }

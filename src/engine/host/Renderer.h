@@ -67,6 +67,8 @@ public:
     int FramesDrawnInPart() const { return framesInPart; }
     /// The sprites of the last frame drawn, the largest first.
     std::vector<ShownSprite> LastFrameSprites() const;
+    /// Whether the sprite is on the graphics card, so that a frame that shows it draws it at once.
+    bool HasArt(const Sprite& sprite) const;
     /// Takes over sprites that a coming frame is expected to show, so that it need not wait for them.
     void Preload(SpritePreload preload);
     /// Waits until the drawing has really been done, which a measurement needs.

@@ -50,6 +50,11 @@ public:
     std::vector<ShownSprite> LastFrameSprites() const;
     /// For a sprite of the prepared frame. The texture is null while it is on its way.
     const Texture& Of(const DrawList::Material& material) const { return entries.at(KeyOf(material)); }
+    /// Whether a sprite has a texture, whether or not the prepared frame shows it.
+    bool IsHere(const DrawList::Material& material) const {
+        const auto entry = entries.find(KeyOf(material));
+        return entry != entries.end() && entry->second.texture;
+    }
     /// How many times pixels have been put on a texture: a sprite drawn as before may look different once it changes.
     std::uint64_t Uploads() const { return uploads; }
 

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""tools/layers on small trees: each way that an include could slip past it, and what it must let through."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOL = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else pathlib.Path(__file__).parents[2] / "tools/layers")
+
+# The headers that every tree holds, so that each include below names something real.
+TREE = ["engine/base/Log.h", "engine/scene/Node.h", "backend/GameService.h", "platform/Client.h", "core/GameData.h",
+        "heroes/Heroes.h", "shop/Shop.h", "shop/ui/FrameShop.h"]
+
+# The file written, its include, and what the fault must say (None: no fault).
+CASES = [
+    ("engine/scene/Node.h", "<core/GameData.h>", "engine/ may not include core/ (above them)"),
+    ("engine/scene/Node.h", '"engine/../shop/Shop.h"', "engine/ may not include the rules of shop/ (above them)"),
+    ("engine/scene/Node.h", '"../../shop/Shop.h"', "engine/ may not include the rules of shop/ (above them)"),
+    ("engine/scene/Node.cpp", '"core/GameData.h"', "engine/ may not include core/ (above them)"),
+    ("backend/GameService.cpp", '"shop/Shop.h"', "backend/ may not include the rules of shop/ (above them)"),
+    ("server/main.cpp", '"platform/Client.h"', "server/ may not include platform/ (beside them)"),
+    ("shop/Shop.h", '"heroes/Heroes.h"', "the rules of shop/ may not include the rules of heroes/ (beside them)"),
+    ("shop/Shop.cpp", '"Shop.h"', "it names src/shop/Shop.h from its own folder; write it from src/"),
+    ("shop/Shop.cpp", '"shop/Missing.h"', "it names no header under src/"),
+    ("engine/scene/Node.h", '"engine/base/Log.h"', None),
+    ("engine/scene/Node.cpp", "<vector>", None),
+    ("engine/scene/Node.cpp", "<engine/base/Log.h>", None),
+    ("server/main.cpp", '"backend/GameService.h"', None),
+    # The game's managers call each other, so its sources may reach across features and up to their screens.
+    ("shop/Shop.cpp", '"heroes/Heroes.h"', None),
+    ("heroes/Heroes.cpp", '"shop/ui/FrameShop.h"', None),
+]
+
+
+def run(file, include):
+    with tempfile.TemporaryDirectory() as root:
+        src = pathlib.Path(root) / "src"
+        for header in TREE:
+            (src / header).parent.mkdir(parents=True, exist_ok=True)
+            (src / header).write_text("#pragma once\n")
+        (src / file).parent.mkdir(parents=True, exist_ok=True)
+        (src / file).write_text(f"#pragma once\n#include {include}\n")
+        done = subprocess.run([TOOL, "--root", root], capture_output=True, text=True, check=False)
+        return done.returncode, done.stdout
+
+
+class Layers(unittest.TestCase):
+    def test_each_include(self):
+        for file, include, fault in CASES:
+            with self.subTest(file=file, include=include):
+                code, out = run(file, include)
+                if fault is None:
+                    self.assertEqual((code, out), (0, ""))
+                else:
+                    self.assertEqual(code, 1, out)
+                    name = include.strip('<>"')
+                    self.assertIn(f"src/{file}:2: includes {name}: {fault}", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
