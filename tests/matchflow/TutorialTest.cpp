@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "DuelTest.h"
 #include "core/UserData.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Clock.h"
@@ -170,6 +171,18 @@ TEST_F(FirstRun, TheFirstDuelsHelpIsPaidOnScreenAfterTheSweepHeroByHero) {
     });
     EXPECT_EQ(scores.size(), 1 + UserData::Instance().Hand().size());
     EXPECT_THAT(scores.back() - match.Player2().Score(), testing::AllOf(testing::Ge(100), testing::Le(499)));
+}
+
+TEST_F(FirstRun, TheFirstDuelsChartsEndOnTheScoresWithTheHelpAndTheShields) {
+    Run("tutorial match; press; press");
+    Lessons().MarkDone({Type::ACCURACY, Type::MATCH_HERO, Type::SKILL});
+    GamePlay& match = GamePlay::Instance();
+    match.Player2().AddScore(5'000);
+    Until([&] { return match.IsDone(); });
+    Run("until MenuResult; wait 3");
+    ExpectChartsEndOnTheFinalScores(*this);
+    const std::vector<GameStatistics::Snapshot>& mine = *match.Player1().Stats().snapshots;
+    EXPECT_LT(mine.at(mine.size() - 2).score, match.Player1().Score()) << "the help comes after the clock";
 }
 
 TEST_F(FirstRun, ARecordOfAnEarlierTutorialCountsForNothing) {
