@@ -42,6 +42,7 @@ TEST(BonusRateTest, IsTheMeanOfOneOverTheWaitAndStaysFinite) {
 
 TEST_F(StatisticsTest, TheCareerAveragesEachMatchInAndSurvivesItsRecord) {
     Start();
+    Match().SetTimer(TimeSpan::FromSeconds(2));
     Statistics& career = Statistics::Instance();
     At(0, 0).Click(true);
     Fire("Smoothie");
@@ -53,25 +54,34 @@ TEST_F(StatisticsTest, TheCareerAveragesEachMatchInAndSurvivesItsRecord) {
 
     EXPECT_EQ(career.GamesWon(), 1);
     EXPECT_FLOAT_EQ(career.Accuracy(), (1 + 0.5f) / 2);
-    EXPECT_FLOAT_EQ(career.AvgActionDelay(), (0.8f + 60) / 2);
+    EXPECT_FLOAT_EQ(career.AvgActionDelay(), (0.8f + 2) / 2);
     EXPECT_THAT(career.GetHero("Smoothie"), FieldsAre("Smoothie", 1, 1, 1, 1));
     EXPECT_THAT(career.GetHero("Violet"), FieldsAre("Violet", 1, 1, 0.5f, 0));
 }
 
-TEST_F(StatisticsTest, AMatchWithoutAClearingTapLeavesTheWayOfPlayingAsItWas) {
-    Statistics& career = Statistics::Instance();
-    career.Init("");
-    Start();
-    At(0, 0).Click(true);  // a miss, on a board without groups
-    career.OnGameEnd(false);
+TEST_F(StatisticsTest, AMatchBarelyTouchedLeavesTheWayOfPlayingAsItWas) {
+    const struct {
+        const char* match;
+        std::vector<float> clicks;
+    } cases[] = {{"no clearing tap", {}}, {"a clearing tap every 3 s", {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33}}};
+    for (const auto& [match, clicks] : cases) {
+        SCOPED_TRACE(match);
+        Statistics& career = Statistics::Instance();
+        career.Init("");
+        Start();
+        At(0, 0).Click(true);  // a miss, on a board without groups
+        Me().Stats().clicks = clicks;
+        Match().SetTimer(TimeSpan::FromSeconds(36));
+        career.OnGameEnd(false);
 
-    EXPECT_EQ(career.GamesPlayed(), 1);
-    EXPECT_EQ(career.GetHero("Violet").gamesPlayed, 1);
-    const StatisticsSaveData fresh;
-    EXPECT_EQ(career.MinActionDelay(), fresh.minActionDelay) << "autoplay would wait half a match between taps";
-    EXPECT_EQ(career.AvgActionDelay(), fresh.avgActionDelay);
-    EXPECT_EQ(career.Accuracy(), fresh.accuracy);
-    EXPECT_EQ(career.GetHero("Violet").bonusRate, 1);
+        EXPECT_EQ(career.GamesPlayed(), 1);
+        EXPECT_EQ(career.GetHero("Violet").gamesPlayed, 1);
+        const StatisticsSaveData fresh;
+        EXPECT_EQ(career.MinActionDelay(), fresh.minActionDelay) << "autoplay would wait seconds between taps";
+        EXPECT_EQ(career.AvgActionDelay(), fresh.avgActionDelay) << "the next match would be far faster than usual";
+        EXPECT_EQ(career.Accuracy(), fresh.accuracy);
+        EXPECT_EQ(career.GetHero("Violet").bonusRate, 1);
+    }
 }
 
 TEST_F(StatisticsTest, SnapshotsCountMatchTimeAndNotWhatHeldTheScreen) {

@@ -5,7 +5,28 @@
 #include "core/UserData.h"
 #include "engine/ui/Text.h"
 #include "match/GamePlay.h"
+#include "matchflow/training/UIChartGraph.h"
 #include "playtest/Playtest.h"
+
+/// Opens the charts of the match that has just ended, from its result screen, and checks that each side's score line
+/// ends on that side's final score, with every snapshot at a second of its own: what came after the clock is not piled
+/// up on the right edge, where one side's rise hides the other's.
+inline void ExpectChartsEndOnTheFinalScores(Playtest& test) {
+    GamePlay& match = GamePlay::Instance();
+    const int scores[] = {match.Player1().Score(), match.Player2().Score()};
+    test.Run("tap MenuResult/btnStats; until FrameCharts; wait 0.5");
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side == 0 ? "the player's line" : "the opponent's line");
+        const auto& graph =
+            test.Find<UIChartGraph>(side == 0 ? "FrameCharts/graphPlayer1" : "FrameCharts/graphPlayer2");
+        const std::vector<Vec2>& line = graph.Lines().points[ChartLines::SCORE];
+        EXPECT_TRUE(std::ranges::adjacent_find(line, [](Vec2 a, Vec2 b) { return b.x <= a.x; }) == line.end())
+            << "two snapshots share a second";
+        const Vec2 last = line.back();
+        EXPECT_EQ(last.x, 1);
+        EXPECT_NEAR(last.y * static_cast<float>(std::max(scores[0], scores[1])), scores[side], 0.5f);
+    }
+}
 
 /// A player past the tutorial, standing in the main menu.
 class DuelTest : public testing::Test, protected Playtest {

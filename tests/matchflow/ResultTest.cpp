@@ -50,14 +50,28 @@ TEST_F(Result, TheReelStopsOnTheEarliestOfTheBestFeats) {
     EXPECT_EQ(Find("achievements/lines").ChildCount(), 7);
 }
 
-TEST_F(Result, AnUntouchedDuelGivesTheNextNoPaceToBeat) {
+bool IsPaceFeat(const MatchReview::Feat& feat) {
+    return feat.textKey == "MenuResult.AvgActionDelay" || feat.textKey == "MenuResult.LastAvgActionDelay";
+}
+
+TEST_F(Result, ABarelyTouchedDuelGivesTheNextNoPaceToBeat) {
     Statistics& career = Statistics::Instance();
     const float before = career.PrevAvgActionDelay();
-    StartDuel();
-    EndMatch(true);
-    Wait(3);
-    ASSERT_EQ(TopScreen(), "MenuResult");
-    EXPECT_EQ(career.PrevAvgActionDelay(), before) << "the next duel would be many times faster than last time";
+    for (const int taps : {0, 2}) {
+        SCOPED_TRACE(Format("{} clearing taps", taps));
+        Run(taps == 0 ? "tap btnPlay" : "tap btnNext");
+        AwaitStart();
+        for (int i = 0; i < taps; ++i) {
+            Until([] { return Match().Player1().field.IsIdle(); }, "the board to settle");
+            TapAt(Match().Player1().field.GetGroups().front().front()->GetNode()->CanvasRect().Center());
+        }
+        Wait(10);
+        EndMatch(true);
+        Wait(3);
+        ASSERT_EQ(TopScreen(), "MenuResult");
+        ASSERT_EQ(Match().Player1().Stats().clicks.size(), taps);
+        EXPECT_EQ(career.PrevAvgActionDelay(), before) << "the next duel would be many times faster than last time";
+    }
 
     Run("tap btnNext");
     AwaitStart();
@@ -65,6 +79,31 @@ TEST_F(Result, AnUntouchedDuelGivesTheNextNoPaceToBeat) {
     EndMatch(true);
     Wait(3);
     EXPECT_EQ(career.PrevAvgActionDelay(), Match().Player1().Stats().ActionDelay().avg);
+}
+
+TEST_F(Result, ABarelyTouchedDuelClaimsNoPace) {
+    // As an earlier build could leave them, after a duel of a few taps.
+    StatisticsSaveData saved;
+    saved.avgActionDelay = 40;
+    saved.prevAvgActionDelay = 40;
+    Statistics& career = Statistics::Instance();
+    career.Init(ToJson(saved));
+    Match().SetTimer(TimeSpan::FromSeconds(60));
+    GameStatistics own;
+    own.clicks = {5, 20, 40};
+    EXPECT_THAT(MatchReview::FindFeats(own, GameStatistics(), career),
+                testing::Not(testing::Contains(testing::Truly(IsPaceFeat))));
+
+    own.clicks.resize(60);
+    EXPECT_THAT(MatchReview::FindFeats(own, GameStatistics(), career),
+                testing::Contains(testing::Truly(IsPaceFeat)).Times(2));
+}
+
+TEST_F(Result, TheChartsOfADuelAgainstAGhostEndOnBothFinalScores) {
+    StartDuel();
+    ASSERT_TRUE(Match().Player2().GetLog()) << "the opponent is played from a record";
+    Run("play; until MenuResult; wait 3");
+    ExpectChartsEndOnTheFinalScores(*this);
 }
 
 TEST_F(Result, AVictoryShowsWhatItPaidAndNextStartsAnotherDuel) {

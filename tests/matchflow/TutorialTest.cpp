@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "DuelTest.h"
 #include "core/UserData.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Clock.h"
@@ -24,6 +25,16 @@ protected:
     static Field& Board() { return GamePlay::Instance().Player1().field; }
     const TutorialStep& Overlay() const { return Find<TutorialStep>("tutorial/" + Lessons().CurrentStep()->id); }
     Vec2 Target() const { return Overlay().NextPress().CanvasRect().Center(); }
+
+    /// Plays the first duel past its lessons, with the opponent far ahead when the clock stops.
+    GamePlay& FallBehindInTheFirstDuel() {
+        Run("tutorial match; press; press");
+        Lessons().MarkDone({Type::ACCURACY, Type::MATCH_HERO, Type::SKILL});
+        GamePlay& match = GamePlay::Instance();
+        match.Player2().AddScore(50'000);
+        Until([&] { return match.IsDone(); });
+        return match;
+    }
 };
 
 class QuittingAt : public FirstRun, public testing::WithParamInterface<const char*> {};
@@ -155,11 +166,7 @@ TEST_F(FirstRun, TheFirstDuelCannotBeLeftAndItsResultHoldsThePlayerForAMoment) {
 }
 
 TEST_F(FirstRun, TheFirstDuelsHelpIsPaidOnScreenAfterTheSweepHeroByHero) {
-    Run("tutorial match; press; press");
-    Lessons().MarkDone({Type::ACCURACY, Type::MATCH_HERO, Type::SKILL});
-    GamePlay& match = GamePlay::Instance();
-    match.Player2().AddScore(50'000);
-    Until([&] { return match.IsDone(); });
+    GamePlay& match = FallBehindInTheFirstDuel();
     const int swept = match.Player1().Score();
     EXPECT_LT(swept, match.Player2().Score()) << "the help waits until the sweep's score has been seen";
 
@@ -170,6 +177,14 @@ TEST_F(FirstRun, TheFirstDuelsHelpIsPaidOnScreenAfterTheSweepHeroByHero) {
     });
     EXPECT_EQ(scores.size(), 1 + UserData::Instance().Hand().size());
     EXPECT_THAT(scores.back() - match.Player2().Score(), testing::AllOf(testing::Ge(100), testing::Le(499)));
+}
+
+TEST_F(FirstRun, TheFirstDuelsChartsEndOnTheScoresWithTheHelpAndTheShields) {
+    GamePlay& match = FallBehindInTheFirstDuel();
+    Run("until MenuResult; wait 3");
+    ExpectChartsEndOnTheFinalScores(*this);
+    const std::vector<GameStatistics::Snapshot>& mine = *match.Player1().Stats().snapshots;
+    EXPECT_LT(mine.at(mine.size() - 2).score, match.Player1().Score()) << "the help comes after the clock";
 }
 
 TEST_F(FirstRun, ARecordOfAnEarlierTutorialCountsForNothing) {

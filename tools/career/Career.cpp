@@ -66,6 +66,16 @@ int SumOfLevels() {
     return sum;
 }
 
+TapHabits HabitsOf(Career::Player player) {
+    switch (player) {
+        case Career::Player::FAIR: return FAIR_HABITS;
+        case Career::Player::SLOW_NEWCOMER: return SLOW_NEWCOMER_HABITS;
+        case Career::Player::NEWCOMER:
+        case Career::Player::IDLE: return NEWCOMER_HABITS;
+    }
+    return NEWCOMER_HABITS;
+}
+
 class Runner {
 public:
     Runner(Career::Player player, std::uint64_t seed)
@@ -73,7 +83,7 @@ public:
           chores(test, test.NextSeed()),
           random(test.NextSeed()),
           player(player),
-          habits(player == Career::Player::FAIR ? FAIR_HABITS : NEWCOMER_HABITS) {}
+          habits(HabitsOf(player)) {}
 
     Career Play(int daysCount) {
         PlayTutorial();
@@ -126,6 +136,7 @@ private:
                 upgrades += chores.Improve();
                 break;
             case Career::Player::NEWCOMER:
+            case Career::Player::SLOW_NEWCOMER:
                 chores.CollectFree();
                 upgrades += chores.ImproveMarked();
                 break;

@@ -15,6 +15,8 @@ struct Career {
         NEWCOMER,
         /// As the newcomer, but never upgrades after the tutorial.
         IDLE,
+        /// As the newcomer, but taps once a second, three times in four on target.
+        SLOW_NEWCOMER,
     };
 
     /// How things stood in the evening.

@@ -30,6 +30,9 @@ constexpr double MAX_EVEN_SHARE = 1.5;
 constexpr int MIN_EVEN_PERCENT = 90;
 constexpr int IDLE_DUELS = 15;
 constexpr int MIN_IDLE_EVEN_DUELS = 12;
+constexpr int SLOW_DUELS = 15;
+constexpr int MIN_SLOW_WIN_PERCENT = 35;
+constexpr int MAX_SLOW_WIN_PERCENT = 65;
 constexpr double MIN_EDGE = 1.05;
 constexpr double MAX_TIMES_MEDIAN = 2;
 
@@ -307,11 +310,24 @@ bool ReportNewcomer(const Careers& newcomers, const Careers& idle, std::ostream&
     return verdicts.AllHold();
 }
 
+bool ReportSlowNewcomer(const Careers& careers, std::ostream& out) {
+    out << Format("\n### The slow newcomer\n\nIts first {} duels, the median of the seeds:\n", SLOW_DUELS);
+    PrintFirstDuels(careers, SLOW_DUELS, out);
+
+    const int won = WinPercent(Duels(careers, 0, SLOW_DUELS));
+    Verdicts verdicts(out);
+    verdicts.Add(IsWithin(won, MIN_SLOW_WIN_PERCENT, MAX_SLOW_WIN_PERCENT),
+                 Format("the slow newcomer wins {} to {}% of its first {} duels ({}%)", MIN_SLOW_WIN_PERCENT,
+                        MAX_SLOW_WIN_PERCENT, SLOW_DUELS, won));
+    return verdicts.AllHold();
+}
+
 }  // namespace
 
 bool ReportCareers(const AllCareers& careers, std::ostream& out) {
     const bool isFair = ReportFair(careers.fair, out);
-    return ReportNewcomer(careers.newcomer, careers.idle, out) && isFair;
+    const bool isNewcomerFair = ReportNewcomer(careers.newcomer, careers.idle, out);
+    return ReportSlowNewcomer(careers.slowNewcomer, out) && isNewcomerFair && isFair;
 }
 
 bool ReportHeroes(const std::vector<HeroTrial>& trials, std::ostream& out) {

@@ -8,11 +8,13 @@ struct HeroTrial;
 
 // Each writes Markdown tables and a verdict on every target of docs/balance.md, and says whether all of them hold.
 
-/// The careers of the fair player, of the newcomer, and of one who never upgrades, each list by seed.
+/// The careers of the fair player, of the newcomer, of one who never upgrades and of the slow newcomer, each list by
+/// seed.
 struct Careers {
     std::vector<Career> fair;
     std::vector<Career> newcomer;
     std::vector<Career> idle;
+    std::vector<Career> slowNewcomer;
 };
 
 bool ReportCareers(const Careers& careers, std::ostream& out);

@@ -13,8 +13,8 @@ namespace {
 
 /// Far enough apart that no two players share the seed of a launch or a match.
 constexpr std::uint64_t SEED_STRIDE = 1'000'000;
-/// Enough for the first duels of one who never upgrades.
-constexpr int IDLE_DAYS = 2;
+/// Enough for the first duels of one who never upgrades, and of the slow newcomer.
+constexpr int SHORT_DAYS = 2;
 
 template <class Play>
 auto PlayAll(int count, int jobs, Play play) {
@@ -28,15 +28,16 @@ auto PlayAll(int count, int jobs, Play play) {
 
 bool MeasureCareers(int seeds, int days, int jobs) {
     using enum Career::Player;
-    constexpr Career::Player PLAYERS[] = {FAIR, NEWCOMER, IDLE};
+    constexpr Career::Player PLAYERS[] = {FAIR, NEWCOMER, IDLE, SLOW_NEWCOMER};
     std::vector<Career> careers = PlayAll(static_cast<int>(std::size(PLAYERS)) * seeds, jobs, [&](int i) {
         const Career::Player player = PLAYERS[i / seeds];
-        return Career::Play(player, (i % seeds + 1) * SEED_STRIDE, player == IDLE ? std::min(days, IDLE_DAYS) : days);
+        const bool isShort = player == IDLE || player == SLOW_NEWCOMER;
+        return Career::Play(player, (i % seeds + 1) * SEED_STRIDE, isShort ? std::min(days, SHORT_DAYS) : days);
     });
     const auto part = [&](int i) {
         return std::vector(careers.begin() + i * seeds, careers.begin() + (i + 1) * seeds);
     };
-    return ReportCareers({part(0), part(1), part(2)}, std::cout);
+    return ReportCareers({part(0), part(1), part(2), part(3)}, std::cout);
 }
 
 bool MeasureHeroes(std::vector<std::string> ids, int duels, int jobs) {

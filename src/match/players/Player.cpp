@@ -190,12 +190,13 @@ void Player::ShowAccuracy(float backTimer) {
 }
 
 Routine Player::DoSnapshot() {
-    // It counts match time, so that a lesson that holds the game adds no seconds to the charts. One more follows the
-    // end of the clock, and `DeInit` takes the last.
+    // It counts match time, so that a lesson that holds the game adds no seconds to the charts. It goes on through the
+    // end sweep, so that what the sweep pays stands on the charts when it came, and `DeInit` takes the last, after the
+    // shields and any help have been paid.
     do {
         co_await Seconds(SNAPSHOT_SECONDS);
         stats.AddSnapshot(*this);
-    } while (GamePlay::Instance().IsRunning());
+    } while (!GamePlay::Instance().IsDone());
 }
 
 Routine Player::IncrEnergy() {

@@ -28,9 +28,16 @@ struct GameLog {
 
     /// Seconds between clearing taps.
     struct ActionDelay {
+        /// The slowest average of a player who was playing.
+        static constexpr double SLOWEST_PACE = 2.4;
+
         float min = 0;
         float max = 0;
         float avg = 0;
+
+        /// Whether the taps were many enough to tell a pace. A match that was barely touched averages much of its
+        /// length, and beside it any other would seem many times faster.
+        bool IsPace() const { return avg <= SLOWEST_PACE; }
 
         void Fields(Record& r);
     };

@@ -62,11 +62,11 @@ void Statistics::OnGameEnd(bool isVictory) {
     const GameStatistics& match = GamePlay::Instance().Player1().Stats();
     ++data.gamesPlayed;
     data.gamesWon += isVictory;
-    // A match in which the player cleared nothing says nothing of how they play. Taken in, it would teach autoplay and
-    // the training bot to wait half a match between taps.
-    const bool isMeasured = !match.clicks.empty();
+    // A match that the player barely touched says nothing of how they play. Taken in, it would teach autoplay and the
+    // training bot to wait seconds between taps, and make the next match seem many times faster than usual.
+    const GameLog::ActionDelay delay = match.ActionDelay();
+    const bool isMeasured = delay.IsPace();
     if (isMeasured) {
-        const GameLog::ActionDelay delay = match.ActionDelay();
         Blend(data.minActionDelay, delay.min);
         Blend(data.maxActionDelay, delay.max);
         Blend(data.avgActionDelay, delay.avg);

@@ -9,7 +9,6 @@ namespace MatchReview {
 namespace {
 
 constexpr double MIN_ACTION_DELAY = 0.18;
-constexpr double MAX_ACTION_DELAY = 2.4;
 constexpr float MIN_ACCURACY = 0.4f;
 
 }  // namespace
@@ -22,19 +21,20 @@ std::vector<Feat> FindFeats(const GameStatistics& own, const GameStatistics& riv
         if (ratio > 1) feats.push_back({textKey, RoundToInt((ratio - 1) * 100)});
     };
 
-    const float delay = own.ActionDelay().avg;
+    const GameLog::ActionDelay delay = own.ActionDelay();
     compare("MenuResult.SkillUsage", own.SkillCount(), rival.SkillCount());
     compare("MenuResult.Tiles", own.TilesCount(), rival.TilesCount());
     compare("MenuResult.Accuracy", own.Accuracy(), rival.Accuracy());
     compare("MenuResult.AvgAccuracy", own.Accuracy(), career.Accuracy());
-    compare("MenuResult.AvgActionDelay", career.AvgActionDelay(), delay);
-    compare("MenuResult.LastAvgActionDelay", career.PrevAvgActionDelay(), delay);
+    if (delay.IsPace()) {
+        compare("MenuResult.AvgActionDelay", career.AvgActionDelay(), delay.avg);
+        compare("MenuResult.LastAvgActionDelay", career.PrevAvgActionDelay(), delay.avg);
+    }
     return feats;
 }
 
 bool IsPlausible(const GameLog& log) {
-    const double delay = log.actionDelay.avg;
-    return delay >= MIN_ACTION_DELAY && delay <= MAX_ACTION_DELAY && log.accuracy >= MIN_ACCURACY;
+    return log.actionDelay.avg >= MIN_ACTION_DELAY && log.actionDelay.IsPace() && log.accuracy >= MIN_ACCURACY;
 }
 
 }  // namespace MatchReview

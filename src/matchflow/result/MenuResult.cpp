@@ -106,8 +106,8 @@ void MenuResult::ShowAchievements() {
     Statistics& career = Statistics::Instance();
     const GameStatistics& own = game.Player1().Stats();
     achievements.Init(MatchReview::FindFeats(own, game.Player2().Stats(), career));
-    // A match without a clearing tap has no pace, and the next one would seem many times faster than it.
-    if (!own.clicks.empty()) career.SetPrevAvgActionDelay(own.ActionDelay().avg);
+    // A match that was barely touched has no pace, and the next one would seem many times faster than it.
+    if (const GameLog::ActionDelay delay = own.ActionDelay(); delay.IsPace()) career.SetPrevAvgActionDelay(delay.avg);
 }
 
 void MenuResult::OnBtnOkClick() {

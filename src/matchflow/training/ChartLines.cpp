@@ -6,10 +6,12 @@
 
 ChartLines::ChartLines(const GameStats& data, int maxScore) {
     points.fill({Vec2()});
+    // The width stands for the duel and for what was paid after its clock, so that the line ends on the final score.
+    const int seconds = std::max(Consts::GAME_TIME, Count(*data.snapshots));
     GameStatistics::Snapshot previous;
     int second = 0;
     for (const GameStatistics::Snapshot& snapshot : *data.snapshots) {
-        const float x = Fraction(++second, Consts::GAME_TIME);
+        const float x = Fraction(++second, seconds);
         const float height = Fraction(snapshot.score, maxScore);
         points[SCORE].push_back({x, height});
         points[SCORE_DELTA].push_back({x, Fraction(snapshot.score - previous.score, maxScore)});

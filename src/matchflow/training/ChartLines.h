@@ -13,7 +13,8 @@ struct ChartLines {
     enum Series { SCORE, SCORE_DELTA, HERO_1, HERO_2, HERO_3, SERIES_COUNT };
 
     ChartLines() = default;
-    /// The width stands for the length of a duel and the height for `maxScore`.
+    /// The width stands for the length of a duel, or for all the snapshots when there are more, and the height for
+    /// `maxScore`.
     ChartLines(const GameStats& data, int maxScore);
 
     std::array<std::vector<Vec2>, SERIES_COUNT> points;

@@ -14,6 +14,7 @@ public:
     void Init(const GameStats* data, int maxScore);
     void ShowLines(SeriesSet series) { shown = series; }
     SeriesSet ShownLines() const { return shown; }
+    const ChartLines& Lines() const { return lines; }
     Color ColorOf(int series) const { return colors.at(series); }
 
 private:

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr float MIN_DELAY = 0.4f;
-constexpr float MAX_DELAY = 0.92f;
-
 Field& Board() {
     return GamePlay::Instance().Player1().field;
 }
@@ -21,7 +18,7 @@ Tile* PickOrNull(const TileList& tiles, RandomStream& random) {
 Tile* FairPlayer::NextTap() {
     const GamePlay& game = GamePlay::Instance();
     if (!game.IsRunning() || game.TimeElapsed() < nextTap || !Board().IsIdle()) return nullptr;
-    nextTap = game.TimeElapsed() + TimeSpan::FromSeconds(random.Range(MIN_DELAY, MAX_DELAY));
+    nextTap = game.TimeElapsed() + TimeSpan::FromSeconds(random.Range(habits.minDelay, habits.maxDelay));
 
     if (random.Value() > habits.accuracy) {
         if (Tile* miss = ChooseMiss()) return miss;
