@@ -1,11 +1,12 @@
 #include <atomic>
 #include <csignal>
+#include <fstream>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 
@@ -19,16 +20,20 @@ namespace {
 /// The real ghostgrid-server program, on a free port.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataDir) {
+    /// A `descriptors` limit of 0 leaves the server's as it would be.
+    explicit ServerProcess(const std::filesystem::path& dataDir, rlim_t descriptors = 0) {
         int output[2];
         EXPECT_EQ(pipe(output), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         const std::string program = ProgramDir() / "ghostgrid-server";
         const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(), "--port", "0", nullptr};
-        EXPECT_EQ(posix_spawn(&pid, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        pid = fork();
+        if (pid == 0) {
+            const rlimit limit{descriptors, descriptors};
+            if (dup2(output[1], STDOUT_FILENO) < 0 || (descriptors && setrlimit(RLIMIT_NOFILE, &limit) != 0)) _exit(1);
+            execv(arguments[0], const_cast<char**>(arguments));
+            _exit(1);
+        }
+        EXPECT_GT(pid, 0);
         close(output[1]);
 
         std::string line;
@@ -47,6 +52,15 @@ public:
             waitpid(std::exchange(pid, 0), &status, 0);
         }
         return status;
+    }
+
+    /// What it holds in memory, in bytes.
+    std::size_t Resident() const {
+        std::ifstream status(Format("/proc/{}/status", pid));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) << 10;
+        }
+        return 0;
     }
 
     std::string url;
@@ -137,43 +151,121 @@ TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
 
 TEST(Server, RefusesHugeOrAmbiguousHeadsAndServesOn) {
     const TestBackend backend(Link::HTTP);
-    std::string hugeHead = "POST /Client/GetTime HTTP/1.1\r\n";
+    std::string hugeHead = "POST /Client/GetTime HTTP/1.1\r\nHost: a\r\n";
     while (hugeHead.size() < (1 << 20)) hugeHead += "X-Fill: " + std::string(4000, 'f') + "\r\n";
-    std::string manyHeaders = "POST /Client/GetTime HTTP/1.1\r\n";
-    for (std::size_t header = 0; header <= backend::MAX_HEADERS; ++header) manyHeaders += "X-A: 1\r\n";
+    std::string manyHeaders = "POST /Client/GetTime HTTP/1.1\r\nHost: a\r\n";
+    for (std::size_t header = 1; header <= backend::MAX_HEADERS; ++header) manyHeaders += "X-A: 1\r\n";
+    const std::string justLongEnough =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nX-Fill: " + std::string(backend::MAX_HEAD_BYTES, 'f') + "\r\n\r\n";
+    const std::string bodyTooLarge =
+        Format("POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n", backend::MAX_BODY_BYTES + 1);
     const struct {
         std::string request;
         std::string answer;
+        bool isOwnRefusal = true;  ///< Rather than the library's, which explains itself in HTML.
     } cases[] = {
-        {hugeHead + "\r\n", "HTTP/1.1 431 "},
+        {hugeHead + "\r\n", "HTTP/1.1 431 ", false},
         {manyHeaders + "\r\n", "HTTP/1.1 431 "},
-        {"POST /Client/GetTime HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 12\r\n\r\n{}", "HTTP/1.1 400 "},
-        {"POST /Client/GetTime HTTP/1.1\r\nContent-Length: 0x2\r\n\r\n{}", "HTTP/1.1 400 "},
-        {"POST /Client/GetTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "HTTP/1.1 411 "},
+        {justLongEnough, "HTTP/1.1 431 "},
+        {bodyTooLarge, "HTTP/1.1 413 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\nContent-Length: 12\r\n\r\n{}",
+         "HTTP/1.1 400 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: 0x2\r\n\r\n{}", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: -2\r\n\r\n{}", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nX-A: 1\r\n folded\r\n\r\n", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         "HTTP/1.1 411 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", "HTTP/1.1 400 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nHost: b\r\nContent-Length: 2\r\n\r\n{}", "HTTP/1.1 400 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Encoding: br\r\nContent-Length: 2\r\n\r\n{}",
+         "HTTP/1.1 415 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
+         "HTTP/1.1 400 "},
     };
-    for (const auto& [request, answer] : cases) {
+    for (const auto& [request, answer, isOwnRefusal] : cases) {
         RawClient client(backend.server->Url());
         client.Send(request);
         const std::string received = client.Receive();  // Whole, since the server closes after a refusal.
         EXPECT_THAT(received, testing::StartsWith(answer)) << request.substr(0, 80);
-        EXPECT_THAT(received, testing::HasSubstr(R"("errorMessage":)")) << request.substr(0, 80);
+        if (isOwnRefusal) {
+            EXPECT_THAT(received, testing::HasSubstr(R"("errorMessage":)")) << request.substr(0, 80);
+        }
     }
     EXPECT_TRUE(backend.Login("ann").Call("/Client/GetTime").contains("Time"));
 }
 
-TEST(Server, GoesAheadWhenAskedAndAnswersRequestsSentTogetherInOrder) {
+TEST(Server, ReadsWhatClientsMaySendAndRoutesOnTheRawPath) {
+    const TestBackend backend(Link::HTTP);
+    const std::string ticket = backend.Login("ann").ticket;
+    const auto call = [&](const std::string& version, const std::string& path, const std::string& headers) {
+        return Format("POST {} {}\r\nHost: a\r\n{}: {}\r\n{}Content-Length: 2\r\n\r\n{{}}", path, version,
+                      backend::SESSION_HEADER, ticket, headers);
+    };
+    const struct {
+        std::string request;
+        std::string answer;
+    } cases[] = {
+        {call("HTTP/1.1", "/Client/GetTime", "User-Agent: caf\xc3\xa9\r\n"), "HTTP/1.1 200 "},
+        {call("HTTP/1.0", "/Client/GetTime", "Connection: close\r\n"), "HTTP/1.1 200 "},
+        {call("HTTP/1.1", "/Client/Get%54ime", ""), "HTTP/1.1 200 "},
+        {call("HTTP/1.1", "/Client%2FGetTime", ""), "HTTP/1.1 404 "},
+        {call("HTTP/1.1", "/Client/GetTime%2F", ""), "HTTP/1.1 404 "},
+        {"GET /content/..%2Faccount.json HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 404 "},
+    };
+    for (const auto& [request, answer] : cases) {
+        RawClient client(backend.server->Url());
+        client.Send(request);
+        EXPECT_THAT(client.Receive("}"), testing::StartsWith(answer)) << request.substr(0, 60);
+    }
+}
+
+TEST(Server, GoesAheadOnlyWhenHttp11AsksAndAnswersRequestsSentTogetherInOrder) {
     const TestBackend backend(Link::HTTP);
     RawClient client(backend.server->Url());
     const std::string login = R"({"CustomId": "ann", "CreateAccount": true})";
-    client.Send(Format("POST {} HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", backend::LOGIN_PATH,
-                       login.size()));
+    const std::string head = Format("POST {} HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                                    backend::LOGIN_PATH, login.size());
+    client.Send(head);
     EXPECT_EQ(client.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
-    client.Send(login + "GET /content/heropass.json HTTP/1.1\r\nConnection: close\r\n\r\n");
+    client.Send(login + "GET /content/heropass.json HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
     const std::string answers = client.Receive();
     EXPECT_THAT(answers, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
     EXPECT_THAT(answers, testing::HasSubstr("SessionTicket"));
     EXPECT_THAT(answers, testing::HasSubstr("Connection: close\r\n"));
     EXPECT_THAT(answers, testing::EndsWith("\r\n\r\n{\"steps\": []}"));
+
+    // An HTTP/1.0 client sends its body unasked; a go-ahead would be read as the answer.
+    RawClient old(backend.server->Url());
+    std::string oldHead = head;
+    oldHead.replace(oldHead.find("HTTP/1.1"), 8, "HTTP/1.0");
+    old.Send(oldHead);
+    old.Send(login);
+    EXPECT_THAT(old.Receive(), testing::AllOf(testing::StartsWith("HTTP/1.1 200 OK\r\n"),
+                                              testing::Not(testing::HasSubstr("100 Continue"))));
+}
+
+TEST(Server, AnswersHeadWithoutABodyAndKeepsAnHttp10ClientThatAsks) {
+    const TestBackend backend(Link::HTTP);
+    RawClient client(backend.server->Url());
+    client.Send(
+        "HEAD /nothing HTTP/1.1\r\nHost: a\r\n\r\nHEAD /content/heropass.json HTTP/1.1\r\nHost: a\r\n\r\n"
+        "GET /content/heropass.json HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    const std::string answers = client.Receive();
+    const auto first = answers.find("HTTP/1.1 404 "), second = answers.find("HTTP/1.1 200 ");
+    ASSERT_EQ(first, 0) << answers;
+    EXPECT_EQ(answers.rfind("\r\n\r\n", second), second - 4);  // Nothing between the first head and the second.
+    EXPECT_EQ(answers.find("\r\n\r\nHTTP/1.1 200 ", second + 1), answers.find("\r\n\r\n", second + 1));
+    EXPECT_THAT(answers, testing::EndsWith("\r\n\r\n{\"steps\": []}"));
+    EXPECT_EQ(std::ranges::count(answers, '{'), 1);
+
+    RawClient old(backend.server->Url());
+    old.Send("GET /content/heropass.json HTTP/1.0\r\nConnection: keep-alive\r\n\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    const std::string kept = old.Receive("{\"steps\": []}");
+    EXPECT_THAT(kept, testing::HasSubstr("Connection: Keep-Alive\r\n"));
+    old.Send("GET /content/heropass.json HTTP/1.0\r\n\r\n");
+    EXPECT_THAT(old.Receive(), testing::EndsWith("{\"steps\": []}"));  // Closed after the second, not left waiting.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(Server, SixtyFourClientsSpendOneBalanceExactly) {
