@@ -236,9 +236,10 @@ std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, s
 }  // namespace
 
 /// The library waits on the connections with a few threads and reads their requests; a whole request suspends its
-/// connection and waits its turn for a worker, which calls the service, and the library sends the answer. The workers
-/// take their turns by caller, so that no one caller's backlog delays another's. One request of a connection is handled
-/// at a time, and the library neither reads nor times out a suspended connection.
+/// connection and waits its turn for a worker, which calls the service, and the library sends the answer. A caller is
+/// known by their ticket, or their address before they have one; the workers serve the callers in turn, one request
+/// of each at a time, so that no one caller's backlog, however many connections carry it, delays another's. One
+/// request of a connection is handled at a time, and the library neither reads nor times out a suspended connection.
 class HttpServer::Connections {
 public:
     Connections(GameService& service, fs::path filesRoot, Clock::duration requestTime, Descriptor listening)
@@ -299,6 +300,12 @@ private:
     struct Job {
         MHD_Connection* connection;
         Exchange* exchange;
+    };
+
+    /// One caller's requests, of which one at a time is worked on.
+    struct Lane {
+        std::deque<Job> jobs;
+        bool isBusy = false;
     };
 
     static Link* LinkOf(MHD_Connection* connection) {
@@ -386,7 +393,9 @@ private:
         exchange.encoding = head.encoding;
         exchange.request = {
             path.value_or(""), {}, std::string(head.session), std::string(head.entity), std::string(head.requestId)};
-        exchange.lane = head.session.empty() ? "@" + AddressOf(connection) : std::string(head.session);
+        exchange.lane = !head.session.empty()  ? std::string(head.session)
+                        : !head.entity.empty() ? std::string(head.entity)
+                                               : "@" + AddressOf(connection);
         const bool isFile = (exchange.isHead || method == MHD_HTTP_METHOD_GET) && !filesRoot.empty() &&
                             exchange.request.path.starts_with(FILES_PREFIX);
         // Answered once its body has been read, so that the connection may serve the next request.
@@ -439,9 +448,9 @@ private:
         if (areWorkersStopping) return false;
         MHD_suspend_connection(connection);
         exchange.isQueued = true;
-        std::deque<Job>& lane = lanes[exchange.lane];
-        if (lane.empty()) turns.push_back(exchange.lane);
-        lane.push_back({connection, &exchange});
+        Lane& lane = lanes[exchange.lane];
+        if (lane.jobs.empty() && !lane.isBusy) turns.push_back(exchange.lane);
+        lane.jobs.push_back({connection, &exchange});
         jobsWaiting.notify_one();
         return true;
     }
@@ -478,14 +487,10 @@ private:
             if (turns.empty()) return;
             const std::string laneName = std::move(turns.front());
             turns.pop_front();
-            std::deque<Job>& lane = lanes.at(laneName);
-            const Job job = lane.front();
-            lane.pop_front();
-            if (lane.empty()) {
-                lanes.erase(laneName);
-            } else {
-                turns.push_back(laneName);
-            }
+            Lane& lane = lanes.at(laneName);
+            const Job job = lane.jobs.front();
+            lane.jobs.pop_front();
+            lane.isBusy = true;
             lock.unlock();
 
             Exchange& exchange = *job.exchange;
@@ -500,6 +505,15 @@ private:
             exchange.request.body = std::string();
             MHD_resume_connection(job.connection);
             if (shouldTrim.exchange(false)) malloc_trim(0);
+
+            lock.lock();
+            if (Lane& done = lanes.at(laneName); done.jobs.empty()) {
+                lanes.erase(laneName);
+            } else {
+                done.isBusy = false;
+                turns.push_back(laneName);
+                jobsWaiting.notify_one();
+            }
         }
     }
 
@@ -566,8 +580,8 @@ private:
 
     std::mutex jobsMutex;  ///< Guards what follows.
     std::condition_variable jobsWaiting;
-    std::unordered_map<std::string, std::deque<Job>> lanes;
-    std::deque<std::string> turns;  ///< The lanes that hold jobs, in the order of their turns.
+    std::unordered_map<std::string, Lane> lanes;
+    std::deque<std::string> turns;  ///< The lanes that hold jobs and wait for a worker, in the order of their turns.
     bool areWorkersStopping = false;
 
     std::vector<std::thread> workers;

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <zlib.h>
 
 #include "Harness.h"
 #include "backend/HttpRequest.h"
@@ -95,6 +96,14 @@ public:
         if (fd >= 0) close(fd);
     }
 
+    /// Ends the connection with a reset, as a client that crashes would.
+    void Reset() {
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(fd, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        close(std::exchange(fd, -1));
+    }
+    void HalfClose() { shutdown(fd, SHUT_WR); }
+
     /// False once the server has stopped taking bytes.
     bool Send(std::string_view bytes) {
         for (ssize_t sent = 0; !bytes.empty(); bytes.remove_prefix(sent)) {
@@ -119,6 +128,31 @@ public:
 private:
     int fd;
 };
+
+/// Lets this process hold as many connections as its hard limit allows.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// The milliseconds that each of a player's calls takes, one call every 20 ms, for that long.
+std::vector<double> CallTimes(TestPlayer& player, std::chrono::milliseconds duration) {
+    std::vector<double> taken;
+    for (const auto end = std::chrono::steady_clock::now() + duration; std::chrono::steady_clock::now() < end;) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
+        taken.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(20));
+    }
+    std::ranges::sort(taken);
+    return taken;
+}
+
+double Percentile(const std::vector<double>& sorted, int percent) {
+    return sorted.empty() ? 1e9 : sorted[(sorted.size() - 1) * percent / 100];
+}
 
 TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     constexpr int CLIENTS = 200;  // More than there are workers.
@@ -266,6 +300,120 @@ TEST(Server, AnswersHeadWithoutABodyAndKeepsAnHttp10ClientThatAsks) {
     old.Send("GET /content/heropass.json HTTP/1.0\r\n\r\n");
     EXPECT_THAT(old.Receive(), testing::EndsWith("{\"steps\": []}"));  // Closed after the second, not left waiting.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(Server, ServesAgainAsSoonAsAFloodThatHeldEveryDescriptorHasGone) {
+    constexpr int CLIENTS = 700;  // Each holding a socket and a file, past the 1,200 descriptors.
+    constexpr int FILES = 8;
+    RaiseDescriptorLimit();
+    const TempDir data;
+    ServerProcess server(data.path, 1200);
+    std::string files;
+    for (int file = 0; file < FILES; ++file) {
+        files += Format("GET /content/music/menu{}.ogg HTTP/1.1\r\nHost: a\r\n\r\n", file % 5);
+    }
+    {
+        std::vector<RawClient> flood;
+        flood.reserve(CLIENTS * 3 / 2);
+        for (int client = 0; client < CLIENTS; ++client) flood.emplace_back(server.url).Send(files);
+        // More come while the first hold every descriptor.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int client = 0; client < CLIENTS / 2; ++client) flood.emplace_back(server.url).Send(files);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    const auto gone = std::chrono::steady_clock::now();
+    HttpTransport transport(server.url);
+    TestPlayer player(transport, "ann");
+    EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - gone, std::chrono::seconds(1));
+}
+
+TEST(Server, KeepsAPlayerServedBesideManyConnectionsOfPipelinedExpensiveReads) {
+    constexpr int CONNECTIONS = 2000;
+    constexpr int PIPELINED = 20;
+    RaiseDescriptorLimit();
+    const TempDir data;
+    ServerProcess server(data.path);
+    HttpTransport attackerTransport(server.url), playerTransport(server.url);
+    const TestPlayer attacker(attackerTransport, "mallory");
+    TestPlayer player(playerTransport, "ann");
+    std::string reads;
+    for (int read = 0; read < PIPELINED; ++read) {
+        reads += Format("POST /Client/GetTitleData HTTP/1.1\r\nHost: a\r\n{}: {}\r\nContent-Length: 2\r\n\r\n{{}}",
+                        backend::SESSION_HEADER, attacker.ticket);
+    }
+    std::vector<RawClient> attack;
+    attack.reserve(CONNECTIONS);
+    for (int connection = 0; connection < CONNECTIONS; ++connection) attack.emplace_back(server.url).Send(reads);
+
+    std::vector<double> taken = CallTimes(player, std::chrono::seconds(3));
+    // Clients that go leave their queued reads behind, for no one.
+    for (int connection = 0; connection < CONNECTIONS; ++connection) {
+        connection % 2 ? attack[connection].Reset() : attack[connection].HalfClose();
+    }
+    const std::vector<double> after = CallTimes(player, std::chrono::seconds(1));
+    taken.insert(taken.end(), after.begin(), after.end());
+    std::ranges::sort(taken);
+    EXPECT_GT(taken.size(), 150);
+    EXPECT_LT(Percentile(taken, 99), 50) << "median " << Percentile(taken, 50);
+}
+
+/// A gzip stream of 1 MiB that unpacks to 1 GiB of zeros.
+std::string GzipBomb() {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '\0');
+    std::string packed;
+    char chunk[64 << 10];
+    for (int mebibyte = 0; mebibyte < 1024; ++mebibyte) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = zeros.size();
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk);
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, mebibyte == 1023 ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(chunk, sizeof chunk - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return packed;
+}
+
+TEST(Server, KeepsAPlayerServedBesideGzipBombsAndLargeBodiesAndGivesTheMemoryBack) {
+    constexpr int SENDERS = 40;
+    const std::string bomb = GzipBomb();
+    const std::string large(backend::MAX_BODY_BYTES, ' ');
+    const TempDir data;
+    ServerProcess server(data.path);
+    HttpTransport transport(server.url);
+    TestPlayer player(transport, "ann");
+    CallTimes(player, std::chrono::milliseconds(200));
+    const std::size_t before = server.Resident();
+
+    std::atomic<bool> isAttacking = true;
+    std::atomic<int> refused = 0;
+    std::vector<std::jthread> senders;
+    for (int sender = 0; sender < SENDERS; ++sender) {
+        senders.emplace_back([&, sender] {
+            const std::string& body = sender % 2 ? bomb : large;
+            const std::string request =
+                Format("POST {} HTTP/1.1\r\nHost: a\r\n{}Content-Length: {}\r\n\r\n", backend::LOGIN_PATH,
+                       sender % 2 ? "Content-Encoding: gzip\r\n" : "", body.size()) +
+                body;
+            for (int round = 0; round < 100 && isAttacking; ++round) {
+                RawClient client(server.url);
+                client.Send(request);
+                refused += client.Receive("}").starts_with(sender % 2 ? "HTTP/1.1 413 " : "HTTP/1.1 400 ");
+            }
+        });
+    }
+    const std::vector<double> taken = CallTimes(player, std::chrono::seconds(3));
+    isAttacking = false;
+    senders.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_GT(refused, SENDERS);
+    EXPECT_LT(Percentile(taken, 50), 20) << "p99 " << Percentile(taken, 99);
+    EXPECT_LT(server.Resident(), before + (32 << 20)) << "from " << (before >> 20) << " MiB";
 }
 
 TEST(Server, SixtyFourClientsSpendOneBalanceExactly) {
