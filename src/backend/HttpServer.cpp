@@ -53,6 +53,9 @@ constexpr auto SWEEP_TIME = std::chrono::milliseconds(100);
 /// Unpacking a body this large leaves memory that the allocator would otherwise keep.
 constexpr std::size_t TRIM_AFTER_BYTES = 256 << 10;
 constexpr std::string_view FILES_PREFIX = "/content/";
+/// A body refused for its length is still read, up to this, unless the client waits to be asked for it: closing after
+/// the refusal then resets nothing that the client would lose the answer to.
+constexpr std::size_t DRAINED_BODY_BYTES = 16 << 20;
 
 class Descriptor {
 public:
@@ -183,6 +186,7 @@ struct Head {
     std::size_t bytes = 0;
     int hosts = 0;
     bool isChunked = false;
+    bool awaitsGoAhead = false;  ///< The client sends its body only once it is asked to.
     bool hasConflictingLength = false;
     std::string_view length;
     std::string_view encoding;
@@ -208,6 +212,8 @@ MHD_Result ReadHeader(void* into, MHD_ValueKind, const char* key, const char* va
         // Two lengths that differ would let a proxy and this server cut the same bytes into different requests.
         head.hasConflictingLength |= !head.length.empty() && head.length != text;
         head.length = text;
+    } else if (IsSameText(name, "Expect")) {
+        head.awaitsGoAhead = IsSameText(text, "100-continue");
     } else if (IsSameText(name, "Content-Encoding")) {
         head.encoding = text;
     } else if (IsSameText(name, SESSION_HEADER)) {
@@ -220,6 +226,13 @@ MHD_Result ReadHeader(void* into, MHD_ValueKind, const char* key, const char* va
     return MHD_YES;
 }
 
+/// What `Content-Length` gives, which the library has checked, up to `DRAINED_BODY_BYTES` and one more.
+std::size_t BodyLength(const Head& head) {
+    std::size_t length = 0;
+    for (const char digit : head.length) length = std::min(length * 10 + (digit - '0'), DRAINED_BODY_BYTES + 1);
+    return length;
+}
+
 std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, std::string_view version) {
     if (head.count > MAX_HEADERS || requestLineBytes + head.bytes + 2 > MAX_HEAD_BYTES) return RefusalOf(431);
     if (head.isChunked) return RefusalOf(411);
@@ -227,9 +240,7 @@ std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, s
     if (head.hasConflictingLength || head.hosts > 1 || (head.hosts == 0 && version != MHD_HTTP_VERSION_1_0)) {
         return RefusalOf(400);
     }
-    std::size_t length = 0;
-    for (const char digit : head.length) length = std::min(length * 10 + (digit - '0'), MAX_BODY_BYTES + 1);
-    if (length > MAX_BODY_BYTES) return RefusalOf(413);
+    if (BodyLength(head) > MAX_BODY_BYTES) return RefusalOf(413);
     return std::nullopt;
 }
 
@@ -385,6 +396,7 @@ private:
         const std::size_t requestLine = method.size() + exchange.target.size() + version.size() + 4;
         if (const std::optional<Refusal> refusal = Examine(head, requestLine, version)) {
             exchange.reply = RefusalReply(*refusal);
+            if (refusal->status == 413 && !head.awaitsGoAhead && BodyLength(head) <= DRAINED_BODY_BYTES) return MHD_YES;
             return Answer(connection, exchange);
         }
         const std::optional<std::string> path = RoutedPath(exchange.target);

@@ -154,6 +154,11 @@ double Percentile(const std::vector<double>& sorted, int percent) {
     return sorted.empty() ? 1e9 : sorted[(sorted.size() - 1) * percent / 100];
 }
 
+/// Into the test's report (--gtest_output=xml), so that runs can be compared.
+void RecordFigures(std::initializer_list<std::pair<const char*, double>> figures) {
+    for (const auto& [name, value] : figures) testing::Test::RecordProperty(name, Format("{:.1f}", value));
+}
+
 TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     constexpr int CLIENTS = 200;  // More than there are workers.
     const TestBackend backend(Link::HTTP);
@@ -193,6 +198,8 @@ TEST(Server, RefusesHugeOrAmbiguousHeadsAndServesOn) {
         "POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nX-Fill: " + std::string(backend::MAX_HEAD_BYTES, 'f') + "\r\n\r\n";
     const std::string bodyTooLarge =
         Format("POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n", backend::MAX_BODY_BYTES + 1);
+    std::string bodyTooLargeAsked = bodyTooLarge;
+    bodyTooLargeAsked.insert(bodyTooLarge.find("Content-Length"), "Expect: 100-continue\r\n");
     const struct {
         std::string request;
         std::string answer;
@@ -201,7 +208,8 @@ TEST(Server, RefusesHugeOrAmbiguousHeadsAndServesOn) {
         {hugeHead + "\r\n", "HTTP/1.1 431 ", false},
         {manyHeaders + "\r\n", "HTTP/1.1 431 "},
         {justLongEnough, "HTTP/1.1 431 "},
-        {bodyTooLarge, "HTTP/1.1 413 "},
+        {bodyTooLargeAsked, "HTTP/1.1 413 "},
+        {bodyTooLarge + std::string(backend::MAX_BODY_BYTES + 1, ' '), "HTTP/1.1 413 "},  // Not lost to a reset.
         {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\nContent-Length: 12\r\n\r\n{}",
          "HTTP/1.1 400 "},
         {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: 0x2\r\n\r\n{}", "HTTP/1.1 400 ", false},
@@ -325,7 +333,9 @@ TEST(Server, ServesAgainAsSoonAsAFloodThatHeldEveryDescriptorHasGone) {
     HttpTransport transport(server.url);
     TestPlayer player(transport, "ann");
     EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - gone, std::chrono::seconds(1));
+    const std::chrono::duration<double, std::milli> served = std::chrono::steady_clock::now() - gone;
+    RecordFigures({{"served_after_ms", served.count()}});
+    EXPECT_LT(served, std::chrono::seconds(1));
 }
 
 TEST(Server, KeepsAPlayerServedBesideManyConnectionsOfPipelinedExpensiveReads) {
@@ -354,6 +364,9 @@ TEST(Server, KeepsAPlayerServedBesideManyConnectionsOfPipelinedExpensiveReads) {
     const std::vector<double> after = CallTimes(player, std::chrono::seconds(1));
     taken.insert(taken.end(), after.begin(), after.end());
     std::ranges::sort(taken);
+    RecordFigures({{"player_p50_ms", Percentile(taken, 50)},
+                   {"player_p99_ms", Percentile(taken, 99)},
+                   {"server_mib_after", server.Resident() / double(1 << 20)}});
     EXPECT_GT(taken.size(), 150);
     EXPECT_LT(Percentile(taken, 99), 50) << "median " << Percentile(taken, 50);
 }
@@ -411,6 +424,10 @@ TEST(Server, KeepsAPlayerServedBesideGzipBombsAndLargeBodiesAndGivesTheMemoryBac
     isAttacking = false;
     senders.clear();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RecordFigures({{"player_p50_ms", Percentile(taken, 50)},
+                   {"player_p99_ms", Percentile(taken, 99)},
+                   {"server_mib_before", before / double(1 << 20)},
+                   {"server_mib_after", server.Resident() / double(1 << 20)}});
     EXPECT_GT(refused, SENDERS);
     EXPECT_LT(Percentile(taken, 50), 20) << "p99 " << Percentile(taken, 99);
     EXPECT_LT(server.Resident(), before + (32 << 20)) << "from " << (before >> 20) << " MiB";
