@@ -357,6 +357,7 @@ TEST(Server, KeepsAPlayerServedBesideManyConnectionsOfPipelinedExpensiveReads) {
     for (int connection = 0; connection < CONNECTIONS; ++connection) attack.emplace_back(server.url).Send(reads);
 
     std::vector<double> taken = CallTimes(player, std::chrono::seconds(3));
+    const std::size_t during = server.Resident();
     // Clients that go leave their queued reads behind, for no one.
     for (int connection = 0; connection < CONNECTIONS; ++connection) {
         connection % 2 ? attack[connection].Reset() : attack[connection].HalfClose();
@@ -366,6 +367,7 @@ TEST(Server, KeepsAPlayerServedBesideManyConnectionsOfPipelinedExpensiveReads) {
     std::ranges::sort(taken);
     RecordFigures({{"player_p50_ms", Percentile(taken, 50)},
                    {"player_p99_ms", Percentile(taken, 99)},
+                   {"server_mib_during", during / double(1 << 20)},
                    {"server_mib_after", server.Resident() / double(1 << 20)}});
     EXPECT_GT(taken.size(), 150);
     EXPECT_LT(Percentile(taken, 99), 50) << "median " << Percentile(taken, 50);
