@@ -188,6 +188,7 @@ struct Head {
     bool isChunked = false;
     bool awaitsGoAhead = false;  ///< The client sends its body only once it is asked to.
     bool hasConflictingLength = false;
+    bool hasControl = false;
     std::string_view length;
     std::string_view encoding;
     std::string_view session;
@@ -204,6 +205,9 @@ MHD_Result ReadHeader(void* into, MHD_ValueKind, const char* key, const char* va
     const std::string_view name(key), text(value ? value : "");
     ++head.count;
     head.bytes += name.size() + text.size() + 4;  // ": " and the line's end
+    // Control characters other than a tab could end a header early in an answer that echoes the value; bytes of 0x80
+    // and above are text in some other encoding, and welcome.
+    head.hasControl |= std::ranges::any_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; });
     if (IsSameText(name, "Host")) {
         ++head.hosts;
     } else if (IsSameText(name, "Transfer-Encoding")) {
@@ -237,7 +241,8 @@ std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, s
     if (head.count > MAX_HEADERS || requestLineBytes + head.bytes + 2 > MAX_HEAD_BYTES) return RefusalOf(431);
     if (head.isChunked) return RefusalOf(411);
     // An HTTP/1.1 request names its host once; a request of 1.0 may leave it out.
-    if (head.hasConflictingLength || head.hosts > 1 || (head.hosts == 0 && version != MHD_HTTP_VERSION_1_0)) {
+    if (head.hasConflictingLength || head.hasControl || head.hosts > 1 ||
+        (head.hosts == 0 && version != MHD_HTTP_VERSION_1_0)) {
         return RefusalOf(400);
     }
     if (BodyLength(head) > MAX_BODY_BYTES) return RefusalOf(413);
