@@ -449,8 +449,9 @@ TEST(Server, KeepsAPlayerServedBesideGzipBombsAndLargeBodiesAndGivesTheMemoryBac
                    {"player_p99_ms", Percentile(taken, 99)},
                    {"server_mib_before", before / double(1 << 20)},
                    {"server_mib_after", server.Resident() / double(1 << 20)}});
-    EXPECT_GT(refused, SENDERS / 2);
+    EXPECT_GT(refused, 0);
     if (IS_TIMED) {
+        EXPECT_GT(refused, SENDERS);
         EXPECT_LT(Percentile(taken, 50), 20) << "p99 " << Percentile(taken, 99);
         EXPECT_LT(server.Resident(), before + (32 << 20)) << "from " << (before >> 20) << " MiB";
     }
