@@ -306,7 +306,6 @@ private:
         Request request;
         std::string encoding;
         bool isPost = false;
-        bool isHead = false;
         bool isExamined = false;
         bool isQueued = false;
         bool isAnswered = false;
@@ -406,14 +405,13 @@ private:
         }
         const std::optional<std::string> path = RoutedPath(exchange.target);
         exchange.isPost = method == MHD_HTTP_METHOD_POST;
-        exchange.isHead = method == MHD_HTTP_METHOD_HEAD;
         exchange.encoding = head.encoding;
         exchange.request = {
             path.value_or(""), {}, std::string(head.session), std::string(head.entity), std::string(head.requestId)};
         exchange.lane = !head.session.empty()  ? std::string(head.session)
                         : !head.entity.empty() ? std::string(head.entity)
                                                : "@" + AddressOf(connection);
-        const bool isFile = (exchange.isHead || method == MHD_HTTP_METHOD_GET) && !filesRoot.empty() &&
+        const bool isFile = (method == MHD_HTTP_METHOD_GET || method == MHD_HTTP_METHOD_HEAD) && !filesRoot.empty() &&
                             exchange.request.path.starts_with(FILES_PREFIX);
         // Answered once its body has been read, so that the connection may serve the next request.
         if (!path || path->size() > MAX_PATH_BYTES || (!exchange.isPost && !isFile)) exchange.reply = NotFound();
