@@ -43,7 +43,7 @@ constexpr rlim_t SPARE_DESCRIPTORS = 64 + 4 * IO_THREADS;
 /// A connection holds its socket and, while it sends one, a file.
 constexpr rlim_t DESCRIPTORS_PER_CONNECTION = 2;
 /// Room for a head of `MAX_HEAD_BYTES` and the answer's own head; past it the library refuses the request itself.
-constexpr std::size_t CONNECTION_MEMORY = 48 << 10;
+constexpr std::size_t CONNECTION_MEMORY = 32 << 10;
 constexpr std::size_t MAX_PATH_BYTES = 300;
 /// How long an answer may wait for the client to take any of it.
 constexpr unsigned SEND_STALL_SECONDS = 10;
@@ -490,9 +490,9 @@ private:
             shouldTrim = true;
         }
         if (unreadable) return RefusalReply(*unreadable);
-        backend::Answer answer = service.Handle(exchange.request);
-        if (answer.status >= 500) Log::Warn("A request failed: {}", answer.body);
-        return AnswerReply(std::move(answer));
+        SharedAnswer answer = service.HandleShared(exchange.request);
+        if (answer.status >= 500) Log::Warn("A request failed: {}", *answer.body);
+        return {.status = answer.status, .body = std::move(answer.body), .requestId = std::move(answer.requestId)};
     }
 
     void Work() {
