@@ -1,22 +1,24 @@
 #include "backend/HttpServer.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
+#include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
+#include <poll.h>
 #include <sys/resource.h>
-#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,20 +34,28 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-/// The service applies one request at a time; the others read files or wait their turn.
-constexpr int WORKER_THREADS = 8;
 constexpr int KEEP_ALIVE_REQUESTS = 1000;
 constexpr int CONNECTION_BACKLOG = 512;
-/// Kept free of connections for the database, the files being served and the workers.
-constexpr rlim_t SPARE_DESCRIPTORS = 64;
+/// The threads that wait on connections; the service's calls run on the workers.
+constexpr unsigned IO_THREADS = 4;
+/// Kept free of connections for the database, the logs and each thread's own descriptors.
+constexpr rlim_t SPARE_DESCRIPTORS = 64 + 4 * IO_THREADS;
+/// A connection holds its socket and, while it sends one, a file.
+constexpr rlim_t DESCRIPTORS_PER_CONNECTION = 2;
+/// Room for a head of `MAX_HEAD_BYTES` and the answer's own head; past it the library refuses the request itself.
+constexpr std::size_t CONNECTION_MEMORY = 32 << 10;
 constexpr std::size_t MAX_PATH_BYTES = 300;
 /// How long an answer may wait for the client to take any of it.
-constexpr auto SEND_STALL_TIME = std::chrono::seconds(10);
-/// How long a connection that is being closed is read, and its bytes dropped, so that the answer reaches its client.
+constexpr unsigned SEND_STALL_SECONDS = 10;
+/// How long a connection that is cut off for being slow is still read, so that its 408 reaches the client.
 constexpr auto LINGER_TIME = std::chrono::seconds(1);
-constexpr auto SWEEP_TIME = std::chrono::milliseconds(200);
-constexpr std::size_t RECEIVE_BYTES = 64 << 10;
-constexpr off_t SENDFILE_BYTES = 1 << 20;
+constexpr auto SWEEP_TIME = std::chrono::milliseconds(100);
+/// Unpacking a body this large leaves memory that the allocator would otherwise keep.
+constexpr std::size_t TRIM_AFTER_BYTES = 256 << 10;
+constexpr std::string_view FILES_PREFIX = "/content/";
+/// A body refused for its length is still read, up to this, unless the client waits to be asked for it: closing after
+/// the refusal then resets nothing that the client would lose the answer to.
+constexpr std::size_t DRAINED_BODY_BYTES = 16 << 20;
 
 class Descriptor {
 public:
@@ -62,6 +72,7 @@ public:
     ~Descriptor() { Reset(); }
 
     int Get() const { return fd; }
+    int Release() { return std::exchange(fd, -1); }
     void Reset() {
         if (fd >= 0) close(std::exchange(fd, -1));
     }
@@ -70,67 +81,30 @@ private:
     int fd = -1;
 };
 
-/// What a worker hands back to send: the head, the body, and perhaps a file after them.
+/// What a request is answered with: a body that callers may share, or a file that is sent from the disk.
 struct Reply {
-    std::string bytes;
+    int status = 200;
+    const char* type = "application/json";
+    std::shared_ptr<const std::string> body;
     Descriptor file;
-    off_t fileSize = 0;
-    std::size_t sent = 0;  ///< Of the bytes.
+    std::uint64_t fileSize = 0;
+    std::string requestId;
+    bool closes = false;
 };
 
-/// Sends what the socket takes at once, so that an answer leaves as soon as it is made.
-void SendAtOnce(int socket, Reply& reply) {
-    while (reply.sent < reply.bytes.size()) {
-        const ssize_t count =
-            send(socket, reply.bytes.data() + reply.sent, reply.bytes.size() - reply.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return;  // The loop sends the rest, or finds out why it cannot.
-        reply.sent += count;
-    }
+Reply AnswerReply(Answer answer, bool closes = false) {
+    return {.status = answer.status,
+            .body = std::make_shared<const std::string>(std::move(answer.body)),
+            .requestId = std::move(answer.requestId),
+            .closes = closes};
 }
 
-const char* Reason(int status) {
-    switch (status) {
-        case 100: return "Continue";
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 404: return "Not Found";
-        case 408: return "Request Timeout";
-        case 409: return "Conflict";
-        case 411: return "Length Required";
-        case 413: return "Content Too Large";
-        case 415: return "Unsupported Media Type";
-        case 429: return "Too Many Requests";
-        case 431: return "Request Header Fields Too Large";
-        case 503: return "Service Unavailable";
-        case 505: return "HTTP Version Not Supported";
-        case 507: return "Insufficient Storage";
-        default: return status < 500 ? "Bad Request" : "Internal Server Error";
-    }
+Reply RefusalReply(const Refusal& refusal) {
+    return AnswerReply(FailureAnswer(refusal.status, refusal.error, refusal.message), true);
 }
 
-std::string Head(int status, std::string_view type, std::size_t length, std::string_view requestId, bool close) {
-    std::string head =
-        Format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n", status, Reason(status), type, length);
-    if (!requestId.empty()) head += Format("{}: {}\r\n", REQUEST_ID_HEADER, requestId);
-    if (close) head += "Connection: close\r\n";
-    head += "\r\n";
-    return head;
-}
-
-Reply AnswerReply(const Answer& answer, bool close) {
-    return {Head(answer.status, "application/json", answer.body.size(), answer.requestId, close) + answer.body};
-}
-
-Reply ServeCall(GameService& service, const HttpRequest& http, bool close) {
-    const Request request{http.path, http.body, std::string(http.Header(SESSION_HEADER)),
-                          std::string(http.Header(ENTITY_HEADER)), std::string(http.Header(REQUEST_ID_HEADER))};
-    const Answer answer = service.Handle(request);
-    if (answer.status >= 500) {
-        Log::Warn("A request failed: {}", answer.body);
-    }
-    return AnswerReply(answer, close);
+Reply NotFound() {
+    return AnswerReply(FailureAnswer(404, "NotFound", "There is nothing at this address"));
 }
 
 /// Neither a name nor a link may lead out of the folder.
@@ -140,7 +114,7 @@ bool IsPublicFile(const fs::path& root, const fs::path& file) {
     return !relative.empty() && *relative.begin() != ".." && fs::is_regular_file(file, unreadable);
 }
 
-std::optional<Reply> ServeFile(const fs::path& root, std::string_view name, bool isHead, bool close) {
+std::optional<Reply> ServeFile(const fs::path& root, std::string_view name) {
     if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '!' && c <= '~'; })) return std::nullopt;
     std::error_code missing;
     const fs::path file = fs::canonical(root / name, missing);
@@ -148,32 +122,18 @@ std::optional<Reply> ServeFile(const fs::path& root, std::string_view name, bool
     Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) return std::nullopt;
-    Reply reply{Head(200, "application/octet-stream", status.st_size, {}, close)};
-    if (!isHead) {
-        reply.file = std::move(opened);
-        reply.fileSize = status.st_size;
-    }
-    return reply;
+    return Reply{.type = "application/octet-stream",
+                 .file = std::move(opened),
+                 .fileSize = static_cast<std::uint64_t>(status.st_size)};
 }
 
-Reply Serve(GameService& service, const fs::path& filesRoot, const HttpRequest& request, bool close) {
-    constexpr std::string_view FILES_PREFIX = "/content/";
-    if (request.path.size() <= MAX_PATH_BYTES) {
-        if (request.method == "POST") return ServeCall(service, request, close);
-        const bool isHead = request.method == "HEAD";
-        if ((isHead || request.method == "GET") && !filesRoot.empty() && request.path.starts_with(FILES_PREFIX)) {
-            std::optional<Reply> file = ServeFile(filesRoot, request.path.substr(FILES_PREFIX.size()), isHead, close);
-            if (file) return std::move(*file);
-        }
-    }
-    return AnswerReply(FailureAnswer(404, "NotFound", "There is nothing at this address"), close);
-}
-
-/// The most connections that leave `SPARE_DESCRIPTORS` free.
-std::size_t MaxConnections() {
+/// The most connections whose sockets and files leave `SPARE_DESCRIPTORS` free.
+unsigned MaxConnections() {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
-    return limit.rlim_cur > 2 * SPARE_DESCRIPTORS ? limit.rlim_cur - SPARE_DESCRIPTORS : SPARE_DESCRIPTORS;
+    const rlim_t usable =
+        limit.rlim_cur > 2 * SPARE_DESCRIPTORS ? limit.rlim_cur - SPARE_DESCRIPTORS : SPARE_DESCRIPTORS;
+    return static_cast<unsigned>(std::min<rlim_t>(usable / DESCRIPTORS_PER_CONNECTION, 1 << 20));
 }
 
 /// Returns the listening socket and the port it took.
@@ -207,337 +167,440 @@ std::pair<Descriptor, int> Listen(const ServerOptions& options) {
     throw std::runtime_error(Format("Cannot listen on {} port {}", options.host, options.port));
 }
 
+std::string AddressOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    char text[INET6_ADDRSTRLEN] = "";
+    if (info && info->client_addr) {
+        const sockaddr* address = info->client_addr;
+        const void* bytes = address->sa_family == AF_INET6
+                                ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr)
+                                : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
+        inet_ntop(address->sa_family, bytes, text, sizeof text);
+    }
+    return text;
+}
+
+/// What the head says, read once: the headers that this server reads itself, and what it refuses.
+struct Head {
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    int hosts = 0;
+    bool isChunked = false;
+    bool awaitsGoAhead = false;  ///< The client sends its body only once it is asked to.
+    bool hasConflictingLength = false;
+    bool hasControl = false;
+    std::string_view length;
+    std::string_view encoding;
+    std::string_view session;
+    std::string_view entity;
+    std::string_view requestId;
+};
+
+bool IsSameText(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+MHD_Result ReadHeader(void* into, MHD_ValueKind, const char* key, const char* value) {
+    Head& head = *static_cast<Head*>(into);
+    const std::string_view name(key), text(value ? value : "");
+    ++head.count;
+    head.bytes += name.size() + text.size() + 4;  // ": " and the line's end
+    // Control characters other than a tab could end a header early in an answer that echoes the value; bytes of 0x80
+    // and above are text in some other encoding, and welcome.
+    head.hasControl |= std::ranges::any_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; });
+    if (IsSameText(name, "Host")) {
+        ++head.hosts;
+    } else if (IsSameText(name, "Transfer-Encoding")) {
+        head.isChunked = true;
+    } else if (IsSameText(name, "Content-Length")) {
+        // Two lengths that differ would let a proxy and this server cut the same bytes into different requests.
+        head.hasConflictingLength |= !head.length.empty() && head.length != text;
+        head.length = text;
+    } else if (IsSameText(name, "Expect")) {
+        head.awaitsGoAhead = IsSameText(text, "100-continue");
+    } else if (IsSameText(name, "Content-Encoding")) {
+        head.encoding = text;
+    } else if (IsSameText(name, SESSION_HEADER)) {
+        head.session = text;
+    } else if (IsSameText(name, ENTITY_HEADER)) {
+        head.entity = text;
+    } else if (IsSameText(name, REQUEST_ID_HEADER)) {
+        head.requestId = text;
+    }
+    return MHD_YES;
+}
+
+/// What `Content-Length` gives, which the library has checked, up to `DRAINED_BODY_BYTES` and one more.
+std::size_t BodyLength(const Head& head) {
+    std::size_t length = 0;
+    for (const char digit : head.length) length = std::min(length * 10 + (digit - '0'), DRAINED_BODY_BYTES + 1);
+    return length;
+}
+
+std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, std::string_view version) {
+    if (head.count > MAX_HEADERS || requestLineBytes + head.bytes + 2 > MAX_HEAD_BYTES) return RefusalOf(431);
+    if (head.isChunked) return RefusalOf(411);
+    // An HTTP/1.1 request names its host once; a request of 1.0 may leave it out.
+    if (head.hasConflictingLength || head.hasControl || head.hosts > 1 ||
+        (head.hosts == 0 && version != MHD_HTTP_VERSION_1_0)) {
+        return RefusalOf(400);
+    }
+    if (BodyLength(head) > MAX_BODY_BYTES) return RefusalOf(413);
+    return std::nullopt;
+}
+
 }  // namespace
 
-/// One thread reads every connection until it holds a whole request, hands that to a worker, and sends what the
-/// worker answers. A connection waits in one of four phases, and each but WORKING has a deadline.
+/// The library waits on the connections with a few threads and reads their requests; a whole request suspends its
+/// connection and waits its turn for a worker, which calls the service, and the library sends the answer. A caller is
+/// known by their ticket, or their address before they have one; the workers serve the callers in turn, one request
+/// of each at a time, so that no one caller's backlog, however many connections carry it, delays another's. One
+/// request of a connection is handled at a time, and the library neither reads nor times out a suspended connection.
 class HttpServer::Connections {
 public:
     Connections(GameService& service, fs::path filesRoot, Clock::duration requestTime, Descriptor listening)
-        : service(service),
-          filesRoot(std::move(filesRoot)),
-          requestTime(requestTime),
-          listener(std::move(listening)),
-          events(epoll_create1(EPOLL_CLOEXEC)),
-          wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-          spare(open("/dev/null", O_RDONLY | O_CLOEXEC)),
-          maxConnections(MaxConnections()) {
-        if (events.Get() < 0 || wake.Get() < 0) throw std::runtime_error("Cannot wait for connections");
-        Watch(listener.Get(), EPOLL_CTL_ADD, EPOLLIN);
-        Watch(wake.Get(), EPOLL_CTL_ADD, EPOLLIN);
-        for (int worker = 0; worker < WORKER_THREADS; ++worker) workers.emplace_back([this] { Work(); });
-        loop = std::thread([this] { Run(); });
+        : service(service), filesRoot(std::move(filesRoot)), requestTime(requestTime) {
+        const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+        for (unsigned worker = 0; worker < cores; ++worker) workers.emplace_back([this] { Work(); });
+        sweeper = std::thread([this] { Sweep(); });
+        const int listener = listening.Get();
+        daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
+                                  &Connections::OnRequest, this, MHD_OPTION_LISTEN_SOCKET, listener,
+                                  MHD_OPTION_THREAD_POOL_SIZE, IO_THREADS, MHD_OPTION_CONNECTION_LIMIT,
+                                  MaxConnections(), MHD_OPTION_CONNECTION_TIMEOUT, SEND_STALL_SECONDS,
+                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_LISTEN_BACKLOG_SIZE,
+                                  CONNECTION_BACKLOG, MHD_OPTION_NOTIFY_CONNECTION, &Connections::OnConnection, this,
+                                  MHD_OPTION_URI_LOG_CALLBACK, &Connections::OnRequestLine, this,
+                                  MHD_OPTION_NOTIFY_COMPLETED, &Connections::OnCompleted, this, MHD_OPTION_END);
+        if (!daemon) {
+            Stop();
+            throw std::runtime_error("Cannot wait for connections");
+        }
+        listening.Release();  // The library closes it when it stops.
     }
 
     ~Connections() {
-        isStopping = true;
-        Wake();
-        loop.join();
+        Stop();
+        MHD_stop_daemon(daemon);
     }
 
 private:
-    enum class Phase { READING, WORKING, SENDING, CLOSING };
+    enum class Phase { READING, WORKING, SENDING };
 
-    struct Connection {
-        Descriptor socket;
+    /// One connection, from its first byte to its close.
+    struct Link {
+        int socket = -1;
         Phase phase = Phase::READING;
-        Clock::time_point deadline;
-        std::uint32_t watched = 0;  ///< The events it is registered for; 0 when it is not.
-        std::string received;
-        RequestReader reader;
+        Clock::time_point readySince;  ///< Since when the request under way may arrive.
+        bool hasStarted = false;       ///< Whether a request line came.
+        bool isCut = false;
+        Clock::time_point lingerUntil;
         int served = 0;
-        bool closesAfter = false;
-        std::string sending;
-        std::size_t sent = 0;
-        Descriptor file;
-        off_t fileSent = 0;
-        off_t fileSize = 0;
+    };
+
+    /// One request, from its line to its answer.
+    struct Exchange {
+        Link* link = nullptr;
+        std::string target;
+        std::string lane;  ///< Whose turn it waits for.
+        Request request;
+        std::string encoding;
+        bool isPost = false;
+        bool isExamined = false;
+        bool isQueued = false;
+        bool isAnswered = false;
+        std::optional<Reply> reply;  ///< None after the work, when the client has gone.
     };
 
     struct Job {
-        int socket;
-        HttpRequest request;
-        bool close;
+        MHD_Connection* connection;
+        Exchange* exchange;
     };
 
-    struct Done {
-        int socket;
-        Reply reply;
+    /// One caller's requests, of which one at a time is worked on.
+    struct Lane {
+        std::deque<Job> jobs;
+        bool isBusy = false;
     };
 
-    void Watch(int fd, int operation, std::uint32_t flags) {
-        epoll_event event{flags, {}};
-        event.data.fd = fd;
-        epoll_ctl(events.Get(), operation, fd, &event);
+    static Link* LinkOf(MHD_Connection* connection) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        return info ? static_cast<Link*>(info->socket_context) : nullptr;
     }
 
-    void Watch(Connection& connection, std::uint32_t flags) {
-        if (flags == connection.watched) return;
-        const int operation = connection.watched == 0 ? EPOLL_CTL_ADD : flags == 0 ? EPOLL_CTL_DEL : EPOLL_CTL_MOD;
-        Watch(connection.socket.Get(), operation, flags);
-        connection.watched = flags;
-    }
-
-    void Wake() {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(wake.Get(), &one, sizeof one);
-    }
-
-    void Run() {
-        std::array<epoll_event, 256> ready{};
-        Clock::time_point nextSweep = Clock::now() + SWEEP_TIME;
-        while (!isStopping) {
-            const int count = epoll_wait(events.Get(), ready.data(), ready.size(),
-                                         std::chrono::duration_cast<std::chrono::milliseconds>(SWEEP_TIME).count());
-            const Clock::time_point now = Clock::now();
-            bool isWoken = false;
-            for (int index = 0; index < count; ++index) {
-                const int fd = ready[index].data.fd;
-                if (fd == listener.Get()) {
-                    Accept(now);
-                } else if (fd == wake.Get()) {
-                    std::uint64_t times = 0;
-                    [[maybe_unused]] const ssize_t got = read(wake.Get(), &times, sizeof times);
-                    isWoken = true;
-                } else if (const auto found = clients.find(fd); found != clients.end()) {
-                    Advance(found->second, now);
-                }
-            }
-            if (isWoken) SendReplies(now);
-            if (now >= nextSweep) {
-                Sweep(now);
-                nextSweep = now + SWEEP_TIME;
-            }
+    static void OnConnection(void* self, MHD_Connection* connection, void** context,
+                             MHD_ConnectionNotificationCode code) {
+        auto& connections = *static_cast<Connections*>(self);
+        const std::scoped_lock lock(connections.linksMutex);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            auto* link = new Link{.socket = info ? info->connect_fd : -1, .readySince = Clock::now()};
+            connections.links.insert(link);
+            *context = link;
+        } else {
+            // Before the library closes the socket, so that the sweep never touches a number that is used again.
+            auto* link = static_cast<Link*>(*context);
+            connections.links.erase(link);
+            delete link;
         }
-        // The requests under way are finished and answered, if their clients take the answer at once.
-        listener.Reset();
+    }
+
+    static void* OnRequestLine(void* self, const char* target, MHD_Connection* connection) {
+        auto& connections = *static_cast<Connections*>(self);
+        auto* exchange = new Exchange{.link = LinkOf(connection), .target = target};
+        if (exchange->link) {
+            const std::scoped_lock lock(connections.linksMutex);
+            exchange->link->hasStarted = true;
+        }
+        return exchange;
+    }
+
+    static void OnCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        auto& connections = *static_cast<Connections*>(self);
+        auto* exchange = static_cast<Exchange*>(std::exchange(*context, nullptr));
+        if (!exchange) return;
+        if (exchange->link) {
+            const std::scoped_lock lock(connections.linksMutex);
+            exchange->link->phase = Phase::READING;
+            exchange->link->readySince = Clock::now();
+            exchange->link->hasStarted = false;
+        }
+        delete exchange;
+    }
+
+    static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char*, const char* method,
+                                const char* version, const char* upload, std::size_t* uploadSize, void** context) {
+        auto& connections = *static_cast<Connections*>(self);
+        auto* exchange = static_cast<Exchange*>(*context);
+        if (!exchange || !exchange->link) return MHD_NO;
+        if (exchange->isAnswered) {
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        if (!exchange->isExamined) return connections.Begin(connection, *exchange, method, version);
+        if (*uploadSize > 0) {
+            std::string& body = exchange->request.body;
+            if (!exchange->reply) {
+                body.append(upload, std::min(*uploadSize, MAX_BODY_BYTES + 1 - std::min(body.size(), MAX_BODY_BYTES)));
+            }
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        if (exchange->reply) return connections.Answer(connection, *exchange);
+        if (exchange->isQueued) return MHD_NO;  // The worker found the client gone.
+        return connections.Enqueue(connection, *exchange) ? MHD_YES : MHD_NO;
+    }
+
+    MHD_Result Begin(MHD_Connection* connection, Exchange& exchange, std::string_view method,
+                     std::string_view version) {
+        exchange.isExamined = true;
+        if (IsCut(*exchange.link)) return MHD_NO;
+        Head head;
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &ReadHeader, &head);
+        const std::size_t requestLine = method.size() + exchange.target.size() + version.size() + 4;
+        if (const std::optional<Refusal> refusal = Examine(head, requestLine, version)) {
+            exchange.reply = RefusalReply(*refusal);
+            if (refusal->status == 413 && !head.awaitsGoAhead && BodyLength(head) <= DRAINED_BODY_BYTES) return MHD_YES;
+            return Answer(connection, exchange);
+        }
+        const std::optional<std::string> path = RoutedPath(exchange.target);
+        exchange.isPost = method == MHD_HTTP_METHOD_POST;
+        exchange.encoding = head.encoding;
+        exchange.request = {
+            path.value_or(""), {}, std::string(head.session), std::string(head.entity), std::string(head.requestId)};
+        exchange.lane = !head.session.empty()  ? std::string(head.session)
+                        : !head.entity.empty() ? std::string(head.entity)
+                                               : "@" + AddressOf(connection);
+        const bool isFile = (method == MHD_HTTP_METHOD_GET || method == MHD_HTTP_METHOD_HEAD) && !filesRoot.empty() &&
+                            exchange.request.path.starts_with(FILES_PREFIX);
+        // Answered once its body has been read, so that the connection may serve the next request.
+        if (!path || path->size() > MAX_PATH_BYTES || (!exchange.isPost && !isFile)) exchange.reply = NotFound();
+        return MHD_YES;
+    }
+
+    bool IsCut(const Link& link) {
+        const std::scoped_lock lock(linksMutex);
+        return link.isCut;
+    }
+
+    MHD_Result Answer(MHD_Connection* connection, Exchange& exchange) {
+        Reply& reply = *exchange.reply;
+        exchange.isAnswered = true;
         {
-            const std::scoped_lock lock(mutex);
-            areWorkersStopping = true;
+            const std::scoped_lock lock(linksMutex);
+            if (exchange.link->isCut) return MHD_NO;
+            exchange.link->phase = Phase::SENDING;
+            reply.closes |= ++exchange.link->served >= KEEP_ALIVE_REQUESTS;
         }
-        jobsWaiting.notify_all();
-        for (std::thread& worker : workers) worker.join();
-        SendReplies(Clock::now());
-        clients.clear();
+        MHD_Response* response = nullptr;
+        if (reply.file.Get() >= 0) {
+            response = MHD_create_response_from_fd64(reply.fileSize, reply.file.Get());
+            if (response) reply.file.Release();
+        } else {
+            auto* held = new std::shared_ptr<const std::string>(std::move(reply.body));
+            response = MHD_create_response_from_buffer_with_free_callback_cls(
+                (*held)->size(), const_cast<char*>((*held)->data()),
+                [](void* body) { delete static_cast<std::shared_ptr<const std::string>*>(body); }, held);
+            if (!response) delete held;
+        }
+        if (!response) return MHD_NO;
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type);
+        if (!reply.requestId.empty()) MHD_add_response_header(response, REQUEST_ID_HEADER, reply.requestId.c_str());
+        if (reply.closes) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
+        MHD_destroy_response(response);
+        return queued;
     }
 
-    void Advance(Connection& connection, Clock::time_point now) {
-        switch (connection.phase) {
-            case Phase::READING: return Receive(connection, now);
-            case Phase::SENDING: return Send(connection, now);
-            case Phase::CLOSING: return Drain(connection);
-            case Phase::WORKING: return;
+    /// Suspends the connection until a worker has answered; false when the server is stopping.
+    bool Enqueue(MHD_Connection* connection, Exchange& exchange) {
+        {
+            const std::scoped_lock lock(linksMutex);
+            if (exchange.link->isCut) return false;
+            exchange.link->phase = Phase::WORKING;
         }
+        const std::scoped_lock lock(jobsMutex);
+        if (areWorkersStopping) return false;
+        MHD_suspend_connection(connection);
+        exchange.isQueued = true;
+        Lane& lane = lanes[exchange.lane];
+        if (lane.jobs.empty() && !lane.isBusy) turns.push_back(exchange.lane);
+        lane.jobs.push_back({connection, &exchange});
+        jobsWaiting.notify_one();
+        return true;
     }
 
-    void Accept(Clock::time_point now) {
-        for (;;) {
-            const int fd = accept4(listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd < 0) {
-                if (errno == EINTR || errno == ECONNABORTED) continue;
-                // Out of descriptors: the spare one makes room to take the connection and close it, which keeps it
-                // from waking this loop for ever.
-                if ((errno == EMFILE || errno == ENFILE) && spare.Get() >= 0) {
-                    spare.Reset();
-                    const int shed = accept(listener.Get(), nullptr, nullptr);
-                    if (shed >= 0) close(shed);
-                    spare = Descriptor(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-                    continue;
-                }
-                return;
-            }
-            if (clients.size() >= maxConnections) {
-                close(fd);
-                continue;
-            }
-            const int yes = 1;
-            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            Connection& connection = clients[fd];
-            connection.socket = Descriptor(fd);
-            connection.deadline = now + requestTime;
-            Watch(connection, EPOLLIN);
-        }
+    /// Whether the client has reset the connection or will send nothing more, so that no one waits for the answer.
+    static bool HasGone(int socket) {
+        pollfd state{.fd = socket, .events = POLLRDHUP, .revents = 0};
+        return poll(&state, 1, 0) > 0 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR));
     }
 
-    void Receive(Connection& connection, Clock::time_point now) {
-        for (;;) {
-            const ssize_t count = recv(connection.socket.Get(), buffer.data(), buffer.size(), 0);
-            if (count < 0 && errno == EINTR) continue;
-            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-            if (count <= 0) return Close(connection);
-            connection.received.append(buffer.data(), count);
-            if (!Examine(connection, now)) return;
+    Reply Serve(Exchange& exchange) {
+        if (!exchange.isPost) {
+            std::optional<Reply> file =
+                ServeFile(filesRoot, std::string_view(exchange.request.path).substr(FILES_PREFIX.size()));
+            return file ? std::move(*file) : NotFound();
         }
-    }
-
-    /// Acts on what has been received; true while the request is still arriving.
-    bool Examine(Connection& connection, Clock::time_point now) {
-        switch (connection.reader.Read(connection.received)) {
-            case RequestReader::Step::MORE: {
-                if (connection.reader.TakeContinue()) {
-                    constexpr std::string_view GO_AHEAD = "HTTP/1.1 100 Continue\r\n\r\n";
-                    // Best effort: a client that is not sent it goes ahead after a while by itself.
-                    send(connection.socket.Get(), GO_AHEAD.data(), GO_AHEAD.size(), MSG_NOSIGNAL);
-                }
-                return true;
-            }
-            case RequestReader::Step::WHOLE: {
-                Job job{connection.socket.Get(), connection.reader.Take(connection.received), false};
-                if (connection.received.capacity() > RECEIVE_BYTES) connection.received.shrink_to_fit();
-                job.close = !job.request.keepAlive || ++connection.served >= KEEP_ALIVE_REQUESTS;
-                connection.closesAfter = job.close;
-                connection.phase = Phase::WORKING;
-                Watch(connection, 0);
-                {
-                    const std::scoped_lock lock(mutex);
-                    jobs.push_back(std::move(job));
-                }
-                jobsWaiting.notify_one();
-                return false;
-            }
-            case RequestReader::Step::REFUSED: {
-                const Refusal& refusal = connection.reader.Refused();
-                Refuse(connection, FailureAnswer(refusal.status, refusal.error, refusal.message), now);
-                return false;
-            }
+        const bool isLarge = exchange.request.body.size() > TRIM_AFTER_BYTES;
+        const std::optional<Refusal> unreadable = Unpack(exchange.encoding, exchange.request.body);
+        if (isLarge || exchange.request.body.size() > TRIM_AFTER_BYTES) {
+            // Large bodies come from few callers; what they took goes back to the system.
+            if (unreadable) exchange.request.body = std::string();
+            shouldTrim = true;
         }
-        return false;
-    }
-
-    /// Answers without a worker, and closes: the bytes that follow cannot be trusted to start a request.
-    void Refuse(Connection& connection, const Answer& answer, Clock::time_point now) {
-        connection.received = std::string();
-        connection.reader = RequestReader();
-        connection.closesAfter = true;
-        StartSending(connection, AnswerReply(answer, true), now);
-    }
-
-    void StartSending(Connection& connection, Reply reply, Clock::time_point now) {
-        connection.phase = Phase::SENDING;
-        connection.sending = std::move(reply.bytes);
-        connection.sent = reply.sent;
-        connection.file = std::move(reply.file);
-        connection.fileSent = 0;
-        connection.fileSize = reply.fileSize;
-        connection.deadline = now + SEND_STALL_TIME;
-        Send(connection, now);
-    }
-
-    void Send(Connection& connection, Clock::time_point now) {
-        const int fd = connection.socket.Get();
-        while (connection.sent < connection.sending.size() || connection.fileSent < connection.fileSize) {
-            const ssize_t count = connection.sent < connection.sending.size()
-                                      ? send(fd, connection.sending.data() + connection.sent,
-                                             connection.sending.size() - connection.sent, MSG_NOSIGNAL)
-                                      : sendfile(fd, connection.file.Get(), &connection.fileSent,
-                                                 std::min(connection.fileSize - connection.fileSent, SENDFILE_BYTES));
-            if (count < 0 && errno == EINTR) continue;
-            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Watch(connection, EPOLLOUT);
-            if (count <= 0) return Close(connection);  // Gone, or the file shrank.
-            if (connection.sent < connection.sending.size()) connection.sent += count;
-            connection.deadline = now + SEND_STALL_TIME;
-        }
-        connection.sending = std::string();
-        connection.file.Reset();
-        connection.fileSize = connection.fileSent = 0;
-        if (connection.closesAfter) {
-            shutdown(fd, SHUT_WR);
-            connection.phase = Phase::CLOSING;
-            connection.deadline = now + LINGER_TIME;
-            return Watch(connection, EPOLLIN);
-        }
-        connection.phase = Phase::READING;
-        connection.deadline = now + requestTime;
-        Watch(connection, EPOLLIN);
-        if (!connection.received.empty()) Examine(connection, now);  // The next request came with this one.
-    }
-
-    void Drain(Connection& connection) {
-        for (;;) {
-            const ssize_t count = recv(connection.socket.Get(), buffer.data(), buffer.size(), 0);
-            if (count < 0 && errno == EINTR) continue;
-            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-            if (count <= 0) return Close(connection);
-        }
-    }
-
-    void Close(Connection& connection) { clients.erase(connection.socket.Get()); }
-
-    void Sweep(Clock::time_point now) {
-        std::vector<int> late;
-        for (const auto& [fd, connection] : clients) {
-            if (connection.phase != Phase::WORKING && connection.deadline <= now) late.push_back(fd);
-        }
-        for (const int fd : late) {
-            Connection& connection = clients.at(fd);
-            // A client that started a request is told why it ends; an idle one may be about to reuse the connection,
-            // and would take such an answer for the answer to its next request.
-            if (connection.phase == Phase::READING && !connection.received.empty()) {
-                Refuse(connection, FailureAnswer(408, "Timeout", "The request took too long to arrive"), now);
-            } else {
-                Close(connection);
-            }
-        }
+        if (unreadable) return RefusalReply(*unreadable);
+        SharedAnswer answer = service.HandleShared(exchange.request);
+        if (answer.status >= 500) Log::Warn("A request failed: {}", *answer.body);
+        return {.status = answer.status, .body = std::move(answer.body), .requestId = std::move(answer.requestId)};
     }
 
     void Work() {
         for (;;) {
-            std::unique_lock lock(mutex);
-            jobsWaiting.wait(lock, [this] { return areWorkersStopping || !jobs.empty(); });
-            if (jobs.empty()) return;
-            Job job = std::move(jobs.front());
-            jobs.pop_front();
+            std::unique_lock lock(jobsMutex);
+            jobsWaiting.wait(lock, [this] { return areWorkersStopping || !turns.empty(); });
+            if (turns.empty()) return;
+            const std::string laneName = std::move(turns.front());
+            turns.pop_front();
+            Lane& lane = lanes.at(laneName);
+            const Job job = lane.jobs.front();
+            lane.jobs.pop_front();
+            lane.isBusy = true;
             lock.unlock();
 
-            Done done{job.socket, {}};
-            try {
-                done.reply = Serve(service, filesRoot, job.request, job.close);
-            } catch (const std::exception& failure) {
-                Log::Warn("A request failed: {}", failure.what());
-                done.reply = AnswerReply(FailureAnswer(500, "InternalError", "The request failed"), job.close);
+            Exchange& exchange = *job.exchange;
+            if (!HasGone(exchange.link->socket)) {
+                try {
+                    exchange.reply = Serve(exchange);
+                } catch (const std::exception& failure) {
+                    Log::Warn("A request failed: {}", failure.what());
+                    exchange.reply = AnswerReply(FailureAnswer(500, "InternalError", "The request failed"));
+                }
             }
-            // The connection is this worker's until it is handed back: the loop neither watches nor closes it.
-            SendAtOnce(job.socket, done.reply);
+            exchange.request.body = std::string();
+            MHD_resume_connection(job.connection);
+            if (shouldTrim.exchange(false)) malloc_trim(0);
+
             lock.lock();
-            replies.push_back(std::move(done));
-            lock.unlock();
-            Wake();
+            if (Lane& done = lanes.at(laneName); done.jobs.empty()) {
+                lanes.erase(laneName);
+            } else {
+                done.isBusy = false;
+                turns.push_back(laneName);
+                jobsWaiting.notify_one();
+            }
         }
     }
 
-    void SendReplies(Clock::time_point now) {
-        std::vector<Done> done;
-        {
-            const std::scoped_lock lock(mutex);
-            done.swap(replies);
-        }
-        for (Done& reply : done) {
-            if (const auto found = clients.find(reply.socket); found != clients.end()) {
-                StartSending(found->second, std::move(reply.reply), now);
+    /// Cuts off the connections whose request has not come whole in time: those that started one are told why, and
+    /// read for a moment longer so that the answer is not lost to a reset; an idle one may be about to reuse the
+    /// connection, and would take such an answer for the answer to its next request.
+    void Sweep() {
+        std::unique_lock lock(linksMutex);
+        while (!isSweeperStopping) {
+            swept.wait_for(lock, SWEEP_TIME);
+            const auto now = Clock::now();
+            for (Link* link : links) {
+                if (link->isCut) {
+                    if (link->lingerUntil <= now) shutdown(link->socket, SHUT_RD);
+                    continue;
+                }
+                if (link->phase != Phase::READING || now - link->readySince < requestTime) continue;
+                link->isCut = true;
+                if (link->hasStarted) {
+                    const Reply late = RefusalReply({408, "Timeout", "The request took too long to arrive"});
+                    const std::string bytes = Format(
+                        "HTTP/1.1 408 Request Timeout\r\nContent-Type: application/json\r\nContent-Length: "
+                        "{}\r\nConnection: close\r\n\r\n{}",
+                        late.body->size(), *late.body);
+                    [[maybe_unused]] const ssize_t sent =
+                        send(link->socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                    shutdown(link->socket, SHUT_WR);
+                    link->lingerUntil = now + LINGER_TIME;
+                } else {
+                    shutdown(link->socket, SHUT_RDWR);
+                    link->lingerUntil = now;
+                }
             }
         }
+    }
+
+    /// Finishes the calls under way and the ones that wait, and the sweep.
+    void Stop() {
+        {
+            const std::scoped_lock lock(jobsMutex);
+            areWorkersStopping = true;
+        }
+        jobsWaiting.notify_all();
+        for (std::thread& worker : workers) worker.join();
+        workers.clear();
+        {
+            const std::scoped_lock lock(linksMutex);
+            isSweeperStopping = true;
+        }
+        swept.notify_all();
+        if (sweeper.joinable()) sweeper.join();
     }
 
     GameService& service;
     const fs::path filesRoot;
     const Clock::duration requestTime;
-    Descriptor listener;
-    Descriptor events;
-    Descriptor wake;
-    Descriptor spare;
-    const std::size_t maxConnections;
-    std::unordered_map<int, Connection> clients;
-    std::array<char, RECEIVE_BYTES> buffer{};
-    std::atomic<bool> isStopping = false;
+    MHD_Daemon* daemon = nullptr;
+    std::atomic<bool> shouldTrim = false;
 
-    std::mutex mutex;  ///< Guards what follows.
+    std::mutex linksMutex;  ///< Guards the links and what they hold.
+    std::unordered_set<Link*> links;
+    std::condition_variable swept;
+    bool isSweeperStopping = false;
+
+    std::mutex jobsMutex;  ///< Guards what follows.
     std::condition_variable jobsWaiting;
-    std::deque<Job> jobs;
-    bool areWorkersStopping = false;  ///< Once the queue is empty.
-    std::vector<Done> replies;
+    std::unordered_map<std::string, Lane> lanes;
+    std::deque<std::string> turns;  ///< The lanes that hold jobs and wait for a worker, in the order of their turns.
+    bool areWorkersStopping = false;
 
     std::vector<std::thread> workers;
-    std::thread loop;
+    std::thread sweeper;
 };
 
 HttpServer::HttpServer(GameService& service, const ServerOptions& options) {

@@ -17,13 +17,14 @@ struct ServerOptions {
     std::chrono::milliseconds requestTime = std::chrono::seconds(5);
 };
 
-/// Serves a service over HTTP, on threads of its own, for as long as it exists. One thread waits on every connection
-/// and hands only whole requests to the workers, so a client that sends slowly, or not at all, holds no worker.
+/// Serves a service over HTTP, on threads of its own, for as long as it exists. A few threads wait on the connections
+/// and hand only whole requests to the workers, so a client that sends slowly, or not at all, holds no worker; the
+/// workers serve the callers in turn, so that none of them, however many connections they open, keeps another waiting.
 class HttpServer {
 public:
     /// Throws `std::runtime_error` when it cannot listen on the address.
     HttpServer(GameService& service, const ServerOptions& options);
-    /// Lets the requests under way finish.
+    /// Lets the requests under way, and those that wait for a worker, finish.
     ~HttpServer();
 
     const std::string& Url() const { return url; }

@@ -1,13 +1,15 @@
 #include <atomic>
 #include <csignal>
+#include <fstream>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <zlib.h>
 
 #include "Harness.h"
 #include "backend/HttpRequest.h"
@@ -19,16 +21,20 @@ namespace {
 /// The real ghostgrid-server program, on a free port.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataDir) {
+    /// A `descriptors` limit of 0 leaves the server's as it would be.
+    explicit ServerProcess(const std::filesystem::path& dataDir, rlim_t descriptors = 0) {
         int output[2];
         EXPECT_EQ(pipe(output), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         const std::string program = ProgramDir() / "ghostgrid-server";
         const char* arguments[] = {program.c_str(), "--data-dir", dataDir.c_str(), "--port", "0", nullptr};
-        EXPECT_EQ(posix_spawn(&pid, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        pid = fork();
+        if (pid == 0) {
+            const rlimit limit{descriptors, descriptors};
+            if (dup2(output[1], STDOUT_FILENO) < 0 || (descriptors && setrlimit(RLIMIT_NOFILE, &limit) != 0)) _exit(1);
+            execv(arguments[0], const_cast<char**>(arguments));
+            _exit(1);
+        }
+        EXPECT_GT(pid, 0);
         close(output[1]);
 
         std::string line;
@@ -47,6 +53,15 @@ public:
             waitpid(std::exchange(pid, 0), &status, 0);
         }
         return status;
+    }
+
+    /// What it holds in memory, in bytes.
+    std::size_t Resident() const {
+        std::ifstream status(Format("/proc/{}/status", pid));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) << 10;
+        }
+        return 0;
     }
 
     std::string url;
@@ -81,6 +96,14 @@ public:
         if (fd >= 0) close(fd);
     }
 
+    /// Ends the connection with a reset, as a client that crashes would.
+    void Reset() {
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(fd, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        close(std::exchange(fd, -1));
+    }
+    void HalfClose() { shutdown(fd, SHUT_WR); }
+
     /// False once the server has stopped taking bytes.
     bool Send(std::string_view bytes) {
         for (ssize_t sent = 0; !bytes.empty(); bytes.remove_prefix(sent)) {
@@ -105,6 +128,43 @@ public:
 private:
     int fd;
 };
+
+/// Whether the times and the memory of a server under attack mean anything: a sanitizer's own work swamps both.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr bool IS_TIMED = false;
+#else
+constexpr bool IS_TIMED = true;
+#endif
+
+/// Lets this process hold as many connections as its hard limit allows.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// The milliseconds that each of a player's calls takes, one call every 20 ms, for that long.
+std::vector<double> CallTimes(TestPlayer& player, std::chrono::milliseconds duration) {
+    std::vector<double> taken;
+    for (const auto end = std::chrono::steady_clock::now() + duration; std::chrono::steady_clock::now() < end;) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
+        taken.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(20));
+    }
+    std::ranges::sort(taken);
+    return taken;
+}
+
+double Percentile(const std::vector<double>& sorted, int percent) {
+    return sorted.empty() ? 1e9 : sorted[(sorted.size() - 1) * percent / 100];
+}
+
+/// Into the test's report (--gtest_output=xml), so that runs can be compared.
+void RecordFigures(std::initializer_list<std::pair<const char*, double>> figures) {
+    for (const auto& [name, value] : figures) testing::Test::RecordProperty(name, Format("{:.1f}", value));
+}
 
 TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     constexpr int CLIENTS = 200;  // More than there are workers.
@@ -137,43 +197,264 @@ TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
 
 TEST(Server, RefusesHugeOrAmbiguousHeadsAndServesOn) {
     const TestBackend backend(Link::HTTP);
-    std::string hugeHead = "POST /Client/GetTime HTTP/1.1\r\n";
+    std::string hugeHead = "POST /Client/GetTime HTTP/1.1\r\nHost: a\r\n";
     while (hugeHead.size() < (1 << 20)) hugeHead += "X-Fill: " + std::string(4000, 'f') + "\r\n";
-    std::string manyHeaders = "POST /Client/GetTime HTTP/1.1\r\n";
-    for (std::size_t header = 0; header <= backend::MAX_HEADERS; ++header) manyHeaders += "X-A: 1\r\n";
+    std::string manyHeaders = "POST /Client/GetTime HTTP/1.1\r\nHost: a\r\n";
+    for (std::size_t header = 1; header <= backend::MAX_HEADERS; ++header) manyHeaders += "X-A: 1\r\n";
+    const std::string justLongEnough =
+        "POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nX-Fill: " + std::string(backend::MAX_HEAD_BYTES, 'f') + "\r\n\r\n";
+    const std::string bodyTooLarge =
+        Format("POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n", backend::MAX_BODY_BYTES + 1);
+    std::string bodyTooLargeAsked = bodyTooLarge;
+    bodyTooLargeAsked.insert(bodyTooLarge.find("Content-Length"), "Expect: 100-continue\r\n");
     const struct {
         std::string request;
         std::string answer;
+        bool isOwnRefusal = true;  ///< Rather than the library's, which explains itself in HTML.
     } cases[] = {
-        {hugeHead + "\r\n", "HTTP/1.1 431 "},
+        {hugeHead + "\r\n", "HTTP/1.1 431 ", false},
         {manyHeaders + "\r\n", "HTTP/1.1 431 "},
-        {"POST /Client/GetTime HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 12\r\n\r\n{}", "HTTP/1.1 400 "},
-        {"POST /Client/GetTime HTTP/1.1\r\nContent-Length: 0x2\r\n\r\n{}", "HTTP/1.1 400 "},
-        {"POST /Client/GetTime HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "HTTP/1.1 411 "},
+        {justLongEnough, "HTTP/1.1 431 "},
+        {bodyTooLargeAsked, "HTTP/1.1 413 "},
+        {bodyTooLarge + std::string(backend::MAX_BODY_BYTES + 1, ' '), "HTTP/1.1 413 "},  // Not lost to a reset.
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\nContent-Length: 12\r\n\r\n{}",
+         "HTTP/1.1 400 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: 0x2\r\n\r\n{}", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: -2\r\n\r\n{}", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nX-A: 1\r\n folded\r\n\r\n", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: +2\r\n\r\n{}", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: 2, 2\r\n\r\n{}", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length:\r\n\r\n", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length: 99999999999999999999999\r\n\r\n", "HTTP/1.1 413 ",
+         false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Length : 2\r\n\r\n{}", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nX-Request-Id: a\rb\r\n\r\n", "HTTP/1.1 400 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nNo colon\r\n\r\n", "HTTP/1.1 400 ", false},
+        {"POST /Client/GetTime HTTP/2.0\r\nHost: a\r\n\r\n", "HTTP/1.1 505 ", false},
+        {std::string(backend::MAX_HEAD_BYTES + 1, '\n'), "", false},  // Closed unanswered at the deadline.,
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+         "HTTP/1.1 411 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", "HTTP/1.1 400 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nHost: b\r\nContent-Length: 2\r\n\r\n{}", "HTTP/1.1 400 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Encoding: br\r\nContent-Length: 2\r\n\r\n{}",
+         "HTTP/1.1 415 "},
+        {"POST /Client/GetTime HTTP/1.1\r\nHost: a\r\nContent-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}",
+         "HTTP/1.1 400 "},
     };
-    for (const auto& [request, answer] : cases) {
+    for (const auto& [request, answer, isOwnRefusal] : cases) {
         RawClient client(backend.server->Url());
         client.Send(request);
         const std::string received = client.Receive();  // Whole, since the server closes after a refusal.
         EXPECT_THAT(received, testing::StartsWith(answer)) << request.substr(0, 80);
-        EXPECT_THAT(received, testing::HasSubstr(R"("errorMessage":)")) << request.substr(0, 80);
+        if (isOwnRefusal) {
+            EXPECT_THAT(received, testing::HasSubstr(R"("errorMessage":)")) << request.substr(0, 80);
+        }
     }
     EXPECT_TRUE(backend.Login("ann").Call("/Client/GetTime").contains("Time"));
 }
 
-TEST(Server, GoesAheadWhenAskedAndAnswersRequestsSentTogetherInOrder) {
+TEST(Server, ReadsWhatClientsMaySendAndRoutesOnTheRawPath) {
+    const TestBackend backend(Link::HTTP);
+    const std::string ticket = backend.Login("ann").ticket;
+    const auto call = [&](const std::string& version, const std::string& path, const std::string& headers) {
+        return Format("POST {} {}\r\nHost: a\r\n{}: {}\r\n{}Content-Length: 2\r\n\r\n{{}}", path, version,
+                      backend::SESSION_HEADER, ticket, headers);
+    };
+    const struct {
+        std::string request;
+        std::string answer;
+    } cases[] = {
+        {call("HTTP/1.1", "/Client/GetTime", "User-Agent: caf\xc3\xa9\r\n"), "HTTP/1.1 200 "},
+        {call("HTTP/1.0", "/Client/GetTime", "Connection: close\r\n"), "HTTP/1.1 200 "},
+        {call("HTTP/1.1", "/Client/Get%54ime", ""), "HTTP/1.1 200 "},
+        {call("HTTP/1.1", "/Client%2FGetTime", ""), "HTTP/1.1 404 "},
+        {call("HTTP/1.1", "/Client/GetTime%2F", ""), "HTTP/1.1 404 "},
+        {"GET /content/..%2Faccount.json HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 404 "},
+    };
+    for (const auto& [request, answer] : cases) {
+        RawClient client(backend.server->Url());
+        client.Send(request);
+        EXPECT_THAT(client.Receive("}"), testing::StartsWith(answer)) << request.substr(0, 60);
+    }
+}
+
+TEST(Server, GoesAheadOnlyWhenHttp11AsksAndAnswersRequestsSentTogetherInOrder) {
     const TestBackend backend(Link::HTTP);
     RawClient client(backend.server->Url());
     const std::string login = R"({"CustomId": "ann", "CreateAccount": true})";
-    client.Send(Format("POST {} HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", backend::LOGIN_PATH,
-                       login.size()));
+    const std::string head = Format("POST {} HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                                    backend::LOGIN_PATH, login.size());
+    client.Send(head);
     EXPECT_EQ(client.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
-    client.Send(login + "GET /content/heropass.json HTTP/1.1\r\nConnection: close\r\n\r\n");
+    client.Send(login + "GET /content/heropass.json HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
     const std::string answers = client.Receive();
     EXPECT_THAT(answers, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
     EXPECT_THAT(answers, testing::HasSubstr("SessionTicket"));
     EXPECT_THAT(answers, testing::HasSubstr("Connection: close\r\n"));
     EXPECT_THAT(answers, testing::EndsWith("\r\n\r\n{\"steps\": []}"));
+
+    // An HTTP/1.0 client sends its body unasked; a go-ahead would be read as the answer.
+    RawClient old(backend.server->Url());
+    std::string oldHead = head;
+    oldHead.replace(oldHead.find("HTTP/1.1"), 8, "HTTP/1.0");
+    old.Send(oldHead);
+    old.Send(login);
+    EXPECT_THAT(old.Receive(), testing::AllOf(testing::StartsWith("HTTP/1.1 200 OK\r\n"),
+                                              testing::Not(testing::HasSubstr("100 Continue"))));
+}
+
+TEST(Server, AnswersHeadWithoutABodyAndKeepsAnHttp10ClientThatAsks) {
+    const TestBackend backend(Link::HTTP);
+    RawClient client(backend.server->Url());
+    client.Send(
+        "HEAD /nothing HTTP/1.1\r\nHost: a\r\n\r\nHEAD /content/heropass.json HTTP/1.1\r\nHost: a\r\n\r\n"
+        "GET /content/heropass.json HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    const std::string answers = client.Receive();
+    const auto first = answers.find("HTTP/1.1 404 "), second = answers.find("HTTP/1.1 200 ");
+    ASSERT_EQ(first, 0) << answers;
+    EXPECT_EQ(answers.rfind("\r\n\r\n", second), second - 4);  // Nothing between the first head and the second.
+    EXPECT_EQ(answers.find("\r\n\r\nHTTP/1.1 200 ", second + 1), answers.find("\r\n\r\n", second + 1));
+    EXPECT_THAT(answers, testing::EndsWith("\r\n\r\n{\"steps\": []}"));
+    EXPECT_EQ(std::ranges::count(answers, '{'), 1);
+
+    RawClient old(backend.server->Url());
+    old.Send("GET /content/heropass.json HTTP/1.0\r\nConnection: keep-alive\r\n\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    const std::string kept = old.Receive("{\"steps\": []}");
+    EXPECT_THAT(kept, testing::HasSubstr("Connection: Keep-Alive\r\n"));
+    old.Send("GET /content/heropass.json HTTP/1.0\r\n\r\n");
+    EXPECT_THAT(old.Receive(), testing::EndsWith("{\"steps\": []}"));  // Closed after the second, not left waiting.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(Server, ServesAgainAsSoonAsAFloodThatHeldEveryDescriptorHasGone) {
+    constexpr int CLIENTS = 700;  // Each holding a socket and a file, past the 1,200 descriptors.
+    constexpr int FILES = 8;
+    RaiseDescriptorLimit();
+    const TempDir data;
+    ServerProcess server(data.path, 1200);
+    std::string files;
+    for (int file = 0; file < FILES; ++file) {
+        files += Format("GET /content/music/menu{}.ogg HTTP/1.1\r\nHost: a\r\n\r\n", file % 5);
+    }
+    {
+        std::vector<RawClient> flood;
+        flood.reserve(CLIENTS * 3 / 2);
+        for (int client = 0; client < CLIENTS; ++client) flood.emplace_back(server.url).Send(files);
+        // More come while the first hold every descriptor.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int client = 0; client < CLIENTS / 2; ++client) flood.emplace_back(server.url).Send(files);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    const auto gone = std::chrono::steady_clock::now();
+    HttpTransport transport(server.url);
+    TestPlayer player(transport, "ann");
+    EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
+    const std::chrono::duration<double, std::milli> served = std::chrono::steady_clock::now() - gone;
+    RecordFigures({{"served_after_ms", served.count()}});
+    EXPECT_LT(served, std::chrono::seconds(1));
+}
+
+TEST(Server, KeepsAPlayerServedBesideManyConnectionsOfPipelinedExpensiveReads) {
+    constexpr int CONNECTIONS = 2000;
+    constexpr int PIPELINED = 20;
+    RaiseDescriptorLimit();
+    const TempDir data;
+    ServerProcess server(data.path);
+    HttpTransport attackerTransport(server.url), playerTransport(server.url);
+    const TestPlayer attacker(attackerTransport, "mallory");
+    TestPlayer player(playerTransport, "ann");
+    std::string reads;
+    for (int read = 0; read < PIPELINED; ++read) {
+        reads += Format("POST /Client/GetTitleData HTTP/1.1\r\nHost: a\r\n{}: {}\r\nContent-Length: 2\r\n\r\n{{}}",
+                        backend::SESSION_HEADER, attacker.ticket);
+    }
+    std::vector<RawClient> attack;
+    attack.reserve(CONNECTIONS);
+    for (int connection = 0; connection < CONNECTIONS; ++connection) attack.emplace_back(server.url).Send(reads);
+
+    std::vector<double> taken = CallTimes(player, std::chrono::seconds(6));
+    const std::size_t during = server.Resident();
+    // Clients that go leave their queued reads behind, for no one.
+    for (int connection = 0; connection < CONNECTIONS; ++connection) {
+        connection % 2 ? attack[connection].Reset() : attack[connection].HalfClose();
+    }
+    const std::vector<double> after = CallTimes(player, std::chrono::seconds(2));
+    taken.insert(taken.end(), after.begin(), after.end());
+    std::ranges::sort(taken);
+    RecordFigures({{"player_p50_ms", Percentile(taken, 50)},
+                   {"player_p99_ms", Percentile(taken, 99)},
+                   {"server_mib_during", during / double(1 << 20)},
+                   {"server_mib_after", server.Resident() / double(1 << 20)}});
+    if (IS_TIMED) {
+        EXPECT_GT(taken.size(), 300);
+        EXPECT_LT(Percentile(taken, 99), 50) << "median " << Percentile(taken, 50);
+    }
+}
+
+/// A gzip stream of 1 MiB that unpacks to 1 GiB of zeros.
+std::string GzipBomb() {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '\0');
+    std::string packed;
+    char chunk[64 << 10];
+    for (int mebibyte = 0; mebibyte < 1024; ++mebibyte) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = zeros.size();
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk);
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, mebibyte == 1023 ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(chunk, sizeof chunk - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return packed;
+}
+
+TEST(Server, KeepsAPlayerServedBesideGzipBombsAndLargeBodiesAndGivesTheMemoryBack) {
+    constexpr int SENDERS = 40;
+    const std::string bomb = GzipBomb();
+    const std::string large(backend::MAX_BODY_BYTES, ' ');
+    const TempDir data;
+    ServerProcess server(data.path);
+    HttpTransport transport(server.url);
+    TestPlayer player(transport, "ann");
+    CallTimes(player, std::chrono::milliseconds(200));
+    const std::size_t before = server.Resident();
+
+    std::atomic<bool> isAttacking = true;
+    std::atomic<int> refused = 0;
+    std::vector<std::jthread> senders;
+    for (int sender = 0; sender < SENDERS; ++sender) {
+        senders.emplace_back([&, sender] {
+            const std::string& body = sender % 2 ? bomb : large;
+            const std::string request =
+                Format("POST {} HTTP/1.1\r\nHost: a\r\n{}Content-Length: {}\r\n\r\n", backend::LOGIN_PATH,
+                       sender % 2 ? "Content-Encoding: gzip\r\n" : "", body.size()) +
+                body;
+            for (int round = 0; round < 100 && isAttacking; ++round) {
+                RawClient client(server.url);
+                client.Send(request);
+                refused += client.Receive("}").starts_with(sender % 2 ? "HTTP/1.1 413 " : "HTTP/1.1 400 ");
+            }
+        });
+    }
+    const std::vector<double> taken = CallTimes(player, std::chrono::seconds(6));
+    isAttacking = false;
+    senders.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RecordFigures({{"player_p50_ms", Percentile(taken, 50)},
+                   {"player_p99_ms", Percentile(taken, 99)},
+                   {"server_mib_before", before / double(1 << 20)},
+                   {"server_mib_after", server.Resident() / double(1 << 20)}});
+    EXPECT_GT(refused, 0);
+    if (IS_TIMED) {
+        EXPECT_GT(refused, SENDERS);
+        EXPECT_LT(Percentile(taken, 50), 20) << "p99 " << Percentile(taken, 99);
+        EXPECT_LT(server.Resident(), before + (32 << 20)) << "from " << (before >> 20) << " MiB";
+    }
 }
 
 TEST(Server, SixtyFourClientsSpendOneBalanceExactly) {
