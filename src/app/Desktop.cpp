@@ -18,10 +18,10 @@ using namespace std::chrono_literals;
 
 /// Just under a sixtieth of a second, so that a display which paces the loop itself is never made to miss a frame.
 constexpr auto FRAME_TIME = 16'400us;
-/// Once nothing has touched the window for this long, outside a match, frames are drawn over the last and only where
-/// they change.
+/// Once nothing has touched the window for this long, outside a match, a frame that would show nothing new is neither
+/// drawn nor presented.
 constexpr auto UNTOUCHED_TIME = 3s;
-/// After this many such frames in a row, where little moves, frames come half as often, until the next touch.
+/// After this many frames in a row that change little of the window, frames come half as often, until the next touch.
 constexpr int QUIET_FRAMES = 30;
 /// A login that is over within this time needs no loading screen.
 constexpr auto UNSEEN_LOGIN_TIME = 200ms;
@@ -109,7 +109,7 @@ void Desktop::RunFrame() {
     Renderer& renderer = window.GetRenderer();
     const bool isUntouched = frameStart - lastTouch >= UNTOUCHED_TIME && !GamePlay::Instance().IsRunning();
     if (!window.IsMinimized()) {
-        renderer.KeepFrames(isUntouched);
+        renderer.SkipUnchanged(isUntouched);
         const bool isFirst = std::exchange(isFirstFrame, false);
         if (isFirst)
             renderer.DrawWithAllArt(game->Draw());
@@ -118,7 +118,7 @@ void Desktop::RunFrame() {
         renderer.Present();
         if (isFirst) WriteFileAtomically(firstSpritesFile, WriteShownSprites(renderer.LastFrameSprites()));
     }
-    if (!isUntouched || renderer.FramesDrawnInPart() < QUIET_FRAMES) {
+    if (!isUntouched || renderer.QuietFrames() < QUIET_FRAMES) {
         std::this_thread::sleep_until(frameStart + FRAME_TIME);
         return;
     }

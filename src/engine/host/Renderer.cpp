@@ -80,10 +80,7 @@ float AreaOf(const Rect& rect) {
 }  // namespace
 
 struct Renderer::State {
-    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) {
-        WarmUp();
-        if (!DrawsInSoftware()) keepsBackBuffer = false;
-    }
+    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) { WarmUp(); }
 
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Textures textures;
@@ -103,15 +100,16 @@ struct Renderer::State {
     };
     std::vector<Cover> covers;
 
-    /// Whether the window's back buffer still holds the last frame after it was presented, as a software renderer's
-    /// does, which copies it to the window: unknown until it has been tried. A graphics card's may hold an older one,
-    /// and is not tried.
-    std::optional<bool> keepsBackBuffer;
-    /// While frames are kept: where the last frame differs from the next, how many uploads the art had had when it
-    /// was drawn, and the pixels read to try whether the back buffer keeps it.
+    /// While unchanged frames are skipped: where the last frame differs from the next, and how many uploads the art
+    /// had had when it was drawn.
     FrameChanges changes;
-    std::uint64_t keptArt = 0;
-    std::optional<std::array<Uint32, 4>> probe;
+    std::uint64_t lastArt = 0;
+    /// Whether the window shows the last frame drawn, which it does once that frame is presented, until it is
+    /// uncovered; and whether the last `Draw` skipped its frame as the same, leaving the back buffer as it was.
+    bool isShown = false;
+    bool isSkipped = false;
+    /// Presents the back buffer, where it is not SDL's own.
+    Swap swap;
     /// The glyph atlas's uploads, which change the art as the sprites' do.
     std::uint64_t glyphUploads = 0;
 
@@ -188,30 +186,6 @@ struct Renderer::State {
         int first = Count(list.batches) - 1;
         while (first > 0 && !(list.batches[first].coversCanvas && IsOpaque(list.batches[first].material))) --first;
         return first;
-    }
-
-    bool DrawsInSoftware() const {
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
-        using GetString = const unsigned char* (*)(unsigned);
-        constexpr unsigned GL_RENDERER = 0x1F01;
-        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
-        const std::string_view named = name ? name : "";
-        return named.find("llvmpipe") != named.npos || named.find("softpipe") != named.npos ||
-               named.find("Software") != named.npos;
-    }
-
-    /// Four pixels spread over the window.
-    std::array<Uint32, 4> ReadProbe() const {
-        const Vec2 size = Size();
-        std::array<Uint32, 4> pixels{};
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            const SDL_Rect at{RoundToInt(size.x * (0.2f + 0.2f * static_cast<float>(i))),
-                              RoundToInt(size.y * (0.8f - 0.2f * static_cast<float>(i))), 1, 1};
-            SDL_RenderReadPixels(renderer.get(), &at, SDL_PIXELFORMAT_RGBA32, &pixels[i], sizeof(Uint32));
-        }
-        return pixels;
     }
 
     /// A glyph's place is given in the whole atlas, of which the texture may hold only the top.
@@ -323,11 +297,11 @@ struct Renderer::State {
         }
     }
 
-    /// Where the last frame must be drawn again for `list`, in window pixels: all of it if any art has changed.
+    /// Where `list` draws otherwise than the last frame, in window pixels: all of it if any art has changed.
     std::vector<Rect> ChangedAreas(const DrawList& list) {
         const Vec2 size = Size();
         const Rect whole{{0, 0}, size};
-        if (const std::uint64_t art = textures.Uploads() + glyphUploads; art != std::exchange(keptArt, art))
+        if (const std::uint64_t art = textures.Uploads() + glyphUploads; art != std::exchange(lastArt, art))
             changes.Forget();
         std::vector<std::uint64_t> materials;
         materials.reserve(list.batches.size());
@@ -429,33 +403,28 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
             first = end;
         }
     };
-    if (!isKeepingFrames) {
-        SDL_RenderClear(renderer);
-        drawGroups({{0, 0}, s.Size()});
-        return;
+    if (isSkippingUnchanged) {
+        const std::vector<Rect> areas = s.ChangedAreas(list);
+        const bool isWhole = areas.size() == 1 && AreaOf(areas.front()) >= AreaOf({{0, 0}, s.Size()});
+        quietFrames = isWhole ? 0 : quietFrames + 1;
+        s.isSkipped = areas.empty() && s.isShown;
+        if (s.isSkipped) return;
     }
-    const std::vector<Rect> areas = s.ChangedAreas(list);
-    const bool isWhole = areas.size() == 1 && AreaOf(areas.front()) >= AreaOf({{0, 0}, s.Size()});
-    framesInPart = isWhole ? 0 : framesInPart + 1;
-    for (const Rect& area : areas) {
-        const SDL_Rect clip{RoundToInt(area.min.x), RoundToInt(area.min.y), RoundToInt(area.size.x),
-                            RoundToInt(area.size.y)};
-        SDL_RenderSetClipRect(renderer, &clip);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &clip);
-        drawGroups(area);
-    }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    // The first frame kept is drawn whole, and read to try whether presenting it keeps it.
-    if (!s.keepsBackBuffer && !s.probe) s.probe = s.ReadProbe();
+    s.isShown = false;
+    SDL_RenderClear(renderer);
+    drawGroups({{0, 0}, s.Size()});
 }
 
-void Renderer::KeepFrames(bool keep) {
-    keep = keep && state->keepsBackBuffer.value_or(true);
-    if (keep == isKeepingFrames) return;
-    isKeepingFrames = keep;
-    framesInPart = 0;
+void Renderer::SkipUnchanged(bool skip) {
+    if (skip == isSkippingUnchanged) return;
+    isSkippingUnchanged = skip;
+    quietFrames = 0;
     state->changes.Forget();
+    state->isSkipped = false;
+}
+
+void Renderer::ShowAgain() {
+    state->isShown = false;
 }
 
 std::vector<ShownSprite> Renderer::LastFrameSprites() const {
@@ -471,10 +440,14 @@ void Renderer::Preload(SpritePreload preload) {
 }
 
 void Renderer::Present() {
-    SDL_RenderPresent(state->renderer.get());
-    if (!state->probe) return;
-    state->keepsBackBuffer = state->ReadProbe() == *std::exchange(state->probe, std::nullopt);
-    if (!*state->keepsBackBuffer) KeepFrames(false);
+    State& s = *state;
+    if (s.isSkipped) return;
+    s.swap ? s.swap(*s.renderer) : SDL_RenderPresent(s.renderer.get());
+    s.isShown = true;
+}
+
+void Renderer::SetSwap(Swap swap) {
+    state->swap = std::move(swap);
 }
 
 void Renderer::Finish() const {

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Painter.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 
 /// A sprite that a frame showed, and how many window pixels across.
@@ -58,13 +60,16 @@ public:
     void DrawWithAllArt(const DrawList& list);
     /// Until when a frame begun at `frameStart` waits for new art: what remains of the frame is left to drawing.
     static Moment ArtDeadline(Moment frameStart);
+    /// Shows what was drawn, unless the frame was skipped as the same as the one that the window shows.
     void Present();
-    /// While on, a frame is drawn over the last one, and only where its draw list differs from the last one's: the same
-    /// picture for a fraction of the pixels, worth it while little moves, as on a screen that nobody touches. It stays
-    /// off where presenting a frame does not keep it in the back buffer, as it may not with a graphics card.
-    void KeepFrames(bool keep);
-    /// How many frames in a row, up to the last, have been kept and drawn in part.
-    int FramesDrawnInPart() const { return framesInPart; }
+    /// While on, a frame whose draw list draws just what the window shows is neither drawn nor presented, as on a
+    /// screen that nobody touches once its motions rest. Every frame that is drawn is drawn whole: once presented, a
+    /// window's back buffer may hold any older frame, or none.
+    void SkipUnchanged(bool skip);
+    /// The window has lost what it showed, as when it is uncovered: the next frame is drawn and presented.
+    void ShowAgain();
+    /// While unchanged frames are skipped, how many in a row, up to the last, changed little of the window or nothing.
+    int QuietFrames() const { return quietFrames; }
     /// The sprites of the last frame drawn, the largest first.
     std::vector<ShownSprite> LastFrameSprites() const;
     /// Whether the sprite is on the graphics card, so that a frame that shows it draws it at once.
@@ -75,11 +80,15 @@ public:
     void Finish() const;
     /// Writes what was last drawn; call it before `Present`.
     bool SavePng(const std::filesystem::path& file) const;
+    /// Presents the window's back buffer in place of SDL, which does so by default; after it, the back buffer may
+    /// hold anything, as a real one may.
+    using Swap = std::function<void(SDL_Renderer&)>;
+    void SetSwap(Swap swap);
 
 private:
     struct State;
 
     std::unique_ptr<State> state;
-    bool isKeepingFrames = false;
-    int framesInPart = 0;
+    bool isSkippingUnchanged = false;
+    int quietFrames = 0;
 };

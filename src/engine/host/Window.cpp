@@ -134,6 +134,7 @@ std::vector<InputEvent> Window::Poll(const Transform& toCanvas) {
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) isCloseRequested = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer->ShowAgain();
         if (auto translated = Translate(event, pointsToCanvas)) events.push_back(std::move(*translated));
     }
     const bool isMinimizedNow = (SDL_GetWindowFlags(handle->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
