@@ -6,6 +6,7 @@
 
 #include "app/Version.h"
 #include "core/Net.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/host/Window.h"
 #include "match/GamePlay.h"
@@ -23,6 +24,10 @@ constexpr auto FRAME_TIME = 16'400us;
 constexpr auto UNTOUCHED_TIME = 3s;
 /// After this many frames in a row that change little of the window, frames come half as often, until the next touch.
 constexpr int QUIET_FRAMES = 30;
+/// Untouched for this long, outside a match, the motions that only liven a screen up slow down, and rest from the
+/// next on, so that nothing is drawn but what the game itself changes. The first touch wakes them at full pace.
+constexpr auto SLOWING_TIME = 4s;
+constexpr auto RESTING_TIME = 6s;
 /// A login that is over within this time needs no loading screen.
 constexpr auto UNSEEN_LOGIN_TIME = 200ms;
 /// The sprites of the last start's first frame, which a returning player's next start most likely shows too.
@@ -94,6 +99,9 @@ void Desktop::Step() {
         Input::Instance().Push(std::move(event));
         lastTouch = SteadyClock::now();
     }
+    const std::chrono::duration<float> untouched = SteadyClock::now() - lastTouch - SLOWING_TIME;
+    const bool isQuiet = untouched.count() > 0 && !GamePlay::Instance().IsRunning();
+    Clock::SetAmbientScale(isQuiet ? std::max(1 - untouched / (RESTING_TIME - SLOWING_TIME), 0.0f) : 1);
     scene.SetWindowSize(window.GetRenderer().OutputSize());
     StepGame();
     window.SetTextInput(Input::Instance().WantsText());
