@@ -7,9 +7,9 @@
 
 #include "engine/scene/Painter.h"
 
-/// Tells where a frame would be drawn differently from the last one, triangle by triangle, so that a frame that changes
-/// nothing need not be drawn at all. A pixel is drawn alike when every triangle that covers it in either frame is the
-/// same, in the same place of the same batch, filled alike.
+/// Tells where a frame would be drawn differently from the last one, triangle by triangle, so that a kept copy of the
+/// last frame need be drawn again only there. A pixel is drawn alike when every triangle that covers it in either frame
+/// is the same, in the same place of the same batch, filled alike.
 class FrameChanges {
 public:
     /// The rectangles of the window, in whole pixels, that `list` draws differently from the last list given, at most

@@ -100,16 +100,22 @@ struct Renderer::State {
     };
     std::vector<Cover> covers;
 
-    /// While unchanged frames are skipped: where the last frame differs from the next, and how many uploads the art
-    /// had had when it was drawn.
+    /// While frames are kept, they are drawn into this texture, which nothing else draws on, and presenting copies it
+    /// whole to the window: once presented, a window's back buffer may hold any older frame, or none.
+    TexturePtr kept;
+    /// Whether the window shows the kept frame as it stands, so that presenting it again would change nothing.
+    bool isKeptShown = false;
+    /// While frames are kept: where the last frame differs from the next, and how many uploads the art had had when
+    /// it was drawn.
     FrameChanges changes;
-    std::uint64_t lastArt = 0;
-    /// Whether the window shows the last frame drawn, which it does once that frame is presented, until it is
-    /// uncovered; and whether the last `Draw` skipped its frame as the same, leaving the back buffer as it was.
-    bool isShown = false;
-    bool isSkipped = false;
+    std::uint64_t keptArt = 0;
     /// Presents the back buffer, where it is not SDL's own.
     Swap swap;
+    /// Whether what is drawn is turned upside down, about the window's `height`, as it is into the kept frame. SDL
+    /// draws into a texture with its rows the other way round from the window's, so that an edge through the middle
+    /// of a pixel would take the row on its other side; drawn so, the kept frame takes the same pixels as the window.
+    bool isUpsideDown = false;
+    float height = 0;
     /// The glyph atlas's uploads, which change the art as the sprites' do.
     std::uint64_t glyphUploads = 0;
 
@@ -131,6 +137,22 @@ struct Renderer::State {
                 SDL_RenderGeometry(renderer.get(), texture, corners.data(), Count(corners), quad.data(), Count(quad));
         }
         Finish();
+    }
+
+    /// The kept frame's texture, as large as the window; false if there can be none.
+    bool MakeKept() {
+        const Vec2 size = Size();
+        Vec2i now;
+        if (kept) SDL_QueryTexture(kept.get(), nullptr, nullptr, &now.x, &now.y);
+        if (kept && Vec2{static_cast<float>(now.x), static_cast<float>(now.y)} == size) return true;
+        kept = nullptr;
+        kept.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     RoundToInt(size.x), RoundToInt(size.y)));
+        if (!kept) return false;
+        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+        changes.Forget();
+        isKeptShown = false;
+        return true;
     }
 
     Vec2 Size() const {
@@ -237,7 +259,7 @@ struct Renderer::State {
 
     void AddVertex(const DrawList::Vertex& vertex, const Rect& place) {
         const auto& [position, color, uv] = vertex;
-        vertices.push_back({{position.x, position.y},
+        vertices.push_back({{position.x, isUpsideDown ? height - position.y : position.y},
                             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
                             {place.min.x + Clamp01(uv.x) * place.size.x, place.min.y + Clamp01(uv.y) * place.size.y}});
     }
@@ -297,11 +319,11 @@ struct Renderer::State {
         }
     }
 
-    /// Where `list` draws otherwise than the last frame, in window pixels: all of it if any art has changed.
+    /// Where the last frame must be drawn again for `list`, in window pixels: all of it if any art has changed.
     std::vector<Rect> ChangedAreas(const DrawList& list) {
         const Vec2 size = Size();
         const Rect whole{{0, 0}, size};
-        if (const std::uint64_t art = textures.Uploads() + glyphUploads; art != std::exchange(lastArt, art))
+        if (const std::uint64_t art = textures.Uploads() + glyphUploads; art != std::exchange(keptArt, art))
             changes.Forget();
         std::vector<std::uint64_t> materials;
         materials.reserve(list.batches.size());
@@ -403,28 +425,45 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
             first = end;
         }
     };
-    if (isSkippingUnchanged) {
-        const std::vector<Rect> areas = s.ChangedAreas(list);
-        const bool isWhole = areas.size() == 1 && AreaOf(areas.front()) >= AreaOf({{0, 0}, s.Size()});
-        quietFrames = isWhole ? 0 : quietFrames + 1;
-        s.isSkipped = areas.empty() && s.isShown;
-        if (s.isSkipped) return;
+    if (isKeepingFrames && !s.MakeKept()) KeepFrames(false);
+    if (!isKeepingFrames) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        s.isUpsideDown = false;
+        SDL_RenderClear(renderer);
+        drawGroups({{0, 0}, s.Size()});
+        return;
     }
-    s.isShown = false;
-    SDL_RenderClear(renderer);
-    drawGroups({{0, 0}, s.Size()});
+    // Drawn into the kept frame, which stays the target until it is presented, so that a screenshot reads it.
+    SDL_SetRenderTarget(renderer, s.kept.get());
+    s.isUpsideDown = true;
+    s.height = s.Size().y;
+    const std::vector<Rect> areas = s.ChangedAreas(list);
+    const bool isWhole = areas.size() == 1 && AreaOf(areas.front()) >= AreaOf({{0, 0}, s.Size()});
+    framesInPart = isWhole ? 0 : framesInPart + 1;
+    if (!areas.empty()) s.isKeptShown = false;
+    for (const Rect& area : areas) {
+        const SDL_Rect clip{RoundToInt(area.min.x), RoundToInt(s.height - area.Max().y), RoundToInt(area.size.x),
+                            RoundToInt(area.size.y)};
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &clip);
+        drawGroups(area);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Renderer::SkipUnchanged(bool skip) {
-    if (skip == isSkippingUnchanged) return;
-    isSkippingUnchanged = skip;
-    quietFrames = 0;
+void Renderer::KeepFrames(bool keep) {
+    if (keep == isKeepingFrames) return;
+    isKeepingFrames = keep;
+    framesInPart = 0;
     state->changes.Forget();
-    state->isSkipped = false;
+    state->isKeptShown = false;
+    // A window's worth of pixels, which a match has better use for.
+    if (!keep) state->kept = nullptr;
 }
 
 void Renderer::ShowAgain() {
-    state->isShown = false;
+    state->isKeptShown = false;
 }
 
 std::vector<ShownSprite> Renderer::LastFrameSprites() const {
@@ -441,9 +480,15 @@ void Renderer::Preload(SpritePreload preload) {
 
 void Renderer::Present() {
     State& s = *state;
-    if (s.isSkipped) return;
-    s.swap ? s.swap(*s.renderer) : SDL_RenderPresent(s.renderer.get());
-    s.isShown = true;
+    SDL_Renderer* renderer = s.renderer.get();
+    if (isKeepingFrames) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        s.isUpsideDown = false;
+        // The window still shows it.
+        if (std::exchange(s.isKeptShown, true)) return;
+        SDL_RenderCopyEx(renderer, s.kept.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    }
+    s.swap ? s.swap(*renderer) : SDL_RenderPresent(renderer);
 }
 
 void Renderer::SetSwap(Swap swap) {
@@ -458,9 +503,15 @@ bool Renderer::SavePng(const std::filesystem::path& file) const {
     const Vec2 size = OutputSize();
     constexpr Uint32 FORMAT = SDL_PIXELFORMAT_RGB24;
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(size.x), RoundToInt(size.y), 24, FORMAT));
-    return surface &&
-           SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) == 0 &&
-           IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    if (!surface || SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) != 0)
+        return false;
+    if (state->isUpsideDown) {
+        auto* rows = static_cast<std::byte*>(surface->pixels);
+        const auto pitch = static_cast<size_t>(surface->pitch);
+        for (size_t top = 0, bottom = static_cast<size_t>(surface->h) - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(rows + (top * pitch), rows + ((top + 1) * pitch), rows + (bottom * pitch));
+    }
+    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
 std::string WriteShownSprites(const std::vector<ShownSprite>& sprites) {

@@ -60,16 +60,16 @@ public:
     void DrawWithAllArt(const DrawList& list);
     /// Until when a frame begun at `frameStart` waits for new art: what remains of the frame is left to drawing.
     static Moment ArtDeadline(Moment frameStart);
-    /// Shows what was drawn, unless the frame was skipped as the same as the one that the window shows.
+    /// Shows what was drawn; while frames are kept, only if it differs from what the window shows.
     void Present();
-    /// While on, a frame whose draw list draws just what the window shows is neither drawn nor presented, as on a
-    /// screen that nobody touches once its motions rest. Every frame that is drawn is drawn whole: once presented, a
-    /// window's back buffer may hold any older frame, or none.
-    void SkipUnchanged(bool skip);
-    /// The window has lost what it showed, as when it is uncovered: the next frame is drawn and presented.
+    /// While on, frames are drawn into a copy of the last one that the renderer keeps, and only where the draw list
+    /// differs from the last one's, and that copy is presented whole: the same picture for a fraction of the pixels,
+    /// worth it while little moves, as on a screen that nobody touches.
+    void KeepFrames(bool keep);
+    /// The window has lost what it showed, as when it is uncovered: the next `Present` shows the frame again.
     void ShowAgain();
-    /// While unchanged frames are skipped, how many in a row, up to the last, changed little of the window or nothing.
-    int QuietFrames() const { return quietFrames; }
+    /// How many frames in a row, up to the last, have been kept and drawn in part.
+    int FramesDrawnInPart() const { return framesInPart; }
     /// The sprites of the last frame drawn, the largest first.
     std::vector<ShownSprite> LastFrameSprites() const;
     /// Whether the sprite is on the graphics card, so that a frame that shows it draws it at once.
@@ -89,6 +89,6 @@ private:
     struct State;
 
     std::unique_ptr<State> state;
-    bool isSkippingUnchanged = false;
-    int quietFrames = 0;
+    bool isKeepingFrames = false;
+    int framesInPart = 0;
 };

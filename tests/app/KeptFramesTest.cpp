@@ -7,7 +7,43 @@
 
 namespace {
 
-using SkippedFrames = DrawnFixture;
+using KeptFrames = DrawnFixture;
+
+// A frame drawn over the kept copy of the last one, only where the draw lists differ, must look as one drawn whole:
+// here a picture moves and turns over others, a text changes, a faded panel shows what lies beneath, and a picture
+// leaves the screen.
+TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
+    Node& root = Show(R"(<Node anchor="fill">
+        <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
+        <Image id="glow" anchor="center" x="150" y="-350" size="400 400" sprite="ui/glow"/>
+        <Image id="card" anchor="center" x="-200" y="300" size="300 300" sprite="ui/card"/>
+        <Image anchor="center" y="100" size="700 500" sprite="ui/rounded" color="#c00d0824"/>
+        <Text id="caption" anchor="center" y="-600" size="800 120" style="body"/>
+        </Node>)");
+    const auto listOf = [&](int frame) -> const DrawList& {
+        root.Find<Node>("card").SetAnchoredPosition({-200.0f + 90.0f * static_cast<float>(frame), 300});
+        root.Find<Node>("card").SetRotation(7.0f * static_cast<float>(frame));
+        root.Find<Node>("glow").SetActive(frame < 4);
+        root.Find<Text>("caption").SetLiteral(Format("Frame {}", frame / 2));
+        Step();
+        return engine.Draw();
+    };
+    constexpr int FRAMES = 6;
+    Window window(SIZE);
+    Renderer& renderer = window.OpenRenderer();
+    std::vector<Pixels> whole;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        whole.push_back(Drawn(renderer, listOf(frame)));
+        renderer.Present();
+    }
+    renderer.KeepFrames(true);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        EXPECT_LE(MostApart(Drawn(renderer, listOf(frame)), whole[static_cast<size_t>(frame)]), 1) << "frame " << frame;
+        renderer.Present();
+    }
+    // All but the first were drawn in part.
+    EXPECT_EQ(renderer.FramesDrawnInPart(), FRAMES - 1);
+}
 
 /// A window whose back buffer is one of two that take turns, as a graphics card's often are: after a present it holds
 /// the frame before the one presented. It tells what each present showed.
@@ -47,7 +83,7 @@ private:
 
 // Two buffers that take turns hold frames alike where little moves, so that no look at a few pixels can tell them
 // from one that is kept: each present must still show its frame as drawn whole, here a card gliding along the top.
-TEST_F(SkippedFrames, EachFramePresentedShowsRightWhereTheWindowsBuffersTakeTurns) {
+TEST_F(KeptFrames, EachFramePresentedShowsRightWhereTheWindowsBuffersTakeTurns) {
     Node& card = Show(R"(<Node anchor="fill">
         <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
         <Image id="card" anchor="top" y="-150" size="200 200" sprite="ui/card"/>
@@ -68,7 +104,7 @@ TEST_F(SkippedFrames, EachFramePresentedShowsRightWhereTheWindowsBuffersTakeTurn
         renderer.DrawWithAllArt(listOf(frame));
         renderer.Present();
     }
-    renderer.SkipUnchanged(true);
+    renderer.KeepFrames(true);
     for (int frame = 0; frame < FRAMES; ++frame) {
         renderer.DrawWithAllArt(listOf(frame));
         renderer.Present();
@@ -77,12 +113,12 @@ TEST_F(SkippedFrames, EachFramePresentedShowsRightWhereTheWindowsBuffersTakeTurn
     for (int frame = 0; frame < FRAMES; ++frame)
         EXPECT_LE(MostApart(buffers.Shown()[size_t{2} + frame], whole[static_cast<size_t>(frame)]), 1)
             << "frame " << frame;
-    EXPECT_EQ(renderer.QuietFrames(), FRAMES - 1);
+    EXPECT_EQ(renderer.FramesDrawnInPart(), FRAMES - 1);
 }
 
-// While unchanged frames are skipped, one that would show just what the window shows is neither drawn nor presented,
-// and any change is: a picture that moves, a text that changes, and the window uncovered.
-TEST_F(SkippedFrames, OnlyAFrameThatShowsSomethingNewIsPresented) {
+// While frames are kept, one that would show just what the window shows is not presented, and any change is: a picture
+// that moves, a text that changes, and the window uncovered.
+TEST_F(KeptFrames, OnlyAFrameThatShowsSomethingNewIsPresented) {
     Node& root = Show(R"(<Node anchor="fill">
         <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
         <Image id="card" anchor="center" size="300 300" sprite="ui/card"/>
@@ -91,7 +127,7 @@ TEST_F(SkippedFrames, OnlyAFrameThatShowsSomethingNewIsPresented) {
     Window window(SIZE);
     Renderer& renderer = window.OpenRenderer();
     const TwoBuffers buffers(renderer);
-    renderer.SkipUnchanged(true);
+    renderer.KeepFrames(true);
     const auto presents = [&] {
         Step();
         renderer.DrawWithAllArt(engine.Draw());
@@ -109,7 +145,7 @@ TEST_F(SkippedFrames, OnlyAFrameThatShowsSomethingNewIsPresented) {
     EXPECT_EQ(presents(), 4U);
     EXPECT_EQ(presents(), 4U);
     // Not skipping, every frame is presented.
-    renderer.SkipUnchanged(false);
+    renderer.KeepFrames(false);
     EXPECT_EQ(presents(), 5U);
     EXPECT_EQ(presents(), 6U);
 }
