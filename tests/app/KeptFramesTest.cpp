@@ -7,7 +7,20 @@
 
 namespace {
 
-using KeptFrames = DrawnFixture;
+class KeptFrames : public DrawnFixture {
+protected:
+    using ListOf = std::function<const DrawList&(int frame)>;
+
+    /// Each frame drawn whole and presented, as a window that was just touched draws it.
+    static std::vector<Pixels> DrawnWhole(Renderer& renderer, const ListOf& listOf, int frames) {
+        std::vector<Pixels> whole;
+        for (int frame = 0; frame < frames; ++frame) {
+            whole.push_back(Drawn(renderer, listOf(frame)));
+            renderer.Present();
+        }
+        return whole;
+    }
+};
 
 // A frame drawn over the kept copy of the last one, only where the draw lists differ, must look as one drawn whole:
 // here a picture moves and turns over others, a text changes, a faded panel shows what lies beneath, and a picture
@@ -20,7 +33,7 @@ TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
         <Image anchor="center" y="100" size="700 500" sprite="ui/rounded" color="#c00d0824"/>
         <Text id="caption" anchor="center" y="-600" size="800 120" style="body"/>
         </Node>)");
-    const auto listOf = [&](int frame) -> const DrawList& {
+    const ListOf listOf = [&](int frame) -> const DrawList& {
         root.Find<Node>("card").SetAnchoredPosition({-200.0f + 90.0f * static_cast<float>(frame), 300});
         root.Find<Node>("card").SetRotation(7.0f * static_cast<float>(frame));
         root.Find<Node>("glow").SetActive(frame < 4);
@@ -31,11 +44,7 @@ TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
     constexpr int FRAMES = 6;
     Window window(SIZE);
     Renderer& renderer = window.OpenRenderer();
-    std::vector<Pixels> whole;
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        whole.push_back(Drawn(renderer, listOf(frame)));
-        renderer.Present();
-    }
+    const std::vector<Pixels> whole = DrawnWhole(renderer, listOf, FRAMES);
     renderer.KeepFrames(true);
     for (int frame = 0; frame < FRAMES; ++frame) {
         EXPECT_LE(MostApart(Drawn(renderer, listOf(frame)), whole[static_cast<size_t>(frame)]), 1) << "frame " << frame;
@@ -89,7 +98,7 @@ TEST_F(KeptFrames, EachFramePresentedShowsRightWhereTheWindowsBuffersTakeTurns) 
         <Image id="card" anchor="top" y="-150" size="200 200" sprite="ui/card"/>
         </Node>)")
                      .Find<Node>("card");
-    const auto listOf = [&](int frame) -> const DrawList& {
+    const ListOf listOf = [&](int frame) -> const DrawList& {
         card.SetAnchoredPosition({-400.0f + 100.0f * static_cast<float>(frame % 9), -150});
         Step();
         return engine.Draw();
@@ -97,8 +106,7 @@ TEST_F(KeptFrames, EachFramePresentedShowsRightWhereTheWindowsBuffersTakeTurns) 
     constexpr int FRAMES = 8;
     Window window(SIZE);
     Renderer& renderer = window.OpenRenderer();
-    std::vector<Pixels> whole;
-    for (int frame = 0; frame < FRAMES; ++frame) whole.push_back(Drawn(renderer, listOf(frame)));
+    const std::vector<Pixels> whole = DrawnWhole(renderer, listOf, FRAMES);
     const TwoBuffers buffers(renderer);
     for (int frame = 0; frame < 2; ++frame) {
         renderer.DrawWithAllArt(listOf(frame));
