@@ -111,9 +111,10 @@ struct Renderer::State {
     std::uint64_t keptArt = 0;
     /// Presents the back buffer, where it is not SDL's own.
     Swap swap;
-    /// Whether what is drawn is turned upside down, about the window's `height`, as it is into the kept frame. SDL
-    /// draws into a texture with its rows the other way round from the window's, so that an edge through the middle
-    /// of a pixel would take the row on its other side; drawn so, the kept frame takes the same pixels as the window.
+    /// Whether what is drawn is turned upside down, about the window's `height`, as it is into the kept frame. SDL's
+    /// OpenGL renderer draws into a texture with its rows the other way round from the window's, so that an edge
+    /// through the middle of a pixel would take the row on its other side; drawn so, the kept frame takes the same
+    /// pixels as the window.
     bool isUpsideDown = false;
     float height = 0;
     /// The glyph atlas's uploads, which change the art as the sprites' do.
@@ -145,6 +146,7 @@ struct Renderer::State {
         Vec2i now;
         if (kept) SDL_QueryTexture(kept.get(), nullptr, nullptr, &now.x, &now.y);
         if (kept && Vec2{static_cast<float>(now.x), static_cast<float>(now.y)} == size) return true;
+        // The old one goes first, so that the two are never held at once.
         kept = nullptr;
         kept.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      RoundToInt(size.x), RoundToInt(size.y)));
