@@ -87,7 +87,7 @@ TEST(Desktop, AmbientMotionsRestUntouchedAndWakeAtTheFirstTouch) {
 
     SDL_Event motion{};
     motion.motion = {.type = SDL_MOUSEMOTION, .x = 20, .y = 20};
-    SDL_PushEvent(&motion);
+    ASSERT_EQ(SDL_PushEvent(&motion), 1) << SDL_GetError();
     desktop.RunFrame();
     EXPECT_GT(Clock::Delta(), 0);
     EXPECT_EQ(Clock::AmbientDelta(), Clock::Delta());
