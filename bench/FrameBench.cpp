@@ -149,6 +149,8 @@ public:
         SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     }
 
+    void Present() const { SDL_RenderPresent(renderer); }
+
 private:
     static constexpr int SPRITE = 72;
 
@@ -650,8 +652,9 @@ double CoresOver(double seconds, const std::function<void()>& frame) {
 }
 
 /// What the main menu costs at a tall window's size while it is touched, and once nothing has touched it for a while,
-/// beside a bare window that draws 250 sprites a frame at the same pace; and the longest time from a touch on the
-/// untouched menu to the end of the frame that answers it, which one at the full pace would take at most.
+/// beside a bare window that draws 250 sprites a frame at the same pace, and one that draws a picture of the whole
+/// window at it (`picture_cores`); and the longest time from a touch on the untouched menu to the end of the frame that
+/// answers it, which one at the full pace would take at most.
 void IdleMenu(benchmark::State& state) {
     const VeteransFolder veteran;
     const StolenTime stolen;
@@ -692,17 +695,22 @@ void IdleMenu(benchmark::State& state) {
             return Figures{touched, untouched, std::ranges::max(answers)};
         });
     }
-    const double bare = Isolated([] {
+    const Figures bare = Isolated([] {
         BareWindow window(TALL);
-        return Figures{CoresOver(4, [&] {
-            const auto start = std::chrono::steady_clock::now();
-            window.Draw(250);
-            std::this_thread::sleep_until(start + std::chrono::microseconds(16'400));
-        })};
-    })[0];
+        const auto atFullPace = [&](int sprites, bool presents) {
+            return CoresOver(4, [&] {
+                const auto start = std::chrono::steady_clock::now();
+                window.Draw(sprites);
+                if (presents) window.Present();
+                std::this_thread::sleep_until(start + std::chrono::microseconds(16'400));
+            });
+        };
+        return Figures{atFullPace(250, false), atFullPace(0, true)};
+    });
     state.counters["touched_cores"] = figures[0];
     state.counters["untouched_cores"] = figures[1];
-    state.counters["bare_cores"] = bare;
+    state.counters["bare_cores"] = bare[0];
+    state.counters["picture_cores"] = bare[1];
     state.counters["answer_most_ms"] = figures[2];
     state.counters["stolen_percent"] = stolen.Percent();
 }

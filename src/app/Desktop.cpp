@@ -6,6 +6,7 @@
 
 #include "app/Version.h"
 #include "core/Net.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/host/Window.h"
 #include "match/GamePlay.h"
@@ -18,11 +19,15 @@ using namespace std::chrono_literals;
 
 /// Just under a sixtieth of a second, so that a display which paces the loop itself is never made to miss a frame.
 constexpr auto FRAME_TIME = 16'400us;
-/// Once nothing has touched the window for this long, outside a match, frames are drawn over the last and only where
-/// they change.
+/// Once nothing has touched the window for this long, outside a match, frames are drawn into a copy of the last that
+/// the renderer keeps, only where they change, and a frame that changes nothing is not presented.
 constexpr auto UNTOUCHED_TIME = 3s;
 /// After this many such frames in a row, where little moves, frames come half as often, until the next touch.
 constexpr int QUIET_FRAMES = 30;
+/// Untouched for this long, outside a match, the motions that only liven a screen up slow down, and rest from the
+/// next on, so that nothing is drawn but what the game itself changes. The first touch wakes them at full pace.
+constexpr auto SLOWING_TIME = 4s;
+constexpr auto RESTING_TIME = 6s;
 /// A login that is over within this time needs no loading screen.
 constexpr auto UNSEEN_LOGIN_TIME = 200ms;
 /// The sprites of the last start's first frame, which a returning player's next start most likely shows too.
@@ -94,6 +99,9 @@ void Desktop::Step() {
         Input::Instance().Push(std::move(event));
         lastTouch = SteadyClock::now();
     }
+    const std::chrono::duration<float> untouched = SteadyClock::now() - lastTouch - SLOWING_TIME;
+    const bool isQuiet = untouched.count() > 0 && !GamePlay::Instance().IsRunning();
+    Clock::SetAmbientScale(isQuiet ? std::max(1 - untouched / (RESTING_TIME - SLOWING_TIME), 0.0f) : 1);
     scene.SetWindowSize(window.GetRenderer().OutputSize());
     StepGame();
     window.SetTextInput(Input::Instance().WantsText());

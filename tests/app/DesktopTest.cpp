@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "app/Desktop.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/host/Window.h"
@@ -50,6 +52,47 @@ TEST(Desktop, AReturningPlayersStartsReachTheMainMenuWithoutAnError) {
         EXPECT_THAT(ReadShownSprites(ReadFile(folder.path / "first-sprites").value_or("")),
                     testing::Not(testing::IsEmpty()));
     }
+}
+
+/// The first node with that id that is active.
+Node* FindActive(Node& node, std::string_view id) {
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        Node& child = node.Child(i);
+        if (!child.ActiveInHierarchy()) continue;
+        if (child.NodeId() == id) return &child;
+        if (Node* found = FindActive(child, id)) return found;
+    }
+    return nullptr;
+}
+
+// Left untouched, a screen's ambient motions rest, the Play button's breathing among them, and the first touch wakes
+// them at their full pace in the very frame that takes it.
+TEST(Desktop, AmbientMotionsRestUntouchedAndWakeAtTheFirstTouch) {
+    using namespace std::chrono_literals;
+    const DataFolder folder;
+    Playtest({.dataDir = folder.path, .now = SystemClock().Now()}).Run("veteran");
+    const auto rested = std::chrono::steady_clock::now() + 6.5s;
+    Window window(SIZE);
+    Desktop desktop(window, "", folder.path);
+    for (int frame = 0; frame < 600 && (frame == 0 || !IsAtTheMainMenu()); ++frame) desktop.RunFrame();
+    const Node* play = FindActive(Scene::Instance().Root(), "btnPlay");
+    ASSERT_NE(play, nullptr);
+    while (std::chrono::steady_clock::now() < rested) desktop.RunFrame();
+
+    EXPECT_GT(Clock::Delta(), 0);
+    EXPECT_EQ(Clock::AmbientDelta(), 0);
+    const Vec2 resting = play->Scale();
+    desktop.RunFrame();
+    EXPECT_EQ(play->Scale(), resting);
+
+    SDL_Event motion{};
+    motion.motion = {.type = SDL_MOUSEMOTION, .x = 20, .y = 20};
+    ASSERT_EQ(SDL_PushEvent(&motion), 1) << SDL_GetError();
+    desktop.RunFrame();
+    EXPECT_GT(Clock::Delta(), 0);
+    EXPECT_EQ(Clock::AmbientDelta(), Clock::Delta());
+    EXPECT_NE(play->Scale(), resting);
+    desktop.Quit();
 }
 
 TEST(Desktop, WhatFailsBesideTheWindowIsThrownWithItsMessage) {

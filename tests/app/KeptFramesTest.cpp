@@ -1,15 +1,30 @@
 #include "app/DrawnPixels.h"
 #include "engine/host/FrameChanges.h"
+#include "engine/host/Textures.h"
 #include "engine/host/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-using KeptFrames = DrawnFixture;
+class KeptFrames : public DrawnFixture {
+protected:
+    using ListOf = std::function<const DrawList&(int frame)>;
 
-// A frame drawn over the last one, only where the draw lists differ, must look as one drawn whole: here a picture moves
-// and turns over others, a text changes, a faded panel shows what lies beneath, and a picture leaves the screen.
+    /// Each frame drawn whole and presented, as a window that was just touched draws it.
+    static std::vector<Pixels> DrawnWhole(Renderer& renderer, const ListOf& listOf, int frames) {
+        std::vector<Pixels> whole;
+        for (int frame = 0; frame < frames; ++frame) {
+            whole.push_back(Drawn(renderer, listOf(frame)));
+            renderer.Present();
+        }
+        return whole;
+    }
+};
+
+// A frame drawn over the kept copy of the last one, only where the draw lists differ, must look as one drawn whole:
+// here a picture moves and turns over others, a text changes, a faded panel shows what lies beneath, and a picture
+// leaves the screen.
 TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
     Node& root = Show(R"(<Node anchor="fill">
         <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
@@ -18,7 +33,7 @@ TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
         <Image anchor="center" y="100" size="700 500" sprite="ui/rounded" color="#c00d0824"/>
         <Text id="caption" anchor="center" y="-600" size="800 120" style="body"/>
         </Node>)");
-    const auto listOf = [&](int frame) -> const DrawList& {
+    const ListOf listOf = [&](int frame) -> const DrawList& {
         root.Find<Node>("card").SetAnchoredPosition({-200.0f + 90.0f * static_cast<float>(frame), 300});
         root.Find<Node>("card").SetRotation(7.0f * static_cast<float>(frame));
         root.Find<Node>("glow").SetActive(frame < 4);
@@ -29,11 +44,7 @@ TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
     constexpr int FRAMES = 6;
     Window window(SIZE);
     Renderer& renderer = window.OpenRenderer();
-    std::vector<Pixels> whole;
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        whole.push_back(Drawn(renderer, listOf(frame)));
-        renderer.Present();
-    }
+    const std::vector<Pixels> whole = DrawnWhole(renderer, listOf, FRAMES);
     renderer.KeepFrames(true);
     for (int frame = 0; frame < FRAMES; ++frame) {
         EXPECT_LE(MostApart(Drawn(renderer, listOf(frame)), whole[static_cast<size_t>(frame)]), 1) << "frame " << frame;
@@ -41,6 +52,110 @@ TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
     }
     // All but the first were drawn in part.
     EXPECT_EQ(renderer.FramesDrawnInPart(), FRAMES - 1);
+}
+
+/// A window whose back buffer is one of two that take turns, as a graphics card's often are: after a present it holds
+/// the frame before the one presented. It tells what each present showed.
+class TwoBuffers {
+public:
+    explicit TwoBuffers(Renderer& renderer) {
+        SDL_Renderer* sdl = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
+        for (TexturePtr& buffer : buffers) {
+            buffer.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, SIZE.x, SIZE.y));
+            const std::vector<Pixels::Rgba> black(static_cast<size_t>(SIZE.x) * SIZE.y, {0, 0, 0, 255});
+            SDL_UpdateTexture(buffer.get(), nullptr, black.data(), SIZE.x * 4);
+        }
+        renderer.SetSwap([this](SDL_Renderer& sdl) { Swap(sdl); });
+    }
+
+    const std::vector<Pixels>& Shown() const { return shown; }
+
+private:
+    static constexpr Vec2i SIZE{270, 480};
+
+    void Swap(SDL_Renderer& sdl) {
+        Pixels& front = shown.emplace_back();
+        front.width = SIZE.x;
+        front.height = SIZE.y;
+        front.data.resize(static_cast<size_t>(SIZE.x) * SIZE.y);
+        SDL_RenderReadPixels(&sdl, nullptr, SDL_PIXELFORMAT_RGBA32, front.data.data(), SIZE.x * 4);
+        SDL_UpdateTexture(buffers[next].get(), nullptr, front.data.data(), SIZE.x * 4);
+        next = 1 - next;
+        SDL_SetTextureBlendMode(buffers[next].get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(&sdl, buffers[next].get(), nullptr, nullptr);
+    }
+
+    std::array<TexturePtr, 2> buffers;
+    int next = 0;
+    std::vector<Pixels> shown;
+};
+
+// Two buffers that take turns hold frames alike where little moves, so that no look at a few pixels can tell them
+// from one that is kept: each present must still show its frame as drawn whole, here a card gliding along the top.
+TEST_F(KeptFrames, EachFramePresentedShowsRightWhereTheWindowsBuffersTakeTurns) {
+    Node& card = Show(R"(<Node anchor="fill">
+        <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
+        <Image id="card" anchor="top" y="-150" size="200 200" sprite="ui/card"/>
+        </Node>)")
+                     .Find<Node>("card");
+    const ListOf listOf = [&](int frame) -> const DrawList& {
+        card.SetAnchoredPosition({-400.0f + 100.0f * static_cast<float>(frame % 9), -150});
+        Step();
+        return engine.Draw();
+    };
+    constexpr int FRAMES = 8;
+    Window window(SIZE);
+    Renderer& renderer = window.OpenRenderer();
+    const std::vector<Pixels> whole = DrawnWhole(renderer, listOf, FRAMES);
+    const TwoBuffers buffers(renderer);
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.DrawWithAllArt(listOf(frame));
+        renderer.Present();
+    }
+    renderer.KeepFrames(true);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        renderer.DrawWithAllArt(listOf(frame));
+        renderer.Present();
+    }
+    ASSERT_EQ(buffers.Shown().size(), size_t{2 + FRAMES});
+    for (int frame = 0; frame < FRAMES; ++frame)
+        EXPECT_LE(MostApart(buffers.Shown()[size_t{2} + frame], whole[static_cast<size_t>(frame)]), 1)
+            << "frame " << frame;
+    EXPECT_EQ(renderer.FramesDrawnInPart(), FRAMES - 1);
+}
+
+// While frames are kept, one that would show just what the window shows is not presented, and any change is: a picture
+// that moves, a text that changes, and the window uncovered.
+TEST_F(KeptFrames, OnlyAFrameThatShowsSomethingNewIsPresented) {
+    Node& root = Show(R"(<Node anchor="fill">
+        <Image anchor="fill" sprite="ui/backdrop" fit="cover"/>
+        <Image id="card" anchor="center" size="300 300" sprite="ui/card"/>
+        <Text id="caption" anchor="center" y="-600" size="800 120" style="body" text="Before"/>
+        </Node>)");
+    Window window(SIZE);
+    Renderer& renderer = window.OpenRenderer();
+    const TwoBuffers buffers(renderer);
+    renderer.KeepFrames(true);
+    const auto presents = [&] {
+        Step();
+        renderer.DrawWithAllArt(engine.Draw());
+        renderer.Present();
+        return buffers.Shown().size();
+    };
+    EXPECT_EQ(presents(), 1U);
+    EXPECT_EQ(presents(), 1U);
+    root.Find<Node>("card").SetAnchoredPosition({40, 0});
+    EXPECT_EQ(presents(), 2U);
+    EXPECT_EQ(presents(), 2U);
+    root.Find<Text>("caption").SetLiteral("After");
+    EXPECT_EQ(presents(), 3U);
+    renderer.ShowAgain();
+    EXPECT_EQ(presents(), 4U);
+    EXPECT_EQ(presents(), 4U);
+    // Not skipping, every frame is presented.
+    renderer.KeepFrames(false);
+    EXPECT_EQ(presents(), 5U);
+    EXPECT_EQ(presents(), 6U);
 }
 
 DrawList OneQuadAt(Vec2 corner) {

@@ -60,7 +60,8 @@ void Particles::Emit(int count) {
 }
 
 void Particles::Update() {
-    const float seconds = Clock::Delta();
+    // A steady stream rests whole, its particles where they are; a burst plays out.
+    const float seconds = isEmitting && rate > 0 ? Clock::AmbientDelta() : Clock::Delta();
     if (isEmitting) owed += rate * seconds;
     for (; owed >= 1; --owed) {
         const Vec2 position = LocalRect().At({Within({0, 1}), Within({0, 1})});

@@ -125,9 +125,13 @@ void Skeleton::Update() {
     if (track.empty()) return;
     if (!track.front().hasBegun) return Begin();
 
-    const float seconds = (isRealTime ? Clock::RealDelta() : Clock::Delta()) * timeScale;
-    fadeLeft -= seconds;
     Entry& entry = track.front();
+    const bool isAmbient = entry.loops && track.size() == 1;
+    const float seconds = (isRealTime  ? Clock::RealDelta()
+                           : isAmbient ? Clock::AmbientDelta()
+                                       : Clock::Delta()) *
+                          timeScale;
+    fadeLeft -= seconds;
     entry.time += seconds;
     const float duration = Duration(entry.name);
     if (entry.time >= duration - Clock::EPSILON) End(duration);

@@ -15,6 +15,9 @@ public:
     /// Seconds of game time that this frame covers.
     static float Delta() { return Instance().delta; }
     static float RealDelta() { return Instance().realDelta; }
+    /// Seconds of game time that a motion which only livens a screen up covers this frame: a looping clip or
+    /// animation, or a steady stream of particles. A window left untouched lets them slow down and rest.
+    static float AmbientDelta() { return Instance().delta * Instance().ambientScale; }
     /// Seconds of game time since the start.
     static double Now() { return Instance().now; }
     static double RealNow() { return Instance().realNow; }
@@ -23,6 +26,8 @@ public:
     /// 0 stops routines, tweens, skeletons and whatever else counts `Delta`; input keeps working.
     static float TimeScale() { return Instance().timeScale; }
     static void SetTimeScale(float scale) { Instance().timeScale = scale; }
+    /// From 1, their usual pace, to 0, at rest; on top of the time scale.
+    static void SetAmbientScale(float scale) { Instance().ambientScale = scale; }
 
     void BeginFrame(double realSeconds) {
         realDelta = static_cast<float>(realSeconds);
@@ -34,6 +39,7 @@ public:
 
 private:
     float timeScale = 1;
+    float ambientScale = 1;
     float delta = 0;
     float realDelta = 0;
     double now = 0;

@@ -80,10 +80,7 @@ float AreaOf(const Rect& rect) {
 }  // namespace
 
 struct Renderer::State {
-    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) {
-        WarmUp();
-        if (!DrawsInSoftware()) keepsBackBuffer = false;
-    }
+    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) { WarmUp(); }
 
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Textures textures;
@@ -103,15 +100,23 @@ struct Renderer::State {
     };
     std::vector<Cover> covers;
 
-    /// Whether the window's back buffer still holds the last frame after it was presented, as a software renderer's
-    /// does, which copies it to the window: unknown until it has been tried. A graphics card's may hold an older one,
-    /// and is not tried.
-    std::optional<bool> keepsBackBuffer;
-    /// While frames are kept: where the last frame differs from the next, how many uploads the art had had when it
-    /// was drawn, and the pixels read to try whether the back buffer keeps it.
+    /// While frames are kept, they are drawn into this texture, which nothing else draws on, and presenting copies it
+    /// whole to the window: once presented, a window's back buffer may hold any older frame, or none.
+    TexturePtr kept;
+    /// Whether the window shows the kept frame as it stands, so that presenting it again would change nothing.
+    bool isKeptShown = false;
+    /// While frames are kept: where the last frame differs from the next, and how many uploads the art had had when
+    /// it was drawn.
     FrameChanges changes;
     std::uint64_t keptArt = 0;
-    std::optional<std::array<Uint32, 4>> probe;
+    /// Presents the back buffer, where it is not SDL's own.
+    Swap swap;
+    /// Whether what is drawn is turned upside down, about the window's `height`, as it is into the kept frame. SDL's
+    /// OpenGL renderer draws into a texture with its rows the other way round from the window's, so that an edge
+    /// through the middle of a pixel would take the row on its other side; drawn so, the kept frame takes the same
+    /// pixels as the window.
+    bool isUpsideDown = false;
+    float height = 0;
     /// The glyph atlas's uploads, which change the art as the sprites' do.
     std::uint64_t glyphUploads = 0;
 
@@ -133,6 +138,23 @@ struct Renderer::State {
                 SDL_RenderGeometry(renderer.get(), texture, corners.data(), Count(corners), quad.data(), Count(quad));
         }
         Finish();
+    }
+
+    /// The kept frame's texture, as large as the window; false if there can be none.
+    bool MakeKept() {
+        const Vec2 size = Size();
+        Vec2i now;
+        if (kept) SDL_QueryTexture(kept.get(), nullptr, nullptr, &now.x, &now.y);
+        if (kept && Vec2{static_cast<float>(now.x), static_cast<float>(now.y)} == size) return true;
+        // The old one goes first, so that the two are never held at once.
+        kept = nullptr;
+        kept.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     RoundToInt(size.x), RoundToInt(size.y)));
+        if (!kept) return false;
+        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+        changes.Forget();
+        isKeptShown = false;
+        return true;
     }
 
     Vec2 Size() const {
@@ -190,30 +212,6 @@ struct Renderer::State {
         return first;
     }
 
-    bool DrawsInSoftware() const {
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
-        using GetString = const unsigned char* (*)(unsigned);
-        constexpr unsigned GL_RENDERER = 0x1F01;
-        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
-        const std::string_view named = name ? name : "";
-        return named.find("llvmpipe") != named.npos || named.find("softpipe") != named.npos ||
-               named.find("Software") != named.npos;
-    }
-
-    /// Four pixels spread over the window.
-    std::array<Uint32, 4> ReadProbe() const {
-        const Vec2 size = Size();
-        std::array<Uint32, 4> pixels{};
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            const SDL_Rect at{RoundToInt(size.x * (0.2f + 0.2f * static_cast<float>(i))),
-                              RoundToInt(size.y * (0.8f - 0.2f * static_cast<float>(i))), 1, 1};
-            SDL_RenderReadPixels(renderer.get(), &at, SDL_PIXELFORMAT_RGBA32, &pixels[i], sizeof(Uint32));
-        }
-        return pixels;
-    }
-
     /// A glyph's place is given in the whole atlas, of which the texture may hold only the top.
     Rect GlyphsPlace() const {
         return {{0, 0}, {1, static_cast<float>(Fonts::ATLAS_SIZE) / static_cast<float>(std::max(glyphRows, 1))}};
@@ -263,7 +261,7 @@ struct Renderer::State {
 
     void AddVertex(const DrawList::Vertex& vertex, const Rect& place) {
         const auto& [position, color, uv] = vertex;
-        vertices.push_back({{position.x, position.y},
+        vertices.push_back({{position.x, isUpsideDown ? height - position.y : position.y},
                             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
                             {place.min.x + Clamp01(uv.x) * place.size.x, place.min.y + Clamp01(uv.y) * place.size.y}});
     }
@@ -429,16 +427,24 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
             first = end;
         }
     };
+    if (isKeepingFrames && !s.MakeKept()) KeepFrames(false);
     if (!isKeepingFrames) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        s.isUpsideDown = false;
         SDL_RenderClear(renderer);
         drawGroups({{0, 0}, s.Size()});
         return;
     }
+    // Drawn into the kept frame, which stays the target until it is presented, so that a screenshot reads it.
+    SDL_SetRenderTarget(renderer, s.kept.get());
+    s.isUpsideDown = true;
+    s.height = s.Size().y;
     const std::vector<Rect> areas = s.ChangedAreas(list);
     const bool isWhole = areas.size() == 1 && AreaOf(areas.front()) >= AreaOf({{0, 0}, s.Size()});
     framesInPart = isWhole ? 0 : framesInPart + 1;
+    if (!areas.empty()) s.isKeptShown = false;
     for (const Rect& area : areas) {
-        const SDL_Rect clip{RoundToInt(area.min.x), RoundToInt(area.min.y), RoundToInt(area.size.x),
+        const SDL_Rect clip{RoundToInt(area.min.x), RoundToInt(s.height - area.Max().y), RoundToInt(area.size.x),
                             RoundToInt(area.size.y)};
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -446,16 +452,20 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline) {
         drawGroups(area);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    // The first frame kept is drawn whole, and read to try whether presenting it keeps it.
-    if (!s.keepsBackBuffer && !s.probe) s.probe = s.ReadProbe();
 }
 
 void Renderer::KeepFrames(bool keep) {
-    keep = keep && state->keepsBackBuffer.value_or(true);
     if (keep == isKeepingFrames) return;
     isKeepingFrames = keep;
     framesInPart = 0;
     state->changes.Forget();
+    state->isKeptShown = false;
+    // A window's worth of pixels, which a match has better use for.
+    if (!keep) state->kept = nullptr;
+}
+
+void Renderer::ShowAgain() {
+    state->isKeptShown = false;
 }
 
 std::vector<ShownSprite> Renderer::LastFrameSprites() const {
@@ -471,10 +481,20 @@ void Renderer::Preload(SpritePreload preload) {
 }
 
 void Renderer::Present() {
-    SDL_RenderPresent(state->renderer.get());
-    if (!state->probe) return;
-    state->keepsBackBuffer = state->ReadProbe() == *std::exchange(state->probe, std::nullopt);
-    if (!*state->keepsBackBuffer) KeepFrames(false);
+    State& s = *state;
+    SDL_Renderer* renderer = s.renderer.get();
+    if (isKeepingFrames) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        s.isUpsideDown = false;
+        // The window still shows it.
+        if (std::exchange(s.isKeptShown, true)) return;
+        SDL_RenderCopyEx(renderer, s.kept.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    }
+    s.swap ? s.swap(*renderer) : SDL_RenderPresent(renderer);
+}
+
+void Renderer::SetSwap(Swap swap) {
+    state->swap = std::move(swap);
 }
 
 void Renderer::Finish() const {
@@ -485,9 +505,15 @@ bool Renderer::SavePng(const std::filesystem::path& file) const {
     const Vec2 size = OutputSize();
     constexpr Uint32 FORMAT = SDL_PIXELFORMAT_RGB24;
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(size.x), RoundToInt(size.y), 24, FORMAT));
-    return surface &&
-           SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) == 0 &&
-           IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    if (!surface || SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) != 0)
+        return false;
+    if (state->isUpsideDown) {
+        auto* rows = static_cast<std::byte*>(surface->pixels);
+        const auto pitch = static_cast<size_t>(surface->pitch);
+        for (size_t top = 0, bottom = static_cast<size_t>(surface->h) - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(rows + (top * pitch), rows + ((top + 1) * pitch), rows + (bottom * pitch));
+    }
+    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
 std::string WriteShownSprites(const std::vector<ShownSprite>& sprites) {

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Painter.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 
 /// A sprite that a frame showed, and how many window pixels across.
@@ -58,11 +60,14 @@ public:
     void DrawWithAllArt(const DrawList& list);
     /// Until when a frame begun at `frameStart` waits for new art: what remains of the frame is left to drawing.
     static Moment ArtDeadline(Moment frameStart);
+    /// Shows what was drawn; while frames are kept, only if it differs from what the window shows.
     void Present();
-    /// While on, a frame is drawn over the last one, and only where its draw list differs from the last one's: the same
-    /// picture for a fraction of the pixels, worth it while little moves, as on a screen that nobody touches. It stays
-    /// off where presenting a frame does not keep it in the back buffer, as it may not with a graphics card.
+    /// While on, frames are drawn into a copy of the last one that the renderer keeps, and only where the draw list
+    /// differs from the last one's, and that copy is presented whole: the same picture for a fraction of the pixels,
+    /// worth it while little moves, as on a screen that nobody touches.
     void KeepFrames(bool keep);
+    /// The window has lost what it showed, as when it is uncovered: the next `Present` shows the frame again.
+    void ShowAgain();
     /// How many frames in a row, up to the last, have been kept and drawn in part.
     int FramesDrawnInPart() const { return framesInPart; }
     /// The sprites of the last frame drawn, the largest first.
@@ -75,6 +80,10 @@ public:
     void Finish() const;
     /// Writes what was last drawn; call it before `Present`.
     bool SavePng(const std::filesystem::path& file) const;
+    /// Presents the window's back buffer in place of SDL, which does so by default; after it, the back buffer may
+    /// hold anything, as a real one may.
+    using Swap = std::function<void(SDL_Renderer&)>;
+    void SetSwap(Swap swap);
 
 private:
     struct State;

@@ -132,8 +132,12 @@ std::vector<InputEvent> Window::Poll(const Transform& toCanvas) {
     const Transform pointsToCanvas = toCanvas * Transform::From({}, 0, {density, density});
 
     std::vector<InputEvent> events;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    // All that is queued: polling stops at a mark that a wait for events may have left before the latest of them, which
+    // would answer a touch a frame late.
+    SDL_PumpEvents();
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;) {
         if (event.type == SDL_QUIT) isCloseRequested = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer->ShowAgain();
         if (auto translated = Translate(event, pointsToCanvas)) events.push_back(std::move(*translated));
     }
     const bool isMinimizedNow = (SDL_GetWindowFlags(handle->window.get()) & SDL_WINDOW_MINIMIZED) != 0;

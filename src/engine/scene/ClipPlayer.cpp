@@ -46,7 +46,10 @@ void ClipPlayer::Stop() {
 
 void ClipPlayer::Advance() {
     if (!isPlaying) return;
-    time += clip && clip->isRealTime ? Clock::RealDelta() : Clock::Delta();
+    if (clip && clip->isRealTime)
+        time += Clock::RealDelta();
+    else
+        time += clip && clip->loops ? Clock::AmbientDelta() : Clock::Delta();
     const bool isAtEnd = !clip || time >= clip->duration - Clock::EPSILON;
     if (clip && isAtEnd) time = clip->loops ? std::max(time - clip->duration, 0.0f) : clip->duration;
     if (clip) Apply();
