@@ -15,7 +15,7 @@ void UIChart::Init(const GameStats& data1, const GameStats* data2) {
 
     // A label that would run into the one before it on a very long chart is left out.
     float taken = origin.CanvasRect().Max().x;
-    for (const auto& [label, second] : seconds) {
+    for (const auto& [label, second] : timeLabels) {
         const float x = Fraction(second, width);
         label->SetAnchors({x, 0}, {x, 0});
         label->SetActive(true);

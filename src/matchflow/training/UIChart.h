@@ -17,6 +17,6 @@ private:
     const std::vector<Text*> values = Find("values").FindAll<Text>();
     /// The labels of the time axis: the origin's, then each later one with the second it stands under.
     const Text& origin = Find<Text>("origin");
-    const std::pair<Text*, int> seconds[2] = {{&Find<Text>("halfTime"), Consts::GAME_TIME / 2},
-                                              {&Find<Text>("fullTime"), Consts::GAME_TIME}};
+    const std::pair<Text*, int> timeLabels[2] = {{&Find<Text>("halfTime"), Consts::GAME_TIME / 2},
+                                                 {&Find<Text>("fullTime"), Consts::GAME_TIME}};
 };
