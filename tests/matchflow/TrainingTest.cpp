@@ -41,7 +41,7 @@ protected:
 }  // namespace
 
 TEST(ChartLines, FollowTheScoreItsGainsAndEachHerosSkills) {
-    const ChartLines lines(MatchOf({{50, {0, 2, 0}}, {25, {0, 2, 0}}, {100, {1}}}), 100);
+    const ChartLines lines(MatchOf({{50, {0, 2, 0}}, {25, {0, 2, 0}}, {100, {1}}}), 100, 60);
     const auto at = [](float second, float height) { return Vec2{second / 60, height}; };
     EXPECT_THAT(lines.points[ChartLines::SCORE], ElementsAre(at(0, 0), at(1, 0.5f), at(2, 0.25f), at(3, 1)));
     EXPECT_THAT(lines.points[ChartLines::SCORE_DELTA], ElementsAre(at(0, 0), at(1, 0.5f), at(2, 0), at(3, 0.75f)));
@@ -57,8 +57,37 @@ TEST(ChartLines, FollowTheScoreItsGainsAndEachHerosSkills) {
 }
 
 TEST(ChartLines, StayInsideTheGraphWithoutAScaleAndPastTheLastSecond) {
-    const ChartLines lines(MatchOf(std::vector<GameStatistics::Snapshot>(62)), 0);
+    const ChartLines lines(MatchOf(std::vector<GameStatistics::Snapshot>(62)), 0, 60);
     EXPECT_EQ(lines.points[ChartLines::SCORE].back(), (Vec2{1, 0}));
+}
+
+TEST_F(Training, TheTimeLabelsStayInsideTheChartAndApartAtAnyLength) {
+    const struct {
+        int snapshots;
+        std::vector<std::string> shown;
+    } charts[] = {{60, {"origin", "halfTime", "fullTime"}},
+                  {64, {"origin", "halfTime", "fullTime"}},
+                  {450, {"origin", "halfTime"}},
+                  {5000, {"origin"}}};
+    for (const auto& [snapshots, shown] : charts) {
+        SCOPED_TRACE(snapshots);
+        UI::Instance().ShowGameCharts(MatchOf(std::vector<GameStatistics::Snapshot>(snapshots)), nullptr);
+        Wait(0.5f);
+        const Rect chart = Find("FrameCharts/chart").CanvasRect();
+        std::vector<std::string> labels;
+        float taken = chart.min.x;
+        for (const char* label : {"origin", "halfTime", "fullTime"}) {
+            const Node* node = TryFind(Format("FrameCharts/{}", label));
+            if (!node) continue;
+            labels.push_back(label);
+            const Rect place = node->CanvasRect();
+            EXPECT_GT(place.min.x, taken) << label;
+            EXPECT_TRUE(chart.Contains(place.min) && chart.Contains(place.Max())) << label << " is cut off";
+            taken = place.Max().x;
+        }
+        EXPECT_EQ(labels, shown);
+        Back();
+    }
 }
 
 TEST_F(Training, KeepsTheLastTenMatchesAndPaysNothing) {

@@ -1,13 +1,17 @@
 #include "matchflow/training/ChartLines.h"
 
+#include <algorithm>
+
 #include "core/definitions/Consts.h"
 #include "engine/base/Math.h"
 #include "matchflow/training/RecordedMatch.h"
 
-ChartLines::ChartLines(const GameStats& data, int maxScore) {
+int ChartLines::Seconds(const GameStats& data1, const GameStats* data2) {
+    return std::max({Consts::GAME_TIME, Count(*data1.snapshots), data2 ? Count(*data2->snapshots) : 0});
+}
+
+ChartLines::ChartLines(const GameStats& data, int maxScore, int seconds) {
     points.fill({Vec2()});
-    // The width stands for the duel and for what was paid after its clock, so that the line ends on the final score.
-    const int seconds = std::max(Consts::GAME_TIME, Count(*data.snapshots));
     GameStatistics::Snapshot previous;
     int second = 0;
     for (const GameStatistics::Snapshot& snapshot : *data.snapshots) {

@@ -28,9 +28,9 @@ void UIChartGraph::Configure(Attributes& attributes) {
     if (colors.size() != ChartLines::SERIES_COUNT) attributes.Fail("colors", "needs one colour for each series");
 }
 
-void UIChartGraph::Init(const GameStats* data, int maxScore) {
+void UIChartGraph::Init(const GameStats* data, int maxScore, int seconds) {
     SetActive(data != nullptr);
-    lines = data ? ChartLines(*data, maxScore) : ChartLines();
+    lines = data ? ChartLines(*data, maxScore, seconds) : ChartLines();
 }
 
 void UIChartGraph::Draw(Painter& painter) {

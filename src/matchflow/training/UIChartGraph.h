@@ -11,7 +11,7 @@ public:
     using SeriesSet = std::bitset<ChartLines::SERIES_COUNT>;
 
     /// Null hides the graph.
-    void Init(const GameStats* data, int maxScore);
+    void Init(const GameStats* data, int maxScore, int seconds);
     void ShowLines(SeriesSet series) { shown = series; }
     SeriesSet ShownLines() const { return shown; }
     const ChartLines& Lines() const { return lines; }
