@@ -427,6 +427,7 @@ TEST(Server, KeepsAPlayerServedBesideGzipBombsAndLargeBodiesAndGivesTheMemoryBac
     std::atomic<bool> isAttacking = true;
     std::atomic<int> refused = 0;
     std::vector<std::jthread> senders;
+    senders.reserve(SENDERS);
     for (int sender = 0; sender < SENDERS; ++sender) {
         senders.emplace_back([&, sender] {
             const std::string& body = sender % 2 ? bomb : large;
