@@ -12,7 +12,6 @@
 #include <utility>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <malloc.h>
 #include <microhttpd.h>
 #include <netdb.h>
@@ -20,11 +19,11 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "backend/GameService.h"
 #include "backend/HttpRequest.h"
+#include "backend/Reply.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
@@ -56,76 +55,6 @@ constexpr std::string_view FILES_PREFIX = "/content/";
 /// A body refused for its length is still read, up to this, unless the client waits to be asked for it: closing after
 /// the refusal then resets nothing that the client would lose the answer to.
 constexpr std::size_t DRAINED_BODY_BYTES = 16 << 20;
-
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : fd(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            fd = std::exchange(other.fd, -1);
-        }
-        return *this;
-    }
-    ~Descriptor() { Reset(); }
-
-    int Get() const { return fd; }
-    int Release() { return std::exchange(fd, -1); }
-    void Reset() {
-        if (fd >= 0) close(std::exchange(fd, -1));
-    }
-
-private:
-    int fd = -1;
-};
-
-/// What a request is answered with: a body that callers may share, or a file that is sent from the disk.
-struct Reply {
-    int status = 200;
-    const char* type = "application/json";
-    std::shared_ptr<const std::string> body;
-    Descriptor file;
-    std::uint64_t fileSize = 0;
-    std::string requestId;
-    bool closes = false;
-};
-
-Reply AnswerReply(Answer answer, bool closes = false) {
-    return {.status = answer.status,
-            .body = std::make_shared<const std::string>(std::move(answer.body)),
-            .requestId = std::move(answer.requestId),
-            .closes = closes};
-}
-
-Reply RefusalReply(const Refusal& refusal) {
-    return AnswerReply(FailureAnswer(refusal.status, refusal.error, refusal.message), true);
-}
-
-Reply NotFound() {
-    return AnswerReply(FailureAnswer(404, "NotFound", "There is nothing at this address"));
-}
-
-/// Neither a name nor a link may lead out of the folder.
-bool IsPublicFile(const fs::path& root, const fs::path& file) {
-    const fs::path relative = file.lexically_relative(root);
-    std::error_code unreadable;
-    return !relative.empty() && *relative.begin() != ".." && fs::is_regular_file(file, unreadable);
-}
-
-std::optional<Reply> ServeFile(const fs::path& root, std::string_view name) {
-    if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '!' && c <= '~'; })) return std::nullopt;
-    std::error_code missing;
-    const fs::path file = fs::canonical(root / name, missing);
-    if (missing || !IsPublicFile(root, file)) return std::nullopt;
-    Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat status {};
-    if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) return std::nullopt;
-    return Reply{.type = "application/octet-stream",
-                 .file = std::move(opened),
-                 .fileSize = static_cast<std::uint64_t>(status.st_size)};
-}
 
 /// The most connections whose sockets and files leave `SPARE_DESCRIPTORS` free.
 unsigned MaxConnections() {
