@@ -52,10 +52,6 @@ constexpr auto SWEEP_TIME = std::chrono::milliseconds(100);
 /// Unpacking a body this large leaves memory that the allocator would otherwise keep.
 constexpr std::size_t TRIM_AFTER_BYTES = 256 << 10;
 constexpr std::string_view FILES_PREFIX = "/content/";
-/// A body refused for its length is still read, up to this, unless the client waits to be asked for it: closing after
-/// the refusal then resets nothing that the client would lose the answer to.
-constexpr std::size_t DRAINED_BODY_BYTES = 16 << 20;
-
 /// The most connections whose sockets and files leave `SPARE_DESCRIPTORS` free.
 unsigned MaxConnections() {
     rlimit limit{};
@@ -109,73 +105,9 @@ std::string AddressOf(MHD_Connection* connection) {
     return text;
 }
 
-/// What the head says, read once: the headers that this server reads itself, and what it refuses.
-struct Head {
-    std::size_t count = 0;
-    std::size_t bytes = 0;
-    int hosts = 0;
-    bool isChunked = false;
-    bool awaitsGoAhead = false;  ///< The client sends its body only once it is asked to.
-    bool hasConflictingLength = false;
-    bool hasControl = false;
-    std::string_view length;
-    std::string_view encoding;
-    std::string_view session;
-    std::string_view entity;
-    std::string_view requestId;
-};
-
-bool IsSameText(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 MHD_Result ReadHeader(void* into, MHD_ValueKind, const char* key, const char* value) {
-    Head& head = *static_cast<Head*>(into);
-    const std::string_view name(key), text(value ? value : "");
-    ++head.count;
-    head.bytes += name.size() + text.size() + 4;  // ": " and the line's end
-    // Control characters other than a tab could end a header early in an answer that echoes the value; bytes of 0x80
-    // and above are text in some other encoding, and welcome.
-    head.hasControl |= std::ranges::any_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; });
-    if (IsSameText(name, "Host")) {
-        ++head.hosts;
-    } else if (IsSameText(name, "Transfer-Encoding")) {
-        head.isChunked = true;
-    } else if (IsSameText(name, "Content-Length")) {
-        // Two lengths that differ would let a proxy and this server cut the same bytes into different requests.
-        head.hasConflictingLength |= !head.length.empty() && head.length != text;
-        head.length = text;
-    } else if (IsSameText(name, "Expect")) {
-        head.awaitsGoAhead = IsSameText(text, "100-continue");
-    } else if (IsSameText(name, "Content-Encoding")) {
-        head.encoding = text;
-    } else if (IsSameText(name, SESSION_HEADER)) {
-        head.session = text;
-    } else if (IsSameText(name, ENTITY_HEADER)) {
-        head.entity = text;
-    } else if (IsSameText(name, REQUEST_ID_HEADER)) {
-        head.requestId = text;
-    }
+    ReadHeader(*static_cast<Head*>(into), key, value ? value : "");
     return MHD_YES;
-}
-
-/// What `Content-Length` gives, which the library has checked, up to `DRAINED_BODY_BYTES` and one more.
-std::size_t BodyLength(const Head& head) {
-    std::size_t length = 0;
-    for (const char digit : head.length) length = std::min(length * 10 + (digit - '0'), DRAINED_BODY_BYTES + 1);
-    return length;
-}
-
-std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, std::string_view version) {
-    if (head.count > MAX_HEADERS || requestLineBytes + head.bytes + 2 > MAX_HEAD_BYTES) return RefusalOf(431);
-    if (head.isChunked) return RefusalOf(411);
-    // An HTTP/1.1 request names its host once; a request of 1.0 may leave it out.
-    if (head.hasConflictingLength || head.hasControl || head.hosts > 1 ||
-        (head.hosts == 0 && version != MHD_HTTP_VERSION_1_0)) {
-        return RefusalOf(400);
-    }
-    if (BodyLength(head) > MAX_BODY_BYTES) return RefusalOf(413);
-    return std::nullopt;
 }
 
 }  // namespace
