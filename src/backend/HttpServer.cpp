@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -23,6 +21,7 @@
 
 #include "backend/GameService.h"
 #include "backend/HttpRequest.h"
+#include "backend/Lanes.h"
 #include "backend/Reply.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -52,6 +51,7 @@ constexpr auto SWEEP_TIME = std::chrono::milliseconds(100);
 /// Unpacking a body this large leaves memory that the allocator would otherwise keep.
 constexpr std::size_t TRIM_AFTER_BYTES = 256 << 10;
 constexpr std::string_view FILES_PREFIX = "/content/";
+
 /// The most connections whose sockets and files leave `SPARE_DESCRIPTORS` free.
 unsigned MaxConnections() {
     rlimit limit{};
@@ -171,17 +171,6 @@ private:
         bool isQueued = false;
         bool isAnswered = false;
         std::optional<Reply> reply;  ///< None after the work, when the client has gone.
-    };
-
-    struct Job {
-        MHD_Connection* connection;
-        Exchange* exchange;
-    };
-
-    /// One caller's requests, of which one at a time is worked on.
-    struct Lane {
-        std::deque<Job> jobs;
-        bool isBusy = false;
     };
 
     static Link* LinkOf(MHD_Connection* connection) {
@@ -320,15 +309,13 @@ private:
             if (exchange.link->isCut) return false;
             exchange.link->phase = Phase::WORKING;
         }
-        const std::scoped_lock lock(jobsMutex);
-        if (areWorkersStopping) return false;
-        MHD_suspend_connection(connection);
-        exchange.isQueued = true;
-        Lane& lane = lanes[exchange.lane];
-        if (lane.jobs.empty() && !lane.isBusy) turns.push_back(exchange.lane);
-        lane.jobs.push_back({connection, &exchange});
-        jobsWaiting.notify_one();
-        return true;
+        // Suspended before any worker can take the request, and so before it can resume the connection.
+        const auto suspend = [connection, &exchange] {
+            MHD_suspend_connection(connection);
+            exchange.isQueued = true;
+        };
+        return lanes.Add(
+            exchange.lane, [this, connection, &exchange] { Work(connection, exchange); }, suspend);
     }
 
     /// Whether the client has reset the connection or will send nothing more, so that no one waits for the answer.
@@ -357,40 +344,25 @@ private:
     }
 
     void Work() {
-        for (;;) {
-            std::unique_lock lock(jobsMutex);
-            jobsWaiting.wait(lock, [this] { return areWorkersStopping || !turns.empty(); });
-            if (turns.empty()) return;
-            const std::string laneName = std::move(turns.front());
-            turns.pop_front();
-            Lane& lane = lanes.at(laneName);
-            const Job job = lane.jobs.front();
-            lane.jobs.pop_front();
-            lane.isBusy = true;
-            lock.unlock();
+        while (std::optional<Lanes::Turn> turn = lanes.Take()) {
+            turn->job();
+            lanes.Done(turn->lane);
+        }
+    }
 
-            Exchange& exchange = *job.exchange;
-            if (!HasGone(exchange.link->socket)) {
-                try {
-                    exchange.reply = Serve(exchange);
-                } catch (const std::exception& failure) {
-                    Log::Warn("A request failed: {}", failure.what());
-                    exchange.reply = AnswerReply(FailureAnswer(500, "InternalError", "The request failed"));
-                }
-            }
-            exchange.request.body = std::string();
-            MHD_resume_connection(job.connection);
-            if (shouldTrim.exchange(false)) malloc_trim(0);
-
-            lock.lock();
-            if (Lane& done = lanes.at(laneName); done.jobs.empty()) {
-                lanes.erase(laneName);
-            } else {
-                done.isBusy = false;
-                turns.push_back(laneName);
-                jobsWaiting.notify_one();
+    /// Serves one request, unless its client has gone, and hands the connection back to the library.
+    void Work(MHD_Connection* connection, Exchange& exchange) {
+        if (!HasGone(exchange.link->socket)) {
+            try {
+                exchange.reply = Serve(exchange);
+            } catch (const std::exception& failure) {
+                Log::Warn("A request failed: {}", failure.what());
+                exchange.reply = AnswerReply(FailureAnswer(500, "InternalError", "The request failed"));
             }
         }
+        exchange.request.body = std::string();
+        MHD_resume_connection(connection);
+        if (shouldTrim.exchange(false)) malloc_trim(0);
     }
 
     /// Cuts off the connections whose request has not come whole in time: those that started one are told why, and
@@ -428,11 +400,7 @@ private:
 
     /// Finishes the calls under way and the ones that wait, and the sweep.
     void Stop() {
-        {
-            const std::scoped_lock lock(jobsMutex);
-            areWorkersStopping = true;
-        }
-        jobsWaiting.notify_all();
+        lanes.Stop();
         for (std::thread& worker : workers) worker.join();
         workers.clear();
         {
@@ -454,11 +422,7 @@ private:
     std::condition_variable swept;
     bool isSweeperStopping = false;
 
-    std::mutex jobsMutex;  ///< Guards what follows.
-    std::condition_variable jobsWaiting;
-    std::unordered_map<std::string, Lane> lanes;
-    std::deque<std::string> turns;  ///< The lanes that hold jobs and wait for a worker, in the order of their turns.
-    bool areWorkersStopping = false;
+    Lanes lanes;
 
     std::vector<std::thread> workers;
     std::thread sweeper;
