@@ -16,6 +16,7 @@ using backend::Lanes;
 /// Works on the lanes' jobs on `count` threads until they are stopped and nothing waits.
 std::vector<std::jthread> Workers(Lanes& lanes, int count) {
     std::vector<std::jthread> workers;
+    workers.reserve(count);
     for (int i = 0; i < count; ++i) {
         workers.emplace_back([&lanes] {
             while (std::optional<Lanes::Turn> turn = lanes.Take()) {
