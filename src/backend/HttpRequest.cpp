@@ -52,6 +52,50 @@ bool Inflate(std::string_view packed, std::string& unpacked, bool& isTooLarge) {
 
 }  // namespace
 
+void ReadHeader(Head& head, std::string_view name, std::string_view text) {
+    ++head.count;
+    head.bytes += name.size() + text.size() + 4;  // ": " and the line's end
+    // Control characters other than a tab could end a header early in an answer that echoes the value; bytes of 0x80
+    // and above are text in some other encoding, and welcome.
+    head.hasControl |= std::ranges::any_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; });
+    if (IsSameText(name, "Host")) {
+        ++head.hosts;
+    } else if (IsSameText(name, "Transfer-Encoding")) {
+        head.isChunked = true;
+    } else if (IsSameText(name, "Content-Length")) {
+        // Two lengths that differ would let a proxy and this server cut the same bytes into different requests.
+        head.hasConflictingLength |= !head.length.empty() && head.length != text;
+        head.length = text;
+    } else if (IsSameText(name, "Expect")) {
+        head.awaitsGoAhead = IsSameText(text, "100-continue");
+    } else if (IsSameText(name, "Content-Encoding")) {
+        head.encoding = text;
+    } else if (IsSameText(name, SESSION_HEADER)) {
+        head.session = text;
+    } else if (IsSameText(name, ENTITY_HEADER)) {
+        head.entity = text;
+    } else if (IsSameText(name, REQUEST_ID_HEADER)) {
+        head.requestId = text;
+    }
+}
+
+std::size_t BodyLength(const Head& head) {
+    std::size_t length = 0;
+    for (const char digit : head.length) length = std::min(length * 10 + (digit - '0'), DRAINED_BODY_BYTES + 1);
+    return length;
+}
+
+std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, std::string_view version) {
+    if (head.count > MAX_HEADERS || requestLineBytes + head.bytes + 2 > MAX_HEAD_BYTES) return RefusalOf(431);
+    if (head.isChunked) return RefusalOf(411);
+    // An HTTP/1.1 request names its host once; a request of 1.0 may leave it out.
+    if (head.hasConflictingLength || head.hasControl || head.hosts > 1 || (head.hosts == 0 && version != "HTTP/1.0")) {
+        return RefusalOf(400);
+    }
+    if (BodyLength(head) > MAX_BODY_BYTES) return RefusalOf(413);
+    return std::nullopt;
+}
+
 Refusal RefusalOf(int status) {
     switch (status) {
         case 411: return {status, "LengthRequired", "The request must give its length"};

@@ -10,6 +10,9 @@ namespace backend {
 /// What a request's line and headers may take together, and how many headers it may have.
 inline constexpr std::size_t MAX_HEAD_BYTES = 16 << 10;
 inline constexpr std::size_t MAX_HEADERS = 64;
+/// A body refused for its length is still read, up to this, unless the client waits to be asked for it: closing after
+/// the refusal then resets nothing that the client would lose the answer to.
+inline constexpr std::size_t DRAINED_BODY_BYTES = 16 << 20;
 
 /// Why a request is turned away, in the form of the service's own failures.
 struct Refusal {
@@ -17,6 +20,32 @@ struct Refusal {
     const char* error = "";
     const char* message = "";
 };
+
+/// What the head says, read once: the headers that this server reads itself, and what it refuses. The views point
+/// into the headers as the caller holds them.
+struct Head {
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    int hosts = 0;
+    bool isChunked = false;
+    bool awaitsGoAhead = false;  ///< The client sends its body only once it is asked to.
+    bool hasConflictingLength = false;
+    bool hasControl = false;
+    std::string_view length;
+    std::string_view encoding;
+    std::string_view session;
+    std::string_view entity;
+    std::string_view requestId;
+};
+
+/// Adds one header, in the order of the request, to what the head says.
+void ReadHeader(Head& head, std::string_view name, std::string_view text);
+
+/// What `Content-Length` gives, which the library has checked, up to `DRAINED_BODY_BYTES` and one more.
+std::size_t BodyLength(const Head& head);
+
+/// The refusal of a request of that head, whose line takes `requestLineBytes` with its end, and of that version.
+std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, std::string_view version);
 
 /// The refusal of that status: 411, 413, 415, 431 or 505, and 400 for any other.
 Refusal RefusalOf(int status);

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <malloc.h>
 #include <microhttpd.h>
 #include <netdb.h>
@@ -20,11 +17,12 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "backend/GameService.h"
 #include "backend/HttpRequest.h"
+#include "backend/Lanes.h"
+#include "backend/Reply.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
@@ -53,79 +51,6 @@ constexpr auto SWEEP_TIME = std::chrono::milliseconds(100);
 /// Unpacking a body this large leaves memory that the allocator would otherwise keep.
 constexpr std::size_t TRIM_AFTER_BYTES = 256 << 10;
 constexpr std::string_view FILES_PREFIX = "/content/";
-/// A body refused for its length is still read, up to this, unless the client waits to be asked for it: closing after
-/// the refusal then resets nothing that the client would lose the answer to.
-constexpr std::size_t DRAINED_BODY_BYTES = 16 << 20;
-
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : fd(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            fd = std::exchange(other.fd, -1);
-        }
-        return *this;
-    }
-    ~Descriptor() { Reset(); }
-
-    int Get() const { return fd; }
-    int Release() { return std::exchange(fd, -1); }
-    void Reset() {
-        if (fd >= 0) close(std::exchange(fd, -1));
-    }
-
-private:
-    int fd = -1;
-};
-
-/// What a request is answered with: a body that callers may share, or a file that is sent from the disk.
-struct Reply {
-    int status = 200;
-    const char* type = "application/json";
-    std::shared_ptr<const std::string> body;
-    Descriptor file;
-    std::uint64_t fileSize = 0;
-    std::string requestId;
-    bool closes = false;
-};
-
-Reply AnswerReply(Answer answer, bool closes = false) {
-    return {.status = answer.status,
-            .body = std::make_shared<const std::string>(std::move(answer.body)),
-            .requestId = std::move(answer.requestId),
-            .closes = closes};
-}
-
-Reply RefusalReply(const Refusal& refusal) {
-    return AnswerReply(FailureAnswer(refusal.status, refusal.error, refusal.message), true);
-}
-
-Reply NotFound() {
-    return AnswerReply(FailureAnswer(404, "NotFound", "There is nothing at this address"));
-}
-
-/// Neither a name nor a link may lead out of the folder.
-bool IsPublicFile(const fs::path& root, const fs::path& file) {
-    const fs::path relative = file.lexically_relative(root);
-    std::error_code unreadable;
-    return !relative.empty() && *relative.begin() != ".." && fs::is_regular_file(file, unreadable);
-}
-
-std::optional<Reply> ServeFile(const fs::path& root, std::string_view name) {
-    if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '!' && c <= '~'; })) return std::nullopt;
-    std::error_code missing;
-    const fs::path file = fs::canonical(root / name, missing);
-    if (missing || !IsPublicFile(root, file)) return std::nullopt;
-    Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat status {};
-    if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) return std::nullopt;
-    return Reply{.type = "application/octet-stream",
-                 .file = std::move(opened),
-                 .fileSize = static_cast<std::uint64_t>(status.st_size)};
-}
 
 /// The most connections whose sockets and files leave `SPARE_DESCRIPTORS` free.
 unsigned MaxConnections() {
@@ -180,73 +105,9 @@ std::string AddressOf(MHD_Connection* connection) {
     return text;
 }
 
-/// What the head says, read once: the headers that this server reads itself, and what it refuses.
-struct Head {
-    std::size_t count = 0;
-    std::size_t bytes = 0;
-    int hosts = 0;
-    bool isChunked = false;
-    bool awaitsGoAhead = false;  ///< The client sends its body only once it is asked to.
-    bool hasConflictingLength = false;
-    bool hasControl = false;
-    std::string_view length;
-    std::string_view encoding;
-    std::string_view session;
-    std::string_view entity;
-    std::string_view requestId;
-};
-
-bool IsSameText(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 MHD_Result ReadHeader(void* into, MHD_ValueKind, const char* key, const char* value) {
-    Head& head = *static_cast<Head*>(into);
-    const std::string_view name(key), text(value ? value : "");
-    ++head.count;
-    head.bytes += name.size() + text.size() + 4;  // ": " and the line's end
-    // Control characters other than a tab could end a header early in an answer that echoes the value; bytes of 0x80
-    // and above are text in some other encoding, and welcome.
-    head.hasControl |= std::ranges::any_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; });
-    if (IsSameText(name, "Host")) {
-        ++head.hosts;
-    } else if (IsSameText(name, "Transfer-Encoding")) {
-        head.isChunked = true;
-    } else if (IsSameText(name, "Content-Length")) {
-        // Two lengths that differ would let a proxy and this server cut the same bytes into different requests.
-        head.hasConflictingLength |= !head.length.empty() && head.length != text;
-        head.length = text;
-    } else if (IsSameText(name, "Expect")) {
-        head.awaitsGoAhead = IsSameText(text, "100-continue");
-    } else if (IsSameText(name, "Content-Encoding")) {
-        head.encoding = text;
-    } else if (IsSameText(name, SESSION_HEADER)) {
-        head.session = text;
-    } else if (IsSameText(name, ENTITY_HEADER)) {
-        head.entity = text;
-    } else if (IsSameText(name, REQUEST_ID_HEADER)) {
-        head.requestId = text;
-    }
+    ReadHeader(*static_cast<Head*>(into), key, value ? value : "");
     return MHD_YES;
-}
-
-/// What `Content-Length` gives, which the library has checked, up to `DRAINED_BODY_BYTES` and one more.
-std::size_t BodyLength(const Head& head) {
-    std::size_t length = 0;
-    for (const char digit : head.length) length = std::min(length * 10 + (digit - '0'), DRAINED_BODY_BYTES + 1);
-    return length;
-}
-
-std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, std::string_view version) {
-    if (head.count > MAX_HEADERS || requestLineBytes + head.bytes + 2 > MAX_HEAD_BYTES) return RefusalOf(431);
-    if (head.isChunked) return RefusalOf(411);
-    // An HTTP/1.1 request names its host once; a request of 1.0 may leave it out.
-    if (head.hasConflictingLength || head.hasControl || head.hosts > 1 ||
-        (head.hosts == 0 && version != MHD_HTTP_VERSION_1_0)) {
-        return RefusalOf(400);
-    }
-    if (BodyLength(head) > MAX_BODY_BYTES) return RefusalOf(413);
-    return std::nullopt;
 }
 
 }  // namespace
@@ -310,17 +171,6 @@ private:
         bool isQueued = false;
         bool isAnswered = false;
         std::optional<Reply> reply;  ///< None after the work, when the client has gone.
-    };
-
-    struct Job {
-        MHD_Connection* connection;
-        Exchange* exchange;
-    };
-
-    /// One caller's requests, of which one at a time is worked on.
-    struct Lane {
-        std::deque<Job> jobs;
-        bool isBusy = false;
     };
 
     static Link* LinkOf(MHD_Connection* connection) {
@@ -459,15 +309,13 @@ private:
             if (exchange.link->isCut) return false;
             exchange.link->phase = Phase::WORKING;
         }
-        const std::scoped_lock lock(jobsMutex);
-        if (areWorkersStopping) return false;
-        MHD_suspend_connection(connection);
-        exchange.isQueued = true;
-        Lane& lane = lanes[exchange.lane];
-        if (lane.jobs.empty() && !lane.isBusy) turns.push_back(exchange.lane);
-        lane.jobs.push_back({connection, &exchange});
-        jobsWaiting.notify_one();
-        return true;
+        // Suspended before any worker can take the request, and so before it can resume the connection.
+        const auto suspend = [connection, &exchange] {
+            MHD_suspend_connection(connection);
+            exchange.isQueued = true;
+        };
+        return lanes.Add(
+            exchange.lane, [this, connection, &exchange] { Work(connection, exchange); }, suspend);
     }
 
     /// Whether the client has reset the connection or will send nothing more, so that no one waits for the answer.
@@ -496,40 +344,25 @@ private:
     }
 
     void Work() {
-        for (;;) {
-            std::unique_lock lock(jobsMutex);
-            jobsWaiting.wait(lock, [this] { return areWorkersStopping || !turns.empty(); });
-            if (turns.empty()) return;
-            const std::string laneName = std::move(turns.front());
-            turns.pop_front();
-            Lane& lane = lanes.at(laneName);
-            const Job job = lane.jobs.front();
-            lane.jobs.pop_front();
-            lane.isBusy = true;
-            lock.unlock();
+        while (std::optional<Lanes::Turn> turn = lanes.Take()) {
+            turn->job();
+            lanes.Done(turn->lane);
+        }
+    }
 
-            Exchange& exchange = *job.exchange;
-            if (!HasGone(exchange.link->socket)) {
-                try {
-                    exchange.reply = Serve(exchange);
-                } catch (const std::exception& failure) {
-                    Log::Warn("A request failed: {}", failure.what());
-                    exchange.reply = AnswerReply(FailureAnswer(500, "InternalError", "The request failed"));
-                }
-            }
-            exchange.request.body = std::string();
-            MHD_resume_connection(job.connection);
-            if (shouldTrim.exchange(false)) malloc_trim(0);
-
-            lock.lock();
-            if (Lane& done = lanes.at(laneName); done.jobs.empty()) {
-                lanes.erase(laneName);
-            } else {
-                done.isBusy = false;
-                turns.push_back(laneName);
-                jobsWaiting.notify_one();
+    /// Serves one request, unless its client has gone, and hands the connection back to the library.
+    void Work(MHD_Connection* connection, Exchange& exchange) {
+        if (!HasGone(exchange.link->socket)) {
+            try {
+                exchange.reply = Serve(exchange);
+            } catch (const std::exception& failure) {
+                Log::Warn("A request failed: {}", failure.what());
+                exchange.reply = AnswerReply(FailureAnswer(500, "InternalError", "The request failed"));
             }
         }
+        exchange.request.body = std::string();
+        MHD_resume_connection(connection);
+        if (shouldTrim.exchange(false)) malloc_trim(0);
     }
 
     /// Cuts off the connections whose request has not come whole in time: those that started one are told why, and
@@ -567,11 +400,7 @@ private:
 
     /// Finishes the calls under way and the ones that wait, and the sweep.
     void Stop() {
-        {
-            const std::scoped_lock lock(jobsMutex);
-            areWorkersStopping = true;
-        }
-        jobsWaiting.notify_all();
+        lanes.Stop();
         for (std::thread& worker : workers) worker.join();
         workers.clear();
         {
@@ -593,11 +422,7 @@ private:
     std::condition_variable swept;
     bool isSweeperStopping = false;
 
-    std::mutex jobsMutex;  ///< Guards what follows.
-    std::condition_variable jobsWaiting;
-    std::unordered_map<std::string, Lane> lanes;
-    std::deque<std::string> turns;  ///< The lanes that hold jobs and wait for a worker, in the order of their turns.
-    bool areWorkersStopping = false;
+    Lanes lanes;
 
     std::vector<std::thread> workers;
     std::thread sweeper;

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <zlib.h>
 
@@ -54,6 +58,48 @@ TEST(RoutedPath, DecodesTheTargetButNoSlash) {
     EXPECT_EQ(backend::RoutedPath("/content/%zz"), "/content/%zz");
     EXPECT_EQ(backend::RoutedPath("/Client%2FGetUserInventory"), std::nullopt);
     EXPECT_EQ(backend::RoutedPath("/content/..%2fsecret"), std::nullopt);
+}
+
+TEST(Examine, RefusesHeadsThatAreAmbiguousOrTooLarge) {
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    const Headers many(backend::MAX_HEADERS, {"X-Filler", "1"});
+    const struct {
+        Headers headers;
+        std::string version;
+        int status;  ///< 0 when the head is accepted.
+    } cases[] = {
+        {{{"host", "a"}, {"Content-Length", "7"}, {"content-length", "7"}}, "HTTP/1.1", 0},
+        {{}, "HTTP/1.0", 0},
+        {{}, "HTTP/1.1", 400},
+        {{{"Host", "a"}, {"HOST", "b"}}, "HTTP/1.1", 400},
+        {{{"Host", "a"}, {"Content-Length", "7"}, {"Content-Length", "8"}}, "HTTP/1.1", 400},
+        {{{"Host", "a"}, {"X-Request-Id", "a\rb"}}, "HTTP/1.1", 400},
+        {{{"Host", "a"}, {"Transfer-Encoding", "chunked"}}, "HTTP/1.1", 411},
+        {{{"Host", "a"}, {"Content-Length", std::to_string(backend::MAX_BODY_BYTES + 1)}}, "HTTP/1.1", 413},
+        {{{"Host", "a"}, {"X-Long", std::string(backend::MAX_HEAD_BYTES, 'x')}}, "HTTP/1.1", 431},
+        {[&] {
+             Headers headers = many;
+             headers.emplace_back("Host", "a");
+             return headers;
+         }(),
+         "HTTP/1.1", 431},
+    };
+    for (const auto& [headers, version, status] : cases) {
+        backend::Head head;
+        for (const auto& [name, text] : headers) backend::ReadHeader(head, name, text);
+        const std::optional<backend::Refusal> refusal = backend::Examine(head, 20, version);
+        EXPECT_EQ(refusal ? refusal->status : 0, status) << headers.size() << " headers, " << version;
+    }
+}
+
+TEST(Examine, ReadsTheLengthUpToOnePastWhatIsDrained) {
+    for (const auto& [text, length] : {std::pair<std::string, std::size_t>{"", 0},
+                                       {"1048577", 1048577},
+                                       {"99999999999999999999999999", backend::DRAINED_BODY_BYTES + 1}}) {
+        backend::Head head;
+        backend::ReadHeader(head, "Content-Length", text);
+        EXPECT_EQ(backend::BodyLength(head), length) << text;
+    }
 }
 
 }  // namespace

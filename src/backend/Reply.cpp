@@ -1,0 +1,48 @@
+#include "backend/Reply.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace backend {
+
+namespace fs = std::filesystem;
+
+Reply AnswerReply(Answer answer, bool closes) {
+    return {.status = answer.status,
+            .body = std::make_shared<const std::string>(std::move(answer.body)),
+            .requestId = std::move(answer.requestId),
+            .closes = closes};
+}
+
+Reply RefusalReply(const Refusal& refusal) {
+    return AnswerReply(FailureAnswer(refusal.status, refusal.error, refusal.message), true);
+}
+
+Reply NotFound() {
+    return AnswerReply(FailureAnswer(404, "NotFound", "There is nothing at this address"));
+}
+
+bool IsPublicFile(const fs::path& root, const fs::path& file) {
+    const fs::path relative = file.lexically_relative(root);
+    std::error_code unreadable;
+    return !relative.empty() && *relative.begin() != ".." && fs::is_regular_file(file, unreadable);
+}
+
+std::optional<Reply> ServeFile(const fs::path& root, std::string_view name) {
+    if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '!' && c <= '~'; })) return std::nullopt;
+    std::error_code missing;
+    const fs::path file = fs::canonical(root / name, missing);
+    if (missing || !IsPublicFile(root, file)) return std::nullopt;
+    Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) return std::nullopt;
+    return Reply{.type = "application/octet-stream",
+                 .file = std::move(opened),
+                 .fileSize = static_cast<std::uint64_t>(status.st_size)};
+}
+
+}  // namespace backend
