@@ -11,8 +11,17 @@ class KeptFrames : public DrawnFixture {
 protected:
     using ListOf = std::function<const DrawList&(int frame)>;
 
+    /// The draw list of each frame, after `pose` has set the scene for it.
+    ListOf Posed(std::function<void(int frame)> pose) {
+        return [this, pose = std::move(pose)](int frame) -> const DrawList& {
+            pose(frame);
+            Step();
+            return engine.Draw();
+        };
+    }
+
     /// Each frame drawn whole and presented, as a window that was just touched draws it.
-    static std::vector<Pixels> DrawnWhole(Renderer& renderer, const ListOf& listOf, int frames) {
+    std::vector<Pixels> DrawnWhole(const ListOf& listOf, int frames) {
         std::vector<Pixels> whole;
         for (int frame = 0; frame < frames; ++frame) {
             whole.push_back(Drawn(renderer, listOf(frame)));
@@ -20,6 +29,9 @@ protected:
         }
         return whole;
     }
+
+    Window window{SIZE};
+    Renderer& renderer = window.OpenRenderer();
 };
 
 // A frame drawn over the kept copy of the last one, only where the draw lists differ, must look as one drawn whole:
@@ -33,18 +45,14 @@ TEST_F(KeptFrames, AFrameDrawnOverTheLastLooksAsOneDrawnWhole) {
         <Image anchor="center" y="100" size="700 500" sprite="ui/rounded" color="#c00d0824"/>
         <Text id="caption" anchor="center" y="-600" size="800 120" style="body"/>
         </Node>)");
-    const ListOf listOf = [&](int frame) -> const DrawList& {
+    const ListOf listOf = Posed([&](int frame) {
         root.Find<Node>("card").SetAnchoredPosition({-200.0f + 90.0f * static_cast<float>(frame), 300});
         root.Find<Node>("card").SetRotation(7.0f * static_cast<float>(frame));
         root.Find<Node>("glow").SetActive(frame < 4);
         root.Find<Text>("caption").SetLiteral(Format("Frame {}", frame / 2));
-        Step();
-        return engine.Draw();
-    };
+    });
     constexpr int FRAMES = 6;
-    Window window(SIZE);
-    Renderer& renderer = window.OpenRenderer();
-    const std::vector<Pixels> whole = DrawnWhole(renderer, listOf, FRAMES);
+    const std::vector<Pixels> whole = DrawnWhole(listOf, FRAMES);
     renderer.KeepFrames(true);
     for (int frame = 0; frame < FRAMES; ++frame) {
         EXPECT_LE(MostApart(Drawn(renderer, listOf(frame)), whole[static_cast<size_t>(frame)]), 1) << "frame " << frame;
@@ -98,15 +106,11 @@ TEST_F(KeptFrames, EachFramePresentedShowsRightWhereTheWindowsBuffersTakeTurns) 
         <Image id="card" anchor="top" y="-150" size="200 200" sprite="ui/card"/>
         </Node>)")
                      .Find<Node>("card");
-    const ListOf listOf = [&](int frame) -> const DrawList& {
+    const ListOf listOf = Posed([&](int frame) {
         card.SetAnchoredPosition({-400.0f + 100.0f * static_cast<float>(frame % 9), -150});
-        Step();
-        return engine.Draw();
-    };
+    });
     constexpr int FRAMES = 8;
-    Window window(SIZE);
-    Renderer& renderer = window.OpenRenderer();
-    const std::vector<Pixels> whole = DrawnWhole(renderer, listOf, FRAMES);
+    const std::vector<Pixels> whole = DrawnWhole(listOf, FRAMES);
     const TwoBuffers buffers(renderer);
     for (int frame = 0; frame < 2; ++frame) {
         renderer.DrawWithAllArt(listOf(frame));
@@ -132,8 +136,6 @@ TEST_F(KeptFrames, OnlyAFrameThatShowsSomethingNewIsPresented) {
         <Image id="card" anchor="center" size="300 300" sprite="ui/card"/>
         <Text id="caption" anchor="center" y="-600" size="800 120" style="body" text="Before"/>
         </Node>)");
-    Window window(SIZE);
-    Renderer& renderer = window.OpenRenderer();
     const TwoBuffers buffers(renderer);
     renderer.KeepFrames(true);
     const auto presents = [&] {
