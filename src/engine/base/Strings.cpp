@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include <unicode/utf8.h>
 #include <utf8proc.h>
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
@@ -23,55 +24,17 @@ std::optional<float> ParseFloat(std::string_view text) {
     return value;
 }
 
-namespace {
-
-constexpr char32_t REPLACEMENT = 0xfffd;
-
-/// The bytes that may follow a lead byte, as the well-formed sequences of the Unicode standard allow: only the second
-/// byte's range depends on the lead, which keeps out overlong forms, surrogates and codes above U+10FFFF.
-struct Lead {
-    int following = -1;  ///< -1 for a byte that starts no sequence.
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf;
-};
-
-constexpr Lead LeadOf(unsigned char byte) {
-    if (byte < 0x80) return {0};
-    if (byte < 0xc2) return {};
-    if (byte < 0xe0) return {1};
-    if (byte == 0xe0) return {2, 0xa0};
-    if (byte == 0xed) return {2, 0x80, 0x9f};
-    if (byte < 0xf0) return {2};
-    if (byte == 0xf0) return {3, 0x90};
-    if (byte < 0xf4) return {3};
-    if (byte == 0xf4) return {3, 0x80, 0x8f};
-    return {};
-}
-
-}  // namespace
-
-// A sequence cut short becomes one U+FFFD, and the byte that broke it starts afresh.
+// Each maximal part of a sequence that is not well formed becomes one U+FFFD, as the Unicode standard recommends, and
+// the byte that broke it starts afresh: overlong forms, surrogates and codes above U+10FFFF are never decoded.
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string codes;
     codes.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        const Lead expected = LeadOf(lead);
-        if (expected.following < 0) {
-            codes += REPLACEMENT;
-            continue;
-        }
-        char32_t code = lead & (expected.following == 0 ? 0x7f : 0x3f >> expected.following);
-        int missing = expected.following;
-        for (unsigned char low = expected.low, high = expected.high; missing > 0 && i < text.size(); --missing) {
-            const auto next = static_cast<unsigned char>(text[i]);
-            if (next < low || next > high) break;
-            code = code << 6 | (next & 0x3f);
-            ++i;
-            low = 0x80;
-            high = 0xbf;
-        }
-        codes += missing > 0 ? REPLACEMENT : code;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 code = 0;
+        U8_NEXT_OR_FFFD(bytes, i, length, code);
+        codes += static_cast<char32_t>(code);
     }
     return codes;
 }
