@@ -124,12 +124,11 @@ TEST_F(TowerRun, TheRobotShowsTheOtherFacesAndTheFloorAfterAHackIsDealtEvenly) {
     for (const UITowerCard* card : ready()) across += card->AnchoredPosition().x;
     EXPECT_NEAR(across, 0, 0.5f);
 
-    // The two that were not chosen stand evenly about the middle of the places for those.
+    // The two that were not chosen stand evenly beneath the chosen one.
     UITowerCard* chosen = ready().front();
     game.Tap("FrameTower/" + chosen->NodeId());
     game.Run("wait 0.7");
-    const Node& places = game.Find("FrameTower/remainingPlaces");
-    const float middle = (places.Child(0).AnchoredPosition().x + places.Child(2).AnchoredPosition().x) / 2;
+    const float middle = chosen->AnchoredPosition().x;
     std::vector<float> others;
     for (const UITowerCard* card : cards) {
         if (card != chosen && card->ActiveSelf()) others.push_back(card->AnchoredPosition().x);

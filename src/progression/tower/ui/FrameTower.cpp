@@ -134,12 +134,12 @@ void FrameTower::ChooseCard(UITowerCard& chosen) {
 }
 
 Vec2 FrameTower::RemainingPlace(int index, int count) const {
-    // The places of the layout are evenly spaced, and fewer cards stand evenly about their middle.
+    // The places of the layout are evenly spaced, and fewer cards stand as far apart beneath the chosen one.
     const Node& places = Find("remainingPlaces");
+    if (count >= places.ChildCount()) return places.Child(index).AnchoredPosition();
     const Vec2 first = places.Child(0).AnchoredPosition();
-    const Vec2 last = places.Child(places.ChildCount() - 1).AnchoredPosition();
-    const float step = places.ChildCount() > 1 ? (last.x - first.x) / static_cast<float>(places.ChildCount() - 1) : 0;
-    const float middle = (first.x + last.x) / 2;
+    const float step = places.ChildCount() > 1 ? places.Child(1).AnchoredPosition().x - first.x : 0;
+    const float middle = Find("chosenPlace").AnchoredPosition().x;
     return {middle + step * (static_cast<float>(index) - static_cast<float>(count - 1) / 2), first.y};
 }
 
