@@ -77,9 +77,9 @@ TEST_F(ChestTest, TwoNewHeroesInARowAreBothPresentedAndThePrizesGoOn) {
     game.Run("hero Dune 0 2; hero Ember 0 3");
     UI::Instance().ShowChestOpen(Kind(), ChestReward{70, 0, {{Data("Dune"), 2}, {Data("Ember"), 3}}});
 
-    game.Run("until MenuNewHero; see prompt; tap 540 900; back; drag 800 400 200 400; wait 3");
-    EXPECT_TRUE(IsShown("prompt")) << "only a swipe to the right opens the folder";
-    WelcomeHero();
+    game.Run("until MenuNewHero; see prompt; back; drag 800 400 200 400; wait 3");
+    EXPECT_TRUE(IsShown("prompt")) << "neither the back key nor a swipe to the left opens the folder";
+    game.Run("tap 540 900; see presentation; back");
     game.Run("drag 200 400 800 400; see prompt; drag 200 400 800 400; see presentation");
     EXPECT_EQ(TextOf("UINewHeroName/realName"), "Name: Emeric Dunn");
     game.Run("language Español");

@@ -70,6 +70,15 @@ TEST_F(FreeAgentTest, ATurnedCardEndsFaceUpAndWholeHoweverItsTurnIsCutShort) {
     }
 }
 
+TEST_F(FreeAgentTest, ATapOnACardFaceDownTurnsTheDaysCard) {
+    game.Run("tap UIStartAgentBtn; wait 0.5; tap MenuFreeAgent/cards/2; wait 1");
+    EXPECT_EQ(Sides(), "UDDD") << "the cards turn in their order";
+    EXPECT_EQ(FreeAgent::Instance().Count(), 1);
+    game.Run("tap MenuFreeAgent/cards/0; tap MenuFreeAgent/cards/3; wait 1");
+    EXPECT_EQ(Sides(), "UDDD") << "one card a day";
+    EXPECT_EQ(game.TopScreen(), "MenuFreeAgent");
+}
+
 TEST_F(FreeAgentTest, AHeroStillOwedIsGivenAtLogin) {
     for (int card = 0; card < FreeAgent::CARDS_COUNT; ++card) FreeAgent::Instance().Pickup();
     game.Settle();

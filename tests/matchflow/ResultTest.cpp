@@ -2,6 +2,7 @@
 #include "match/record/Statistics.h"
 #include "matchflow/events/TrialData.h"
 #include "matchflow/result/MenuResult.h"
+#include "progression/league/League.h"
 #include "seasonpass/HeroPass.h"
 #include "seasonpass/ui/UIHeroPassTask.h"
 #include "shell/UI.h"
@@ -124,6 +125,24 @@ TEST_F(Result, AVictoryShowsWhatItPaidAndNextStartsAnotherDuel) {
     AwaitStart();
     EXPECT_EQ(Match().Player1().Score(), 0);
     EXPECT_EQ(SentCount("SendLog"), 0u) << "a match without a tap is no ghost";
+}
+
+TEST_F(Result, ACloseDefeatSaysWhyItEarnsCrownsAndAHeavyOneSaysNothing) {
+    StartDuel();
+    for (const auto& [own, theirs] : {std::pair{95'000, 100'000}, {1'000, 100'000}}) {
+        SCOPED_TRACE(own);
+        const int crowns = League::Instance().Score();
+        Match().Player1().AddScore(own);
+        Match().Player2().AddScore(theirs);
+        Match().SetTimer(Match().TimeElapsed() + TimeSpan::FromSeconds(0.1));
+        UntilScreen("MenuResult");
+        Run("wait 1");
+        const int earned = League::Instance().Score() - crowns;
+        EXPECT_EQ(earned > 0, own > theirs / 2) << earned;
+        EXPECT_EQ(TryFind("MenuResult/closeDefeat") != nullptr, earned > 0);
+        Run("wait 1; tap MenuResult/btnNext");
+        AwaitStart();
+    }
 }
 
 TEST_F(Result, ASlotShowsALossOfTheAmountThatItShowedAsAGain) {

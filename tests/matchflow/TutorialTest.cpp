@@ -139,6 +139,13 @@ TEST_F(FirstRun, EndingALessonWhileItsMessageSlidesInLeavesTimeRunning) {
     EXPECT_GT(GamePlay::Instance().Player1().Score(), 0);
 }
 
+TEST_F(FirstRun, TheSquadLessonHoldsTimeButNotTheCountOfTheSquadsPower) {
+    Run("tutorial squad; wait 2");
+    EXPECT_FALSE(Overlay().IsPointing());
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    EXPECT_EQ(Find<Text>("FrameSquad/strengthValue").GetText(), std::to_string(UserData::Instance().Strength()));
+}
+
 TEST_F(FirstRun, TheSkillLessonPointsAtItsTileOnceReadAndTheTapFiresIt) {
     Run("tutorial match; press; press; wait 1");
     Lessons().MarkDone({Type::ACCURACY, Type::MATCH_HERO});

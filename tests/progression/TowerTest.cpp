@@ -89,6 +89,54 @@ TEST_F(TowerRun, EveryCardTurnsUpItsOwnRewardLongEnoughToReadBeforeItIsCounted) 
     EXPECT_TRUE(isCounted());
 }
 
+TEST_F(TowerRun, TheRobotShowsTheOtherFacesAndTheFloorAfterAHackIsDealtEvenly) {
+    game.Run("grant chips 100; tap btnTower; tap btnPlayForFree");
+    const std::vector<UITowerCard*> cards = UI::Instance().Screen<FrameTower>().FindAll<UITowerCard>();
+    const auto ready = [&] {
+        std::vector<UITowerCard*> shown;
+        for (UITowerCard* card : cards) {
+            if (card->ActiveSelf() && card->IsInteractable()) shown.push_back(card);
+        }
+        return shown;
+    };
+    game.Until([&] { return ready().size() == 4; }, "the deal");
+    const std::vector<UITowerCard*> dealt = ready();
+    const UITowerCard* robot = *std::ranges::find_if(dealt, [](auto* card) { return card->Reward().IsMonster(); });
+    const auto othersFaceUp = [&] {
+        return std::ranges::all_of(cards, [&](const UITowerCard* card) {
+            return card == robot || (card->Scale() == Vec2{1, 1} && !card->Find("shirt").ActiveSelf() &&
+                                     card->Find<Image>("icon").SpriteAddress() == card->Reward().Icon());
+        });
+    };
+    game.Tap("FrameTower/" + robot->NodeId());
+    float faceUpSeconds = 0;
+    while (game.TopScreen() != "FrameRobotPopup") {
+        if (othersFaceUp()) faceUpSeconds += static_cast<float>(Playtest::FRAME_SECONDS);
+        game.Step();
+    }
+    EXPECT_GE(faceUpSeconds, 1.0f) << "what the player missed is seen before the robot speaks";
+
+    // Three cards, as far to the left of the lift's middle as to its right, with no gap where the robot lay.
+    game.Run("tap btnHack");
+    game.Until([&] { return ready().size() == 3; }, "the deal again");
+    if (game.TopScreen() == "UITowerJackpotPopup") game.Run("back");
+    float across = 0;
+    for (const UITowerCard* card : ready()) across += card->AnchoredPosition().x;
+    EXPECT_NEAR(across, 0, 0.5f);
+
+    // The two that were not chosen stand evenly beneath the chosen one.
+    UITowerCard* chosen = ready().front();
+    game.Tap("FrameTower/" + chosen->NodeId());
+    game.Run("wait 0.7");
+    const float middle = chosen->AnchoredPosition().x;
+    std::vector<float> others;
+    for (const UITowerCard* card : cards) {
+        if (card != chosen && card->ActiveSelf()) others.push_back(card->AnchoredPosition().x);
+    }
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_NEAR((others[0] + others[1]) / 2, middle, 0.5f);
+}
+
 TEST_F(TowerRun, AHackedRunIsLeftWithItsLootAndTheFreeStartReturnsAtMidnight) {
     game.Run("grant chips 100");
     const int gold = User().Gold();

@@ -1,4 +1,7 @@
+#include <numeric>
+
 #include "ShopFixture.h"
+#include "engine/anim/SkeletonData.h"
 #include "heroes/chests/Chests.h"
 #include "shell/widgets/CurrencyLook.h"
 #include "shop/wheel/ui/UI28DayRewardsSlot.h"
@@ -84,8 +87,30 @@ TEST_F(Wheel, ThePriceRisesEveryDay) {
         wheel.Init(ToJson(Reward28DaysSaveData{1, false, 4, {}, UserData::Time().AddDays(daysLeft), {1, 1, 2}}));
         EXPECT_EQ(wheel.GetCurrentPrice(), price) << daysLeft;
     }
-    EXPECT_EQ(wheel.GetItemChance(1), 66);
-    EXPECT_EQ(wheel.GetItemChance(2), 33);
+}
+
+TEST_F(Wheel, TheSharesOfThePrizesLeftAddUpToAHundred) {
+    Reward28Days& wheel = Reward28Days::Instance();
+    // The wheel's own pool, and that pool after its first prize: rounded down, they add up to 96 and 95.
+    const std::vector<int> copies = {6, 6, 4, 3, 1, 1, 4, 2, 1};
+    std::vector<int> full;
+    for (int prize = 1; prize <= Count(copies); ++prize) full.insert(full.end(), copies[prize - 1], prize);
+    const std::vector<int> afterOne(full.begin() + 1, full.end());
+    const std::vector<std::pair<std::vector<int>, std::vector<int>>> cases = {
+        {{1, 1, 1, 2}, {75, 25}},
+        {{1, 1, 2}, {67, 33}},
+        {{1, 2, 3}, {34, 33, 33}},
+        {{2, 2}, {0, 100}},
+        {full, {21, 21, 14, 11, 4, 4, 14, 7, 4}},
+        {afterOne, {18, 22, 15, 11, 4, 4, 15, 7, 4}},
+    };
+    for (const auto& [pool, shares] : cases) {
+        wheel.Init(ToJson(Reward28DaysSaveData{1, false, 4, {}, UserData::Time().AddDays(9), pool}));
+        std::vector<int> shown;
+        for (int prize = 1; prize <= Count(shares); ++prize) shown.push_back(wheel.GetItemChance(prize));
+        EXPECT_EQ(shown, shares) << Count(pool);
+        EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), 100);
+    }
 }
 
 TEST_F(Wheel, AnOldRecordLosesThePrizesThatItHadWon) {
@@ -135,7 +160,7 @@ TEST_F(Wheel, RowsAndPocketsArePicturedByTheirOwnOrderOfKinds) {
                                      {"x500", gold, gold},
                                      {"x1", chest, chest},
                                      {"x1", tickets, CurrencyIcon(Currency::Type::KEYS_B)},
-                                     {"x1", rosaAlt, rosaAlt}};
+                                     {"x1", rosaAlt, ""}};
     auto& pocket = game.Find<UI28DayRewardsItem>("Frame28DayRewards/strip/0");
     for (int n = 1; n <= Count(cases); ++n) {
         const Case& expected = cases[n - 1];
@@ -143,7 +168,25 @@ TEST_F(Wheel, RowsAndPocketsArePicturedByTheirOwnOrderOfKinds) {
         EXPECT_EQ(TextOf(row + "rewardName"), expected.name) << n;
         EXPECT_EQ(game.Find<Image>(row + "rewardIcon").SpriteAddress(), expected.rowIcon) << n;
         pocket.Init(wheel.GetRewardByIndex(n));
+        if (expected.pocketIcon.empty()) continue;
+        EXPECT_TRUE(pocket.Find("icon").ActiveSelf()) << n;
         EXPECT_EQ(pocket.Find<Image>("icon").SpriteAddress(), expected.pocketIcon) << n;
+    }
+
+    // The skin's pocket holds its wearer in it, who stands upright however far the wheel has turned.
+    auto& skinPocket = game.Find<UI28DayRewardsItem>("Frame28DayRewards/strip/3");
+    skinPocket.Init(wheel.GetRewardByIndex(ROSA_PRIZE));
+    const Skeleton& figure = skinPocket.Find<Skeleton>("figure");
+    EXPECT_FALSE(skinPocket.Find("icon").ActiveSelf());
+    EXPECT_TRUE(figure.ActiveSelf());
+    EXPECT_EQ(figure.Skin(), "alt");
+    EXPECT_EQ(figure.Data()->address, GameData::Instance().FindHero("Rosa")->skeleton);
+    Node& strip = game.Find("Frame28DayRewards/strip");
+    for (const float wheelTurn : {0.0f, 123.0f, -700.0f}) {
+        strip.SetRotation(wheelTurn);
+        game.Run("wait 0.05");
+        const float upright = std::remainder(skinPocket.Rotation() + wheelTurn + figure.Rotation(), 360.0f);
+        EXPECT_NEAR(upright, 0, 0.01f) << wheelTurn;
     }
 }
 

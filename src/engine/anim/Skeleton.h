@@ -19,6 +19,7 @@ public:
     /// Loads the rig at once.
     void SetData(const std::string& address);
     void SetSkin(std::string name);
+    const std::string& Skin() const { return skin; }
     bool HasAnimation(std::string_view name) const;
     float Duration(std::string_view name) const;
 

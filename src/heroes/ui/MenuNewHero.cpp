@@ -39,8 +39,13 @@ void MenuNewHero::OnBackPressed() {
     if (presentation.ActiveSelf()) Close();
 }
 
-bool MenuNewHero::OnPointerClick(const PointerEvent&) {
-    OnBackPressed();
+bool MenuNewHero::OnPointerClick(const PointerEvent& event) {
+    // Not everyone thinks of a swipe: a tap breaks the seal too, but a swipe the wrong way does not.
+    if (!swipe.ActiveInHierarchy()) {
+        OnBackPressed();
+    } else if (!swipe.IsSwipe(event.position - event.pressPosition)) {
+        BreakSeal();
+    }
     return true;
 }
 
@@ -52,7 +57,11 @@ void MenuNewHero::ShowPrompt() {
 }
 
 void MenuNewHero::OnSwipe(SwipeListener::Direction direction) {
-    if (direction != SwipeListener::Direction::RIGHT || !IsOnTop()) return;
+    if (direction == SwipeListener::Direction::RIGHT) BreakSeal();
+}
+
+void MenuNewHero::BreakSeal() {
+    if (!IsOnTop()) return;
     swipe.SetActive(false);
     swipeAnim.Play("open", false, [this] { OpenFolder(); });
     swipeCaptionAnim.PlayClip("End");

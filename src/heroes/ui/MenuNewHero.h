@@ -5,7 +5,8 @@
 #include "shell/MenuBase.h"
 #include "shell/controls/SwipeListener.h"
 
-/// Presents a hero who has just joined: a sealed folder, which a swipe to the right opens. It cannot be closed before.
+/// Presents a hero who has just joined: a sealed folder, which a swipe to the right or a tap opens. It cannot be closed
+/// before.
 class MenuNewHero : public MenuBase {
 public:
     void Init(const HeroData& hero, Action onClosed);
@@ -19,6 +20,7 @@ private:
     void Awake() override;
     void ShowPrompt();
     void OnSwipe(SwipeListener::Direction direction);
+    void BreakSeal();
     void OpenFolder();
     void Present();
 

@@ -99,6 +99,8 @@ void MenuResult::ShowRewards() {
         if (const int amount = reward.GetCurrency(type)) rewards.at(used++)->Init(type, amount);
     }
     if (const auto [rarity, count] = reward.ckeys; count > 0) rewards.at(used)->Init(rarity, count);
+    // Crowns after a defeat need a word: they pay for a score that kept close to the rival's, for the squads' power.
+    Find("closeDefeat").SetActive(!isVictory && reward.GetCurrency(Currency::Type::CROWNS) > 0);
 }
 
 void MenuResult::ShowAchievements() {

@@ -22,6 +22,7 @@ void MenuHeroPass::Hide() {
 void MenuHeroPass::Update() {
     const HeroPass& pass = HeroPass::Instance();
     points.SetCount(std::clamp(pass.CurrentStepPoints(), 0, pass.StepPoints()), pass.StepPoints());
-    timeLeft.SetText(Tr("Heropass.SeasonEnds") + ' ' +
+    // The time has a line of its own, so that a wrap can never part its days from its hours.
+    timeLeft.SetText(Tr("Heropass.SeasonEnds") + '\n' +
                      TimeString::GetTimeStringShort(pass.MonthTime() - UserData::Time()));
 }

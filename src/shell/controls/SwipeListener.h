@@ -9,6 +9,9 @@ public:
 
     Event<Direction> onSwipe;
 
+    /// Whether a press that moved so far between its press and its release has made a swipe.
+    bool IsSwipe(Vec2 movement) const { return DirectionOf(movement).has_value(); }
+
 protected:
     void Configure(Attributes& attributes) override;
     void OnDisable() override { OnMouseRelease(); }

@@ -38,7 +38,8 @@ void TextCounter::Update() {
     const float seconds = particleTime + particleDelay * static_cast<float>(maxParticlesCount);
     // Without a counting time a count never starts.
     if (t >= 1 || seconds == 0) return;
-    t += Clock::Delta() / seconds;
+    // A number tells what is so, and reaches it also behind a lesson that holds the game's time.
+    t += Clock::RealDelta() / seconds;
     ShowNumber(TruncateToInt(Lerp<double>(startValue, endValue, Clamp01(t))));
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 
-/// A number that can count its way to a new value.
+/// A number that can count its way to a new value. It counts in real time.
 class TextCounter : public Text {
 public:
     struct NumberFormat {

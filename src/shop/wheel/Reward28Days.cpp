@@ -1,6 +1,7 @@
 #include "shop/wheel/Reward28Days.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/GameData.h"
 #include "core/Net.h"
@@ -154,7 +155,25 @@ int Reward28Days::GetItemCount(int prize) const {
 
 int Reward28Days::GetItemChance(int prize) const {
     if (IsOver()) return 0;
-    return FloorToInt(static_cast<float>(GetItemCount(prize)) / static_cast<float>(state.availableItems.size()) * 100);
+    // Each prize has its whole percent, and the points that the fractions leave go one each to the largest
+    // fractions, the lower prize first on a tie: the shares then add up to 100.
+    constexpr int WHOLE = 100;
+    const int poolSize = Count(state.availableItems);
+    std::map<int, int> copies;
+    for (const int item : state.availableItems) ++copies[item];
+    int handedOut = 0;
+    std::vector<std::pair<int, int>> fractions;  // The part left over of each prize, and the prize.
+    for (const auto& [item, count] : copies) {
+        handedOut += count * WHOLE / poolSize;
+        fractions.emplace_back(count * WHOLE % poolSize, item);
+    }
+    std::ranges::sort(fractions, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    const auto rank = std::ranges::find(fractions, prize, &std::pair<int, int>::second);
+    if (rank == fractions.end()) return 0;
+    const bool getsAPoint = rank - fractions.begin() < WHOLE - handedOut;
+    return copies[prize] * WHOLE / poolSize + (getsAPoint ? 1 : 0);
 }
 
 int Reward28Days::GetCurrentPrice() const {

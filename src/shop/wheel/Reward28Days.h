@@ -77,7 +77,7 @@ public:
     Reward GetRewardByIndex(int prize) const;
     /// The copies left.
     int GetItemCount(int prize) const;
-    /// In whole percent, rounded down.
+    /// In whole percent; the shares of the prizes left add up to 100.
     int GetItemChance(int prize) const;
     const std::vector<int>& AvailableItems() const { return state.availableItems; }
     bool IsOver() const { return state.availableItems.empty(); }

@@ -4,6 +4,7 @@
 #include "core/services/SfxPlayer.h"
 #include "core/services/TimeString.h"
 #include "engine/anim/Particles.h"
+#include "engine/ui/Button.h"
 #include "heroes/freeagent/FreeAgent.h"
 #include "shell/UI.h"
 
@@ -18,6 +19,12 @@ constexpr float PAUSE_SECONDS = 0.1f;
 
 void MenuFreeAgent::Awake() {
     Bind("btnTurn", [this] { OnBtnTurnClick(); });
+    // The cards are turned in their order, so any card still face down turns the day's card.
+    for (Button* card : cards.Children<Button>()) {
+        card->OnClick([this, card] {
+            if (IsOnTop() && card->Find("back").ActiveSelf()) OnBtnTurnClick();
+        });
+    }
 }
 
 void MenuFreeAgent::Init(Action onClosed) {

@@ -39,6 +39,7 @@ void UIElementBonus::Refresh() {
     value.SetValue(RoundToInt(bonus), "", true);
     const auto setLength = [this](float length) { fill.SetFill(length); };
     growth.Stop();
-    growth = Tween().Value(fill.Fill(), Fraction(bonus, HighestBonus()), timer, setLength, Ease::LINEAR);
+    // In real time, as its number counts: the squad lesson holds the game's time over this screen.
+    growth = Tween().RealTime().Value(fill.Fill(), Fraction(bonus, HighestBonus()), timer, setLength, Ease::LINEAR);
     growth.Then([this] { onUpdateDone(); });
 }

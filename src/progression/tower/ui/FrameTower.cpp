@@ -16,6 +16,8 @@ REGISTER_NODE(FrameTower);
 namespace {
 
 constexpr float REWARD_SECONDS = 1;
+/// With the robot turned over, the faces that the player missed stay in sight this long before the robot speaks.
+constexpr float ROBOT_LOOK_SECONDS = 1.2f;
 constexpr float EMPTY_COUNTER_ALPHA = 0.5f;
 
 }  // namespace
@@ -92,10 +94,14 @@ void FrameTower::SpawnCards() {
 void FrameTower::Deal(const std::vector<TowerReward>& rewards, const UITowerCard* skipped) {
     std::vector<TowerReward> faces = rewards;
     Extensions::Shuffle(faces);
+    // Three cards fill a layout of their own, which leaves no gap where the robot was.
+    const Node& replayPlaces = Find("replayPlaces");
     int next = 0;
     for (UITowerCard* card : cards) {
         if (card == skipped) continue;
-        card->Init(rewards[next], faces[next]);
+        std::optional<Vec2> place;
+        if (skipped) place = replayPlaces.Child(next).AnchoredPosition();
+        card->Init(rewards[next], faces[next], place);
         ++next;
     }
     SfxPlayer::Instance().PlayCardSwitch();
@@ -110,22 +116,37 @@ void FrameTower::ChooseCard(UITowerCard& chosen) {
     isOpeningCard = true;
     chosen.BringToFront();
     chosen.StartRoutine(chosen.OpenAsChosen(Find("chosenPlace").AnchoredPosition(), [this, &chosen] {
-        isOpeningCard = false;
-        if (chosen.Reward().IsMonster()) return MeetRobot(chosen);
-        StartRoutine(WinFloor(chosen.Reward()));
+        if (chosen.Reward().IsMonster()) {
+            StartRoutine(MeetRobot(chosen));
+        } else {
+            isOpeningCard = false;
+            StartRoutine(WinFloor(chosen.Reward()));
+        }
     }));
 
-    const Node& places = Find("remainingPlaces");
-    int place = 0;
+    std::vector<UITowerCard*> others;
     for (UITowerCard* card : cards) {
-        if (card == &chosen) continue;
-        const Vec2 position = places.Child(place++).AnchoredPosition();
-        if (card->ActiveSelf()) card->StartRoutine(card->OpenAsRemaining(position));
+        if (card != &chosen && card->ActiveSelf()) others.push_back(card);
+    }
+    for (int i = 0; i < Count(others); ++i) {
+        others[i]->StartRoutine(others[i]->OpenAsRemaining(RemainingPlace(i, Count(others))));
     }
 }
 
-void FrameTower::MeetRobot(const UITowerCard& robot) {
+Vec2 FrameTower::RemainingPlace(int index, int count) const {
+    // The places of the layout are evenly spaced, and fewer cards stand as far apart beneath the chosen one.
+    const Node& places = Find("remainingPlaces");
+    if (count >= places.ChildCount()) return places.Child(index).AnchoredPosition();
+    const Vec2 first = places.Child(0).AnchoredPosition();
+    const float step = places.ChildCount() > 1 ? places.Child(1).AnchoredPosition().x - first.x : 0;
+    const float middle = Find("chosenPlace").AnchoredPosition().x;
+    return {middle + step * (static_cast<float>(index) - static_cast<float>(count - 1) / 2), first.y};
+}
+
+Routine FrameTower::MeetRobot(const UITowerCard& robot) {
     SfxPlayer::Instance().PlaySound("sfx/towerRobot");
+    co_await Seconds(ROBOT_LOOK_SECONDS);
+    isOpeningCard = false;
     HideCards();
     auto& popup = UI::Instance().Screen<FrameRobotPopup>();
     popup.onHack = Guard([this, &robot] { SetReplayState(robot); });

@@ -31,7 +31,9 @@ private:
     void Deal(const std::vector<TowerReward>& rewards, const UITowerCard* skipped);
     void HideCards();
     void ChooseCard(UITowerCard& chosen);
-    void MeetRobot(const UITowerCard& robot);
+    /// Where the `index`th of `count` cards that were not chosen goes to show its face.
+    Vec2 RemainingPlace(int index, int count) const;
+    Routine MeetRobot(const UITowerCard& robot);
     void SetReplayState(const UITowerCard& robot);
     Routine WinFloor(TowerReward reward);
     void RideToCurrentFloor();

@@ -17,8 +17,9 @@ constexpr float CHOSEN_SCALE = 1.5f;
 
 }  // namespace
 
-void UITowerCard::Init(const TowerReward& real, const TowerReward& face) {
+void UITowerCard::Init(const TowerReward& real, const TowerReward& face, std::optional<Vec2> place) {
     reward = real;
+    startPosition = place.value_or(homePosition);
     SetReward(face);
     StopAllRoutines();
     StopTweens();

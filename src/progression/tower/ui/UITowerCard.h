@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,7 +11,8 @@
 class UITowerCard : public Button {
 public:
     /// Shows `face`, which need not be the card's own, then turns over and shuffles. It can be picked after that.
-    void Init(const TowerReward& real, const TowerReward& face);
+    /// It is dealt to `place`, or to where its layout puts it.
+    void Init(const TowerReward& real, const TowerReward& face, std::optional<Vec2> place = std::nullopt);
     /// Comes forward and turns over; then runs `onOpen`.
     Routine OpenAsChosen(Vec2 position, Action onOpen);
     /// Steps aside and shows what the player missed.
@@ -18,7 +21,7 @@ public:
     const TowerReward& Reward() const { return reward; }
 
 private:
-    void Awake() override { startPosition = AnchoredPosition(); }
+    void Awake() override { homePosition = AnchoredPosition(); }
     /// A card that cannot be picked yet keeps its colours.
     void OnStateChange() override {}
 
@@ -31,6 +34,7 @@ private:
     Image& icon = Find<Image>("icon");
     Text& rewardCount = Find<Text>("rewardCount");
     Node& shirt = Find("shirt");
-    Vec2 startPosition;
+    Vec2 homePosition;
+    Vec2 startPosition;  ///< Where it was dealt.
     TowerReward reward;
 };

@@ -11,7 +11,7 @@ REGISTER_NODE(UI28DayRewardsSlot);
 
 void UI28DayRewardsItem::Init(const WheelReward& reward) {
     using enum Currency::Type;
-    Image& icon = Find<Image>("icon");
+    bool isFigure = false;
     if (reward.gold > 0) {
         icon.SetSprite(CurrencyIcon(GOLD));
     } else if (reward.chest) {
@@ -21,11 +21,23 @@ void UI28DayRewardsItem::Init(const WheelReward& reward) {
     } else if (reward.tickets > 0) {
         icon.SetSprite(CurrencyIcon(TICKETS_HEROPASS));
     } else if (reward.skin) {
-        // The head in the skin that is won, as the prize's row shows it: the hero's own head wears its first look.
-        icon.SetSprite(reward.skin->icon);
+        // The wearer, whole, in the skin that is won: a head cut square would be cut again by the pocket's edges.
+        isFigure = true;
+        figure.SetData(reward.skin->hero->skeleton);
+        figure.SetSkin(reward.skin->id);
+        figure.Play("idle", true);
     } else if (reward.hero) {
         icon.SetSprite(reward.hero->miniIcon);
     }
+    icon.SetActive(!isFigure);
+    figure.SetActive(isFigure);
+    Update();
+}
+
+void UI28DayRewardsItem::Update() {
+    // The pocket turns with the wheel, and the figure turns back as far, to stand upright.
+    const float turned = Rotation() + (Parent() ? Parent()->Rotation() : 0);
+    figure.SetRotation(-turned);
 }
 
 void UI28DayRewardsSlot::Init(int prize) {
