@@ -156,6 +156,22 @@ TEST_F(Result, AVictoryShowsWhatItPaidAndNextStartsAnotherDuel) {
     EXPECT_EQ(SentCount("SendLog"), 0u) << "a match without a tap is no ghost";
 }
 
+TEST_F(Result, NoSlotOfAWinReadsNoneWhileItCounts) {
+    StartDuel();
+    EndMatch(true);
+    UntilScreen("MenuResult");
+    Wait(0.2f);
+    EXPECT_EQ(TextOf("rewardItem/count"), "x1") << "the gift";
+    for (int wait = 0; wait < 6; ++wait, Wait(0.2f)) {
+        for (UIResultReward* slot : Find("MenuResult").FindAll<UIResultReward>()) {
+            const Text& value = slot->Find<Text>("value");
+            if (value.ActiveInHierarchy()) {
+                EXPECT_NE(value.GetText(), "x0");
+            }
+        }
+    }
+}
+
 TEST_F(Result, ASlotShowsALossOfTheAmountThatItShowedAsAGain) {
     StartDuel();
     EndMatch(false);
