@@ -89,6 +89,13 @@ TEST_F(ChestTest, TwoNewHeroesInARowAreBothPresentedAndThePrizesGoOn) {
     EXPECT_THAT(OverviewAmounts(), ElementsAre("x70", "x3", "x2"));
 }
 
+TEST_F(ChestTest, AHeroWhoseNameIsAWordIsNamedInThePlayersLanguage) {
+    game.Run("language Español; hero Hex 1 0");
+    UI::Instance().ShowChestOpen(Kind(), ChestReward{0, 0, {{Data("Hex"), 2}}});
+    game.Run("see card; wait 1");
+    EXPECT_EQ(TextOf("MenuChestOpen/card/caption"), "No consta");
+}
+
 TEST_F(ChestTest, TheOverviewShowsEveryOneOfManyPrizesInReverse) {
     const auto& kinds = GameData::Instance().gifts;
     constexpr int PRIZES = 33;

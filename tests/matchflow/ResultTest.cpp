@@ -45,10 +45,40 @@ TEST_F(Result, TheReelStopsOnTheEarliestOfTheBestFeats) {
     EndMatch(true);
     Wait(3);
     Find<UIResultAchievements>("achievements")
-        .Init({{"MenuResult.SkillUsage", 20}, {"MenuResult.Tiles", 50}, {"MenuResult.Accuracy", 50}});
+        .Init(MatchReview::FillerKeys(1, 0),
+              {{"MenuResult.SkillUsage", 20}, {"MenuResult.Tiles", 50}, {"MenuResult.Accuracy", 50}});
     Wait(3);
     EXPECT_EQ(TextOf("achievements/lines/0/caption"), Tr("MenuResult.Tiles", 50));
     EXPECT_EQ(Find("achievements/lines").ChildCount(), 7);
+}
+
+TEST_F(Result, TheReelsRemarksFitHowTheDuelWent) {
+    const struct {
+        int own, rival;
+        const char* kind;
+    } cases[] = {{300'000, 0, "Dummy"}, {150'000, 246'630, "Close"}, {13'270, 246'630, "Beaten"}};
+    Tap("btnPlay");
+    for (const auto& [own, rival, kind] : cases) {
+        AwaitStart();
+        Match().Player1().AddScore(own);
+        Match().Player2().AddScore(rival);
+        Match().SetTimer(Match().TimeElapsed() + TimeSpan::FromSeconds(0.1));
+        UntilScreen("MenuResult");
+        Wait(3);
+        const int lines = Find("achievements/lines").ChildCount();
+        std::vector<std::string> remarks;
+        remarks.reserve(lines);
+        for (int line = 0; line < lines; ++line) {
+            remarks.push_back(TextOf(Format("achievements/lines/{}/caption", line)));
+        }
+        for (int idx = 1; idx <= 4; ++idx) {
+            EXPECT_THAT(remarks, testing::Contains(Tr(Format("MenuResult.{}{}", kind, idx)))) << kind;
+        }
+        if (kind != std::string_view("Dummy")) {
+            EXPECT_THAT(remarks, testing::Not(testing::Contains(Tr("MenuResult.Dummy4")))) << kind;
+        }
+        Tap("MenuResult/btnNext");
+    }
 }
 
 bool IsPaceFeat(const MatchReview::Feat& feat) {
@@ -142,6 +172,22 @@ TEST_F(Result, ACloseDefeatSaysWhyItEarnsCrownsAndAHeavyOneSaysNothing) {
         EXPECT_EQ(TryFind("MenuResult/closeDefeat") != nullptr, earned > 0);
         Run("wait 1; tap MenuResult/btnNext");
         AwaitStart();
+    }
+}
+
+TEST_F(Result, NoSlotOfAWinReadsNoneWhileItCounts) {
+    StartDuel();
+    EndMatch(true);
+    UntilScreen("MenuResult");
+    Wait(0.2f);
+    EXPECT_EQ(TextOf("rewardItem/count"), "x1") << "the gift";
+    for (int wait = 0; wait < 6; ++wait, Wait(0.2f)) {
+        for (UIResultReward* slot : Find("MenuResult").FindAll<UIResultReward>()) {
+            const Text& value = slot->Find<Text>("value");
+            if (value.ActiveInHierarchy()) {
+                EXPECT_NE(value.GetText(), "x0");
+            }
+        }
     }
 }
 

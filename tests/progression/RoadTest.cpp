@@ -7,6 +7,8 @@
 #include "engine/assets/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "match/GamePlay.h"
+#include "matchflow/tutorial/Tutorial.h"
 #include "playtest/players/TutorialRun.h"
 #include "progression/ProgressionTest.h"
 #include "progression/road/Progress.h"
@@ -89,6 +91,50 @@ TEST_F(Road, AnOpenedArenaTakesOverTheStartScreensMapNameAndMusic) {
     const AudioSource& music = SfxPlayer::Instance().MusicSource();
     EXPECT_TRUE(music.IsPlaying());
     EXPECT_EQ(music.Clip()->address, GameData::Instance().arenas[1]->mainMusic);
+}
+
+TEST_F(Road, ALossThatTakesThePlayerBackAnArenaSaysSoAndHowFarTheGateIs) {
+    const Progress::Step gate = FirstStep([](const Progress::Step& step) { return step.reward.arenaId == 1; });
+    StandBefore(gate);
+    game.Run("road 1");
+    Rules().CollectRewards();
+    TakePrizes(game);
+    ASSERT_EQ(User().ArenaId(), 1);
+
+    const auto lose = [this] {
+        game.Run("home; tap btnPlay; until MenuGame");
+        GamePlay::Instance().Player2().AddScore(1000000);
+        game.Run("play; until MenuResult; wait 3; tap MenuResult/btnOk; wait 1");
+    };
+    lose();
+    ASSERT_EQ(User().ArenaId(), 0);
+    EXPECT_EQ(game.TopScreen(), "FramePopup");
+    EXPECT_EQ(TextOf("FramePopup/caption"), Tr("MenuResult.ArenaLost", Tr("ArenaData.Name1"), 1,
+                                               gate.value - Rules().Value(), Tr("ArenaData.Name2")));
+    game.Run("tap FramePopup/btnOk; wait 0.5");
+    EXPECT_EQ(TextOf("arenaName"), Tr("ArenaData.Name1"));
+
+    // A loss that stays in the arena says nothing of it.
+    lose();
+    EXPECT_THAT(game.Stack(), testing::Not(testing::Contains("FramePopup")));
+}
+
+TEST(RoadForANewPlayer, SaysWhatItsReachedStepsWaitFor) {
+    Playtest game;
+    const auto waitNote = [&game]() -> std::string {
+        game.Run("tap btnProgress; wait 0.5");
+        const Node* note = game.TryFind("FrameProgress/wait");
+        return note ? note->Find<Text>("caption").GetText() : "";
+    };
+    FollowTutorialTo(game, "chat");
+    Tutorial::Instance().CancelStep(Tutorial::StepType::ROMANCE);
+    ASSERT_TRUE(Progress::Instance().HasRewards());
+    EXPECT_EQ(waitNote(), Tr("Progress.WaitScene"));
+
+    FollowTutorial(game);
+    EXPECT_EQ(waitNote(), Tr("Progress.WaitDuel"));
+    game.Run("home; tap btnPlay; play; until MenuResult; home");
+    EXPECT_EQ(waitNote(), "") << "paid";
 }
 
 TEST(RoadForANewPlayer, PaysWhatTheFirstWinReachedAfterTheDuelThatFollowsTheLessons) {

@@ -67,11 +67,11 @@ TEST_F(NotebookTest, ATaskTakenDuringItsCountUpIsPaidAndSavedAtOnce) {
     ExpectSameAfterRelaunch();
 }
 
-TEST_F(NotebookTest, TheDateIsStampedInEnglishInEveryLanguage) {
+TEST_F(NotebookTest, TheDateIsStampedInThePlayersLanguage) {
     Run("tap btnNotebook; wait 0.1");
-    EXPECT_EQ(Find<Text>("FrameNotebook/date").GetText(), "10Mar");
+    EXPECT_EQ(Find<Text>("FrameNotebook/date").GetText(), "10 Mar");
     Run("back; language Español; skip 283d; menu; tap btnNotebook; wait 0.1");
-    EXPECT_EQ(Find<Text>("FrameNotebook/date").GetText(), "18Dec");
+    EXPECT_EQ(Find<Text>("FrameNotebook/date").GetText(), "18 dic");
 }
 
 TEST_F(NotebookTest, ALevelUpIsSaved) {

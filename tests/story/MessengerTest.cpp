@@ -191,6 +191,19 @@ TEST_F(Messenger, TheRefillClockStartsOnlyFromAFullPool) {
     EXPECT_EQ(TextOf("energyValue"), "2/2");
 }
 
+TEST_F(Messenger, TheCounterShowsEveryReplyThatCanBeSpentAlsoBeyondThePool) {
+    ASSERT_EQ(User().MaxReplies(), 2);
+    // A new player starts with more than the pool holds.
+    ASSERT_GT(User().Replies(), User().MaxReplies());
+    for (const auto& [replies, shown] : {std::pair{User().Replies(), "6"}, {3, "3"}, {2, "2/2"}, {1, "1/2"}}) {
+        LeaveReplies(replies);
+        Run("tap btnMain; wait 0.5");
+        EXPECT_EQ(TextOf("repliesValue"), shown) << "on the tab, with " << replies;
+        OpenChatOf("Violet");
+        EXPECT_EQ(TextOf("energyValue"), shown) << replies << " replies";
+    }
+}
+
 TEST_F(Messenger, WithoutRepliesTheChoiceWaitsForARefill) {
     LeaveReplies(0);
     const int chips = User().Chips();

@@ -121,22 +121,23 @@ TEST_F(Readers, ALikeIsStoredOnceTheReaderClosesAndFoundThroughTheAlbum) {
     EXPECT_THAT(CardTitles(), ElementsAre(Title(2)));
 }
 
-TEST_F(Readers, TheAlbumFiltersByHeroUnderTheSameThreeWordsInEveryLanguage) {
+TEST_F(Readers, TheAlbumFiltersByHeroInThePlayersLanguage) {
     Run("language Español");
     UI::Instance().ShowAlbum(&Violet().Data());
     EXPECT_THAT(CardTitles(), ElementsAre(Title(1), Title(2), Title(3), Title(4), Title(5)));
-    EXPECT_EQ(TextOf("filters/caption"), "Some");
+    EXPECT_EQ(TextOf("filters/caption"), "Algunos");
     EXPECT_EQ(TextOf("sheet/0/0/blockedText"), Tr("MenuReader.AgentNotHired"));
     EXPECT_EQ(TextOf("sheet/2/0/blockedText"), Tr("MenuReader.PartyOnly"));
 
     Run("tap btnOwned; tap filters; tap all");
-    EXPECT_EQ(TextOf("filters/caption"), "All");
+    EXPECT_EQ(TextOf("all/caption"), "Todos");
+    EXPECT_EQ(TextOf("filters/caption"), "Todos");
     Tap("Belle");
     EXPECT_FALSE(Find<Toggle>("all").IsOn());
     Tap("Belle");
     EXPECT_TRUE(Find<Toggle>("all").IsOn());
     Tap("all");
-    EXPECT_EQ(TextOf("filters/caption"), "None");
+    EXPECT_EQ(TextOf("filters/caption"), "Ninguno");
     EXPECT_THAT(CardTitles(), testing::IsEmpty());
 }
 

@@ -12,6 +12,8 @@ void UINewHeroName::Init(const HeroData& heroData) {
     elementIcon.SetSprite(element.icon);
     rank.SetSprite(heroData.tier->icon);
     heroName.SetText(heroData.heroName);
-    realName.SetKey("UINewHeroName.RealName", heroData.realName);
+    // Some heroes' names are words, such as "Withheld", and so have a text of each language.
+    realName.SetSource(
+        [&heroData] { return Tr("UINewHeroName.RealName", Tr(Format("HeroData.{}_RealName", heroData.Id()))); });
     elementName.SetKey("UINewHeroName.Spec", element.DisplayName());
 }

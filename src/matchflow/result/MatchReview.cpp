@@ -1,5 +1,6 @@
 #include "matchflow/result/MatchReview.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "match/record/GameLog.h"
 #include "match/record/Statistics.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double MIN_ACTION_DELAY = 0.18;
 constexpr float MIN_ACCURACY = 0.4f;
+constexpr int FILLERS_COUNT = 4;
 
 }  // namespace
 
@@ -31,6 +33,13 @@ std::vector<Feat> FindFeats(const GameStatistics& own, const GameStatistics& riv
         compare("MenuResult.LastAvgActionDelay", career.PrevAvgActionDelay(), delay.avg);
     }
     return feats;
+}
+
+std::vector<std::string> FillerKeys(int ownScore, int rivalScore) {
+    const char* kind = ownScore > rivalScore ? "Dummy" : 2LL * ownScore >= rivalScore ? "Close" : "Beaten";
+    std::vector<std::string> keys;
+    for (int idx = 1; idx <= FILLERS_COUNT; ++idx) keys.push_back(Format("MenuResult.{}{}", kind, idx));
+    return keys;
 }
 
 bool IsPlausible(const GameLog& log) {

@@ -1,8 +1,10 @@
 #include "matchflow/result/MenuResult.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/GameData.h"
+#include "core/TitleData.h"
 #include "core/UserData.h"
 #include "core/services/SfxPlayer.h"
 #include "heroes/chests/Chest.h"
@@ -35,6 +37,13 @@ constexpr std::array REWARDS_ORDER{
     Currency::Type::PROGRESS_POINTS,
 };
 
+/// The arena that a count of the road's points stands in.
+int ArenaAt(int points) {
+    const std::vector<TitleData::Arena>& arenas = TitleData::Instance().Arenas();
+    const auto above = std::ranges::find_if(arenas, [points](const auto& arena) { return arena.minProgress > points; });
+    return std::max(0, static_cast<int>(above - arenas.begin()) - 1);
+}
+
 bool MayLeave() {
     return Tutorial::Instance().IsDoneStep(Step::PLAY);
 }
@@ -57,6 +66,7 @@ void MenuResult::Show() {
     isVictory = !game.IsLosing();
     isTrial = game.Trial() != nullptr;
     reward = UserData::Instance().OnGameEnd();
+    arenaBefore = ArenaAt(Progress::Instance().Value() - reward.GetCurrency(Currency::Type::PROGRESS_POINTS));
     // Granted with the rest of the match's pay, and only shown after OK.
     if (reward.chest) chestContents = Chest(*reward.chest).Open();
 
@@ -107,7 +117,8 @@ void MenuResult::ShowAchievements() {
     GamePlay& game = GamePlay::Instance();
     Statistics& career = Statistics::Instance();
     const GameStatistics& own = game.Player1().Stats();
-    achievements.Init(MatchReview::FindFeats(own, game.Player2().Stats(), career));
+    achievements.Init(MatchReview::FillerKeys(game.Player1().Score(), game.Player2().Score()),
+                      MatchReview::FindFeats(own, game.Player2().Stats(), career));
     // A match that was barely touched has no pace, and the next one would seem many times faster than it.
     if (const GameLog::ActionDelay delay = own.ActionDelay(); delay.IsPace()) career.SetPrevAvgActionDelay(delay.avg);
 }
@@ -156,7 +167,17 @@ void MenuResult::ShowMain() const {
         offer.SetShowPopup(false);
     }
 
+    ShowLostArena();
+
     if (!Tutorial::Instance().IsDone()) return;
     Progress::Instance().CollectRewards();
     League::Instance().ShowPopups();
+}
+
+void MenuResult::ShowLostArena() const {
+    const int arena = UserData::Instance().ArenaId();
+    if (arena >= arenaBefore) return;
+    const int missing = TitleData::Instance().Arenas().at(arenaBefore).minProgress - Progress::Instance().Value();
+    UI::Instance().ShowPopup(Tr("MenuResult.ArenaLost", Tr(Format("ArenaData.Name{}", arena + 1)), arena + 1, missing,
+                                Tr(Format("ArenaData.Name{}", arenaBefore + 1))));
 }

@@ -36,6 +36,8 @@ private:
     void UploadLog() const;
     /// Back to the main menu, and on to whatever the match has made due.
     void ShowMain() const;
+    /// Says so when the match took the road's points back below the gate of the arena it was played in.
+    void ShowLostArena() const;
 
     Node& result = Find("result");
     Particles& confetti = Find<Particles>("confetti");
@@ -51,6 +53,8 @@ private:
     bool isVictory = false;
     bool isTrial = false;
     GameReward reward;
+    /// The arena that the road's points stood in before the match.
+    int arenaBefore = 0;
     /// Of `reward.chest`, until OK shows them.
     std::optional<ChestReward> chestContents;
 };

@@ -13,11 +13,9 @@ constexpr float SPIN_SECONDS = 1;
 
 }  // namespace
 
-void UIResultAchievements::Init(const std::vector<MatchReview::Feat>& feats) {
+void UIResultAchievements::Init(std::vector<std::string> fillerKeys, const std::vector<MatchReview::Feat>& feats) {
     lines.DestroyChildren();
-    for (std::vector<int> fillers{1, 2, 3, 4}; !fillers.empty();) {
-        AddLine(Tr(Format("MenuResult.Dummy{}", Random::Take(fillers))), "icons/starEmpty");
-    }
+    while (!fillerKeys.empty()) AddLine(Tr(Random::Take(fillerKeys)), "icons/starEmpty");
 
     int best = 0;
     for (const auto& [textKey, percent] : feats) {

@@ -59,9 +59,11 @@ void UIResultReward::ShowValue(int count, const std::string& prefix, bool hasHel
     StopAllRoutines();
     value.SetActive(false);
     if (count == 0) return;
-    // Counted from nothing, for a counter keeps its text when only the prefix changes: a loss of what the slot last
-    // showed as a gain would read as that gain.
+    // Counted from the first one, since a count from none reads "x0" for most of a small count. Set anew, for a
+    // counter keeps its text when only the prefix changes: a loss of what the slot last showed as a gain would read as
+    // that gain.
     value.SetValue(0, "", false);
+    value.SetValue(1, prefix, false);
     value.SetValue(std::abs(count), prefix, true);
     After(valueDelay, [this] { value.SetActive(true); });
 }

@@ -1,5 +1,7 @@
 #include "matchflow/result/UIResultRewardItem.h"
 
+#include <algorithm>
+
 #include "core/UserData.h"
 #include "core/definitions/ChestData.h"
 #include "core/player/GameReward.h"
@@ -46,7 +48,9 @@ void UIResultRewardItem::ShowIcon(const std::string& picture) {
 }
 
 void UIResultRewardItem::ShowCount(int amount) {
-    // Also a mission's hero, which comes without cards: "x0".
     count.SetActive(true);
+    // Counted from the first one: a count from none would read "x0" for most of its time, and a single gift for all
+    // of it. A mission's hero comes without cards, and so does show "x0".
+    count.SetValue(std::min(amount, 1), "x", false);
     count.SetValue(amount, "x", true);
 }

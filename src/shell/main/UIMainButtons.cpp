@@ -5,6 +5,7 @@
 #include "matchflow/events/Trials.h"
 #include "progression/road/Progress.h"
 #include "shell/UI.h"
+#include "story/dialogs/Replies.h"
 
 REGISTER_NODE(UIMainBtn);
 REGISTER_NODE(UIMainButtons);
@@ -28,8 +29,7 @@ void UIMainButtons::Select(const Node& tab) {
 }
 
 void UIMainButtons::Update() {
-    const UserData& user = UserData::Instance();
-    repliesValue.SetText(Format("{}/{}", user.Replies(), user.MaxReplies()));
+    repliesValue.SetText(Replies::CounterText());
 }
 
 void UIMainButtons::RefreshWarnings() {

@@ -6,6 +6,7 @@
 #include "core/UserData.h"
 #include "core/definitions/ItemIds.h"
 #include "core/player/Achievements.h"
+#include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "story/dialogs/Dialog.h"
 
@@ -57,6 +58,12 @@ void Replies::Answer(Hero& hero, Dialog& dialog, const DialogData::Response& res
         std::ranges::for_each(response.gifts, SpendGift);
     }
     hero.Save({HeroRecord::DIALOGS});
+}
+
+std::string Replies::CounterText() {
+    const UserData& user = UserData::Instance();
+    const int replies = user.Replies();
+    return replies > user.MaxReplies() ? Format("{}", replies) : Format("{}/{}", replies, user.MaxReplies());
 }
 
 bool Replies::CanFill() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "story/dialogs/DialogData.h"
 
@@ -15,6 +16,10 @@ bool CanPayGifts(const Dialog& dialog, const DialogData::Response& response);
 /// Moves `dialog`, which is the hero's, on by that answer and pays for it. A last answer unlocks the scene.
 /// The caller has checked the gifts, and that a reply is left.
 void Answer(Hero& hero, Dialog& dialog, const DialogData::Response& response);
+
+/// The replies that can be spent, out of the pool's size: "1/2". Gifted replies may pass that size, and then the count
+/// stands alone: "6".
+std::string CounterText();
 
 bool CanFill();
 int FillPrice();

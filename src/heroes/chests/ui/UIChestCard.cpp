@@ -39,7 +39,8 @@ Routine ChestReveal::Animate() {
 
 void UIChestCard::Init(const HeroData& data, int count) {
     face.ShowHero(data, *data.tier);
-    Reveal(data.realName, count, TierColor(*data.tier));
+    // Some heroes' names are words, such as "Withheld", and so have a text of each language.
+    Reveal(Tr(Format("HeroData.{}_RealName", data.Id())), count, TierColor(*data.tier));
 }
 
 void UIChestCard::Init(TierData::Rarity rarity, int count) {

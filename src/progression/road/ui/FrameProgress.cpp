@@ -1,6 +1,8 @@
 #include "progression/road/ui/FrameProgress.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "matchflow/tutorial/Tutorial.h"
 #include "progression/road/ui/UIProgressPopup.h"
 #include "shell/UI.h"
 
@@ -30,6 +32,8 @@ void FrameProgress::Awake() {
 }
 
 void FrameProgress::OnEnable() {
+    // First, since the rows that the view needs depend on its height.
+    ShowWait();
     const Progress& road = Progress::Instance();
     count.SetText(road.Value());
     // The steps come with the login, so the road's length is taken when the tab is shown.
@@ -46,6 +50,20 @@ void FrameProgress::OnEnable() {
         scroll.Content().Populate<UIProgressBlock>(std::max(MIN_ROWS_COUNT, CeilToInt(rowsSpan / RowHeight()) + 1));
     ResetRows();
     ScrollToCurrent();
+}
+
+void FrameProgress::ShowWait() {
+    const bool isWaiting = Progress::Instance().HasRewards();
+    wait.SetActive(isWaiting);
+    const float lift = isWaiting ? wait.AnchoredPosition().y + wait.GetBox().sizeDelta.y : 0;
+    scroll.SetAnchoredPosition(scrollBox.position + Vec2{0, lift / 2});
+    scroll.SetSize(scrollBox.sizeDelta - Vec2{0, lift});
+    if (!isWaiting) return;
+    // The result screen pays the road only once the lessons are over, and the first scene is the one most often left.
+    const Tutorial& tutorial = Tutorial::Instance();
+    wait.Find<Text>("caption").SetKey(!tutorial.IsDoneStep(Tutorial::StepType::READER) ? "Progress.WaitScene"
+                                      : !tutorial.IsDone()                             ? "Progress.WaitLessons"
+                                                                                       : "Progress.WaitDuel");
 }
 
 float FrameProgress::HeightOfStep(float stepId) const {

@@ -25,12 +25,17 @@ private:
     bool Recycle();
     /// Points to the side on which the first hero after that step waits.
     void RefreshMarker(int stepId);
+    /// Says what the reached steps that have not paid yet wait for, above the road, which it then lifts.
+    void ShowWait();
 
     Text& count = Find<Text>("count");
     ScrollView& scroll = Find<ScrollView>("scroll");
     Node& track = Find("track");
     Node& marker = Find("marker");
     Node& markerIcon = marker.Find("icon");
+    Node& wait = Find("wait");
+    /// The road's place and size with no note below it.
+    const Box scrollBox = scroll.GetBox();
     std::vector<UIProgressBlock*> blocks = FindAll<UIProgressBlock>();
     /// Where the first row stands.
     float bottomOffset = 0;

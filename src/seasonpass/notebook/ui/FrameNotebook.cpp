@@ -1,7 +1,5 @@
 #include "seasonpass/notebook/ui/FrameNotebook.h"
 
-#include <array>
-
 #include "core/UserData.h"
 #include "core/services/TimeString.h"
 #include "engine/assets/TextTable.h"
@@ -14,11 +12,9 @@ REGISTER_NODE(FrameNotebook);
 
 namespace {
 
-/// The notebook's stamp reads the same in every language, as "18Dec".
+/// The notebook's stamp, in the player's language: "18 Dec", "18 dic".
 std::string DateStamp(const DateTime& time) {
-    static constexpr std::array<std::string_view, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return Format("{}{}", time.Day(), MONTHS[time.Month() - 1]);
+    return Tr("FrameNotebook.Date", time.Day(), Tr(Format("FrameNotebook.Month{}", time.Month())));
 }
 
 void OnHeropassTaskClick(UIHeroPassTask& row) {

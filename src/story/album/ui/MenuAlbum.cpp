@@ -21,7 +21,6 @@ void MenuAlbum::BindSwitch(UIButton& button) {
 
 void MenuAlbum::Show() {
     MenuBase::Show();
-    allItem.Init("all", "All");
     if (heroFilters.empty()) AddHeroFilters();
     filters.scroll.SetOffset(0);
 
@@ -56,8 +55,9 @@ void MenuAlbum::ApplyFilters() {
         if (item->IsOn()) filter.heroes.push_back(hero);
     }
     allItem.SetOn(filter.heroes.size() == heroFilters.size());
-    // The filter's three words read the same in every language.
-    dropdownCaption.SetText(allItem.IsOn() ? "All" : filter.heroes.empty() ? "None" : "Some");
+    dropdownCaption.SetKey(allItem.IsOn()          ? "MenuAlbum.All"
+                           : filter.heroes.empty() ? "MenuAlbum.None"
+                                                   : "MenuAlbum.Some");
 
     scenes = Album::Scenes(filter);
     Find("empty").SetActive(scenes.empty());

@@ -6,6 +6,7 @@
 #include "shell/UI.h"
 #include "shell/main/MenuMain.h"
 #include "story/dialogs/Dialog.h"
+#include "story/dialogs/Replies.h"
 #include "story/dialogs/ui/UIMessengerChat.h"
 #include "story/dialogs/ui/UIMessengerConversation.h"
 #include "story/dialogs/ui/UIMessengerEnergyPopup.h"
@@ -112,7 +113,7 @@ void FrameMessenger::RefreshChats() {
 
 void FrameMessenger::RefreshEnergy() {
     const UserData& user = UserData::Instance();
-    energyValue.SetText(Format("{}/{}", user.Replies(), user.MaxReplies()));
+    energyValue.SetText(Replies::CounterText());
     const TimeSpan wait = user.RepliesRefillTime() - UserData::Time();
     energyTimer.SetActive(wait > TimeSpan());
     if (wait > TimeSpan())
