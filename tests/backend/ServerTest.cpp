@@ -169,7 +169,7 @@ void RecordFigures(std::initializer_list<std::pair<const char*, double>> figures
 TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     constexpr int CLIENTS = 200;  // More than there are workers.
     const TestBackend backend(Link::HTTP);
-    const backend::HttpServer server(*backend.served, {.requestTime = std::chrono::seconds(2)});
+    const backend::HttpServer server(*backend.served, {.headTime = std::chrono::seconds(2)});
     std::vector<RawClient> slow, silent;
     slow.reserve(CLIENTS);
     silent.reserve(CLIENTS);
