@@ -49,8 +49,8 @@ constexpr unsigned SEND_STALL_SECONDS = 10;
 /// is not.
 constexpr std::size_t MIN_BODY_RATE = 1 << 10;  // bytes a second
 constexpr auto BODY_WINDOW = std::chrono::seconds(5);
-/// How long a connection that is cut off for being slow is still read, so that its 408 reaches the client; it is
-/// also how long the 408 may take to go out.
+/// How long a connection that is cut off for being slow is still read, once its 408 has gone, so that the answer is not
+/// lost to a reset.
 constexpr auto LINGER_TIME = std::chrono::seconds(1);
 constexpr auto SWEEP_TIME = std::chrono::milliseconds(100);
 /// Unpacking a body this large leaves memory that the allocator would otherwise keep.
@@ -169,8 +169,8 @@ private:
         std::size_t windowBytes = 0;   ///< Of the body, in its window.
         bool hasStarted = false;       ///< Whether a request line came.
         bool isCut = false;
-        std::string late;  ///< What is still to be sent of the answer that says why it was cut off.
-        Clock::time_point lingerUntil;
+        std::string late;               ///< What is still to be sent of the answer that says why it was cut off.
+        Clock::time_point lingerUntil;  ///< Until when the 408 may wait for room, and then the connection is read.
         int served = 0;
     };
 
@@ -418,7 +418,7 @@ private:
                 if (!link->isCut) {
                     if (!IsLate(*link, now)) continue;
                     link->isCut = true;
-                    link->lingerUntil = now + LINGER_TIME;
+                    link->lingerUntil = now + std::chrono::seconds(SEND_STALL_SECONDS);
                     if (!link->hasStarted) {
                         shutdown(link->socket, SHUT_RDWR);
                         link->lingerUntil = now;

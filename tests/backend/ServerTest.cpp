@@ -131,6 +131,29 @@ public:
     /// Whether the last `Receive` ended with the server's close, not with its silence.
     bool HasClosed() const { return hasClosed; }
 
+    /// Takes at most about that many bytes before the server must wait.
+    void Shrink(int bytes) { setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes); }
+
+    /// The server's end of the connection, when the server runs in this process; -1 when there is none.
+    int ServerEnd() const {
+        sockaddr_in own{}, peer{};
+        socklen_t ownSize = sizeof own, peerSize = sizeof peer;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&own), &ownSize);
+        getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize);
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int candidate = std::stoi(entry.path().filename());
+            sockaddr_in name{};
+            socklen_t size = sizeof name;
+            if (getpeername(candidate, reinterpret_cast<sockaddr*>(&name), &size) == 0 && name.sin_family == AF_INET &&
+                name.sin_port == own.sin_port &&
+                getsockname(candidate, reinterpret_cast<sockaddr*>(&name), &size) == 0 &&
+                name.sin_port == peer.sin_port) {
+                return candidate;
+            }
+        }
+        return -1;
+    }
+
 private:
     int fd;
     bool hasClosed = false;
@@ -212,6 +235,34 @@ TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
         EXPECT_EQ(silent[client].Receive(), "") << client;
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
+TEST(Server, SendsThe408WholeWhenAnswersNotYetReadFillTheSocket) {
+    const TestBackend backend(Link::HTTP);
+    const backend::HttpServer server(*backend.served, {.headTime = std::chrono::milliseconds(500)});
+    RawClient client(server.Url());
+    client.Send("POST /Client/GetTime HTTP/1.1\r\nHost: a\r\n");
+    // Filled as answers that the client has not read would fill it.
+    const int serverEnd = client.ServerEnd();
+    ASSERT_GE(serverEnd, 0);
+    const int small = 4096;  // Fixed sizes, which the system would otherwise grow as they fill.
+    setsockopt(serverEnd, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    client.Shrink(small);
+    const std::string block(64 << 10, 'x');
+    std::size_t unread = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (ssize_t sent = 0; (sent = send(serverEnd, block.data(), block.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0;) {
+            unread += static_cast<std::size_t>(sent);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // Past the deadline, and so after the cut.
+    const std::string received = client.Receive();
+    ASSERT_GE(received.size(), unread);
+    EXPECT_EQ(received.find_first_not_of('x'), unread);
+    const std::string late = received.substr(unread);
+    EXPECT_THAT(late, testing::StartsWith("HTTP/1.1 408 "));
+    EXPECT_TRUE(IsWhole(late)) << late;
 }
 
 TEST(Server, RefusesHugeOrAmbiguousHeadsAndServesOn) {
