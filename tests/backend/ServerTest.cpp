@@ -241,6 +241,8 @@ TEST(Server, SendsThe408WholeWhenAnswersNotYetReadFillTheSocket) {
     const TestBackend backend(Link::HTTP);
     const backend::HttpServer server(*backend.served, {.headTime = std::chrono::milliseconds(500)});
     RawClient client(server.Url());
+    client.Send("GET /nothing HTTP/1.1\r\nHost: a\r\n\r\n");  // Answered, so that the server holds the connection.
+    EXPECT_THAT(client.Receive("}"), testing::StartsWith("HTTP/1.1 404 "));
     client.Send("POST /Client/GetTime HTTP/1.1\r\nHost: a\r\n");
     // Filled as answers that the client has not read would fill it.
     const int serverEnd = client.ServerEnd();
