@@ -20,6 +20,22 @@ std::string_view TrimSpace(std::string_view text) {
     return text.substr(start, text.find_last_not_of(" \t") - start + 1);
 }
 
+/// A token's characters: letters, digits and these.
+bool IsTokenChar(unsigned char c) {
+    return (c < 0x80 && std::isalnum(c) != 0) ||
+           std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool IsToken(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return IsTokenChar(c); });
+}
+
+/// Control characters other than a tab could end a line early in an answer that echoes the text; bytes of 0x80 and
+/// above are text in some other encoding, and welcome.
+bool HasControl(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; });
+}
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -55,9 +71,9 @@ bool Inflate(std::string_view packed, std::string& unpacked, bool& isTooLarge) {
 void ReadHeader(Head& head, std::string_view name, std::string_view text) {
     ++head.count;
     head.bytes += name.size() + text.size() + 4;  // ": " and the line's end
-    // Control characters other than a tab could end a header early in an answer that echoes the value; bytes of 0x80
-    // and above are text in some other encoding, and welcome.
-    head.hasControl |= std::ranges::any_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; });
+    head.hasControl |= HasControl(text);
+    // A space before the colon, or any byte a token cannot hold, lets a proxy read a name other than this one.
+    head.hasBadName |= !IsToken(name);
     if (IsSameText(name, "Host")) {
         ++head.hosts;
     } else if (IsSameText(name, "Transfer-Encoding")) {
@@ -85,13 +101,23 @@ std::size_t BodyLength(const Head& head) {
     return length;
 }
 
-std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, std::string_view version) {
-    if (head.count > MAX_HEADERS || requestLineBytes + head.bytes + 2 > MAX_HEAD_BYTES) return RefusalOf(431);
-    if (head.isChunked) return RefusalOf(411);
-    // An HTTP/1.1 request names its host once; a request of 1.0 may leave it out.
-    if (head.hasConflictingLength || head.hasControl || head.hosts > 1 || (head.hosts == 0 && version != "HTTP/1.0")) {
+std::size_t PlainSize(const Head& head, const RequestLine& line) {
+    return line.method.size() + line.target.size() + line.version.size() + 4 + head.bytes + 2;
+}
+
+std::optional<Refusal> Examine(const Head& head, const RequestLine& line, std::size_t receivedBytes) {
+    const std::size_t plainSize = PlainSize(head, line);
+    if (head.count > MAX_HEADERS || std::max(plainSize, receivedBytes) > MAX_HEAD_BYTES) return RefusalOf(431);
+    const bool isTargetPlain = !line.target.empty() &&
+                               std::ranges::none_of(line.target, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    if (receivedBytes != plainSize || head.hasBadName || head.hasControl || !IsToken(line.method) || !isTargetPlain) {
         return RefusalOf(400);
     }
+    // An HTTP/1.1 request names its host once; a request of 1.0 may leave it out.
+    if (head.hasConflictingLength || head.hosts > 1 || (head.hosts == 0 && line.version != "HTTP/1.0")) {
+        return RefusalOf(400);
+    }
+    if (head.isChunked) return RefusalOf(411);
     if (BodyLength(head) > MAX_BODY_BYTES) return RefusalOf(413);
     return std::nullopt;
 }

@@ -21,6 +21,13 @@ struct Refusal {
     const char* message = "";
 };
 
+/// The request line, as the library read it.
+struct RequestLine {
+    std::string_view method;
+    std::string_view target;
+    std::string_view version;
+};
+
 /// What the head says, read once: the headers that this server reads itself, and what it refuses. The views point
 /// into the headers as the caller holds them.
 struct Head {
@@ -31,6 +38,7 @@ struct Head {
     bool awaitsGoAhead = false;  ///< The client sends its body only once it is asked to.
     bool hasConflictingLength = false;
     bool hasControl = false;
+    bool hasBadName = false;  ///< A name that is empty or not a token.
     std::string_view length;
     std::string_view encoding;
     std::string_view session;
@@ -44,8 +52,14 @@ void ReadHeader(Head& head, std::string_view name, std::string_view text);
 /// What `Content-Length` gives, which the library has checked, up to `DRAINED_BODY_BYTES` and one more.
 std::size_t BodyLength(const Head& head);
 
-/// The refusal of a request of that head, whose line takes `requestLineBytes` with its end, and of that version.
-std::optional<Refusal> Examine(const Head& head, std::size_t requestLineBytes, std::string_view version);
+/// What a head of that line and those headers takes in the one form that is read: the line's parts one space apart,
+/// each header as "Name: value", every line ended by CR LF.
+std::size_t PlainSize(const Head& head, const RequestLine& line);
+
+/// The refusal of a request of that line and head, which took `receivedBytes` up to its empty line. A head that took
+/// other than its plain size was read otherwise than it was sent: the library cuts a name or value at a NUL and
+/// reads a folded line or a line with no name into something else, and keeps no other trace of either.
+std::optional<Refusal> Examine(const Head& head, const RequestLine& line, std::size_t receivedBytes);
 
 /// The refusal of that status: 411, 413, 415, 431 or 505, and 400 for any other.
 Refusal RefusalOf(int status);

@@ -45,7 +45,12 @@ constexpr std::size_t CONNECTION_MEMORY = 32 << 10;
 constexpr std::size_t MAX_PATH_BYTES = 300;
 /// How long an answer may wait for the client to take any of it.
 constexpr unsigned SEND_STALL_SECONDS = 10;
-/// How long a connection that is cut off for being slow is still read, so that its 408 reaches the client.
+/// A body must keep coming at this rate, measured over windows this long, so that a slow link is served and a trickle
+/// is not.
+constexpr std::size_t MIN_BODY_RATE = 1 << 10;  // bytes a second
+constexpr auto BODY_WINDOW = std::chrono::seconds(5);
+/// How long a connection that is cut off for being slow is still read, once its 408 has gone, so that the answer is not
+/// lost to a reset.
 constexpr auto LINGER_TIME = std::chrono::seconds(1);
 constexpr auto SWEEP_TIME = std::chrono::milliseconds(100);
 /// Unpacking a body this large leaves memory that the allocator would otherwise keep.
@@ -105,9 +110,17 @@ std::string AddressOf(MHD_Connection* connection) {
     return text;
 }
 
-MHD_Result ReadHeader(void* into, MHD_ValueKind, const char* key, const char* value) {
-    ReadHeader(*static_cast<Head*>(into), key, value ? value : "");
+MHD_Result ReadHeader(void* into, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+                      std::size_t valueSize) {
+    ReadHeader(*static_cast<Head*>(into), {key, keySize}, value ? std::string_view(value, valueSize) : "");
     return MHD_YES;
+}
+
+/// Sends what it can of `bytes` without waiting, and drops what went: true once nothing is left.
+bool SendSome(int socket, std::string& bytes) {
+    const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent > 0) bytes.erase(0, static_cast<std::size_t>(sent));
+    return bytes.empty();
 }
 
 }  // namespace
@@ -119,8 +132,8 @@ MHD_Result ReadHeader(void* into, MHD_ValueKind, const char* key, const char* va
 /// request of a connection is handled at a time, and the library neither reads nor times out a suspended connection.
 class HttpServer::Connections {
 public:
-    Connections(GameService& service, fs::path filesRoot, Clock::duration requestTime, Descriptor listening)
-        : service(service), filesRoot(std::move(filesRoot)), requestTime(requestTime) {
+    Connections(GameService& service, fs::path filesRoot, Clock::duration headTime, Descriptor listening)
+        : service(service), filesRoot(std::move(filesRoot)), headTime(headTime) {
         const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
         for (unsigned worker = 0; worker < cores; ++worker) workers.emplace_back([this] { Work(); });
         sweeper = std::thread([this] { Sweep(); });
@@ -146,16 +159,18 @@ public:
     }
 
 private:
-    enum class Phase { READING, WORKING, SENDING };
+    enum class Phase { HEAD, BODY, WORKING, SENDING };
 
     /// One connection, from its first byte to its close.
     struct Link {
         int socket = -1;
-        Phase phase = Phase::READING;
-        Clock::time_point readySince;  ///< Since when the request under way may arrive.
+        Phase phase = Phase::HEAD;
+        Clock::time_point readySince;  ///< Since when the head may arrive, or since when the body's window runs.
+        std::size_t windowBytes = 0;   ///< Of the body, in its window.
         bool hasStarted = false;       ///< Whether a request line came.
         bool isCut = false;
-        Clock::time_point lingerUntil;
+        std::string late;               ///< What is still to be sent of the answer that says why it was cut off.
+        Clock::time_point lingerUntil;  ///< Until when the 408 may wait for room, and then the connection is read.
         int served = 0;
     };
 
@@ -211,7 +226,7 @@ private:
         if (!exchange) return;
         if (exchange->link) {
             const std::scoped_lock lock(connections.linksMutex);
-            exchange->link->phase = Phase::READING;
+            exchange->link->phase = Phase::HEAD;
             exchange->link->readySince = Clock::now();
             exchange->link->hasStarted = false;
         }
@@ -229,6 +244,10 @@ private:
         }
         if (!exchange->isExamined) return connections.Begin(connection, *exchange, method, version);
         if (*uploadSize > 0) {
+            {
+                const std::scoped_lock lock(connections.linksMutex);
+                exchange->link->windowBytes += *uploadSize;
+            }
             std::string& body = exchange->request.body;
             if (!exchange->reply) {
                 body.append(upload, std::min(*uploadSize, MAX_BODY_BYTES + 1 - std::min(body.size(), MAX_BODY_BYTES)));
@@ -246,9 +265,18 @@ private:
         exchange.isExamined = true;
         if (IsCut(*exchange.link)) return MHD_NO;
         Head head;
-        MHD_get_connection_values(connection, MHD_HEADER_KIND, &ReadHeader, &head);
-        const std::size_t requestLine = method.size() + exchange.target.size() + version.size() + 4;
-        if (const std::optional<Refusal> refusal = Examine(head, requestLine, version)) {
+        MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &ReadHeader, &head);
+        const MHD_ConnectionInfo* received =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+        const RequestLine line{method, exchange.target, version};
+        {
+            // The body may now come, at its least rate.
+            const std::scoped_lock lock(linksMutex);
+            exchange.link->phase = Phase::BODY;
+            exchange.link->readySince = Clock::now();
+            exchange.link->windowBytes = 0;
+        }
+        if (const std::optional<Refusal> refusal = Examine(head, line, received ? received->header_size : 0)) {
             exchange.reply = RefusalReply(*refusal);
             if (refusal->status == 413 && !head.awaitsGoAhead && BodyLength(head) <= DRAINED_BODY_BYTES) return MHD_YES;
             return Answer(connection, exchange);
@@ -365,7 +393,20 @@ private:
         if (shouldTrim.exchange(false)) malloc_trim(0);
     }
 
-    /// Cuts off the connections whose request has not come whole in time: those that started one are told why, and
+    /// Whether the request under way has fallen behind: its head not whole in time, or its body slower than the
+    /// least rate over a whole window. A body that keeps up starts a new window.
+    bool IsLate(Link& link, Clock::time_point now) const {
+        if (link.phase == Phase::HEAD) return now - link.readySince >= headTime;
+        if (link.phase != Phase::BODY || now - link.readySince < BODY_WINDOW) return false;
+        if (link.windowBytes < MIN_BODY_RATE * std::chrono::duration_cast<std::chrono::seconds>(BODY_WINDOW).count()) {
+            return true;
+        }
+        link.readySince = now;
+        link.windowBytes = 0;
+        return false;
+    }
+
+    /// Cuts off the connections whose request has fallen behind: those that started one are told why, in whole, and
     /// read for a moment longer so that the answer is not lost to a reset; an idle one may be about to reuse the
     /// connection, and would take such an answer for the answer to its next request.
     void Sweep() {
@@ -374,25 +415,30 @@ private:
             swept.wait_for(lock, SWEEP_TIME);
             const auto now = Clock::now();
             for (Link* link : links) {
-                if (link->isCut) {
-                    if (link->lingerUntil <= now) shutdown(link->socket, SHUT_RD);
-                    continue;
-                }
-                if (link->phase != Phase::READING || now - link->readySince < requestTime) continue;
-                link->isCut = true;
-                if (link->hasStarted) {
+                if (!link->isCut) {
+                    if (!IsLate(*link, now)) continue;
+                    link->isCut = true;
+                    link->lingerUntil = now + std::chrono::seconds(SEND_STALL_SECONDS);
+                    if (!link->hasStarted) {
+                        shutdown(link->socket, SHUT_RDWR);
+                        link->lingerUntil = now;
+                        continue;
+                    }
                     const Reply late = RefusalReply({408, "Timeout", "The request took too long to arrive"});
-                    const std::string bytes = Format(
-                        "HTTP/1.1 408 Request Timeout\r\nContent-Type: application/json\r\nContent-Length: "
-                        "{}\r\nConnection: close\r\n\r\n{}",
-                        late.body->size(), *late.body);
-                    [[maybe_unused]] const ssize_t sent =
-                        send(link->socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                    link->late = Format(
+                        "HTTP/1.1 408 Request Timeout\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: "
+                        "close\r\n\r\n{}",
+                        late.type, late.body->size(), *late.body);
+                }
+                // An answer still on its way to the client may fill the socket: the rest goes on a later sweep.
+                if (!link->late.empty() && SendSome(link->socket, link->late)) {
                     shutdown(link->socket, SHUT_WR);
                     link->lingerUntil = now + LINGER_TIME;
-                } else {
-                    shutdown(link->socket, SHUT_RDWR);
-                    link->lingerUntil = now;
+                }
+                if (link->lingerUntil <= now) {
+                    // What did not go out in time is given up on.
+                    shutdown(link->socket, link->late.empty() ? SHUT_RD : SHUT_RDWR);
+                    link->late.clear();
                 }
             }
         }
@@ -413,7 +459,7 @@ private:
 
     GameService& service;
     const fs::path filesRoot;
-    const Clock::duration requestTime;
+    const Clock::duration headTime;
     MHD_Daemon* daemon = nullptr;
     std::atomic<bool> shouldTrim = false;
 
@@ -433,7 +479,7 @@ HttpServer::HttpServer(GameService& service, const ServerOptions& options) {
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     url = Format(isIpv6 ? "http://[{}]:{}" : "http://{}:{}", options.host, port);
     const fs::path filesRoot = options.filesDir.empty() ? fs::path() : fs::weakly_canonical(options.filesDir);
-    connections = std::make_unique<Connections>(service, filesRoot, options.requestTime, std::move(listening));
+    connections = std::make_unique<Connections>(service, filesRoot, options.headTime, std::move(listening));
 }
 
 HttpServer::~HttpServer() = default;

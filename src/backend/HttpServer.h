@@ -13,8 +13,9 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;                    ///< 0 takes any free port.
     std::filesystem::path filesDir;  ///< Served under GET /content/<file>; empty serves no files.
-    /// How long a request may take to arrive whole, from the moment its connection is ready for it.
-    std::chrono::milliseconds requestTime = std::chrono::seconds(5);
+    /// How long a request's line and headers may take to arrive, from the moment its connection is ready for it; its
+    /// body then has to keep coming at a least rate.
+    std::chrono::milliseconds headTime = std::chrono::seconds(5);
 };
 
 /// Serves a service over HTTP, on threads of its own, for as long as it exists. A few threads wait on the connections

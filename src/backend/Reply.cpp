@@ -11,11 +11,24 @@ namespace backend {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// The type that a file is sent as, by its extension.
+const char* FileType(const fs::path& file) {
+    static constexpr std::pair<std::string_view, const char*> TYPES[] = {
+        {".json", "application/json"}, {".png", "image/png"}, {".jpg", "image/jpeg"}, {".ogg", "audio/ogg"}};
+    const std::string extension = file.extension().string();
+    for (const auto& [known, type] : TYPES) {
+        if (extension == known) return type;
+    }
+    return "application/octet-stream";
+}
+
+}  // namespace
+
 Reply AnswerReply(Answer answer, bool closes) {
-    return {.status = answer.status,
-            .body = std::make_shared<const std::string>(std::move(answer.body)),
-            .requestId = std::move(answer.requestId),
-            .closes = closes};
+    return {
+        .status = answer.status, .body = std::make_shared<const std::string>(std::move(answer.body)), .closes = closes};
 }
 
 Reply RefusalReply(const Refusal& refusal) {
@@ -40,9 +53,8 @@ std::optional<Reply> ServeFile(const fs::path& root, std::string_view name) {
     Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) return std::nullopt;
-    return Reply{.type = "application/octet-stream",
-                 .file = std::move(opened),
-                 .fileSize = static_cast<std::uint64_t>(status.st_size)};
+    return Reply{
+        .type = FileType(file), .file = std::move(opened), .fileSize = static_cast<std::uint64_t>(status.st_size)};
 }
 
 }  // namespace backend

@@ -87,8 +87,55 @@ TEST(Examine, RefusesHeadsThatAreAmbiguousOrTooLarge) {
     for (const auto& [headers, version, status] : cases) {
         backend::Head head;
         for (const auto& [name, text] : headers) backend::ReadHeader(head, name, text);
-        const std::optional<backend::Refusal> refusal = backend::Examine(head, 20, version);
+        const backend::RequestLine line{"POST", "/Client/GetTime", version};
+        const std::optional<backend::Refusal> refusal = backend::Examine(head, line, backend::PlainSize(head, line));
         EXPECT_EQ(refusal ? refusal->status : 0, status) << headers.size() << " headers, " << version;
+    }
+}
+
+TEST(Examine, RefusesNamesThatAreNotTokensAndLinesThatAreNotPlain) {
+    using namespace std::string_literals;
+    const std::string path = "/Client/GetTime";
+    const struct {
+        int status;  ///< 0 when the head is accepted.
+        std::string name;
+        std::string text;
+        std::string method = "POST";
+        std::string target = "/Client/GetTime";
+        int sizeChange = 0;  ///< What the head took beyond its plain size.
+    } cases[] = {
+        {0, "X-Fine", "caf\xc3\xa9 \t"},
+        {0, "!#$%&'*+-.^_`|~09az", ""},
+        {400, "Transfer-Encoding ", "chunked"},
+        {400, "X-A\t", "1"},
+        {400, "X A", "1"},
+        {400, "", "1"},
+        {400, "X(A)", "1"},
+        {400, "X-\xc3\xa9", "1"},
+        {400, "X-\x01", "1"},
+        {400, "X-\x7f", "1"},
+        {400, "X-A", "a\x01"},
+        {400, "X-A", "a\x7f"},
+        {400, "X-A", "a\0b"s},
+        {400, "X-A", "1", "P(ST"},
+        {400, "X-A", "1", ""},
+        {400, "X-A", "1", "PO\x01ST"},
+        {400, "X-A", "1", "POST", "/a b"},
+        {400, "X-A", "1", "POST", "/a\x01"},
+        {400, "X-A", "1", "POST", "/a\x7f"},
+        {400, "X-A", "1", "POST", ""},
+        {400, "X-A", "1", "POST", path, 5},   // "\0junk" cut from a value, or a folded line joined to a name
+        {400, "X-A", "1", "POST", path, 1},   // two spaces after a colon
+        {400, "X-A", "1", "POST", path, -1},  // no space after a colon, or a line ended by LF alone
+    };
+    for (const auto& [status, name, text, method, target, sizeChange] : cases) {
+        backend::Head head;
+        backend::ReadHeader(head, "Host", "a");
+        backend::ReadHeader(head, name, text);
+        const backend::RequestLine line{method, target, "HTTP/1.1"};
+        const std::optional<backend::Refusal> refusal =
+            backend::Examine(head, line, backend::PlainSize(head, line) + sizeChange);
+        EXPECT_EQ(refusal ? refusal->status : 0, status) << method << " " << target << " [" << name << "]: " << text;
     }
 }
 

@@ -119,15 +119,53 @@ public:
         char chunk[4096];
         while (until.empty() || received.find(until) == std::string::npos) {
             const ssize_t count = recv(fd, chunk, sizeof chunk, 0);
-            if (count <= 0) break;
+            if (count <= 0) {
+                hasClosed = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+                break;
+            }
             received.append(chunk, count);
         }
         return received;
     }
 
+    /// Whether the last `Receive` ended with the server's close, not with its silence.
+    bool HasClosed() const { return hasClosed; }
+
+    /// Takes at most about that many bytes before the server must wait.
+    void Shrink(int bytes) { setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes); }
+
+    /// The server's end of the connection, when the server runs in this process; -1 when there is none.
+    int ServerEnd() const {
+        sockaddr_in own{}, peer{};
+        socklen_t ownSize = sizeof own, peerSize = sizeof peer;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&own), &ownSize);
+        getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize);
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int candidate = std::stoi(entry.path().filename());
+            sockaddr_in name{};
+            socklen_t size = sizeof name;
+            if (getpeername(candidate, reinterpret_cast<sockaddr*>(&name), &size) == 0 && name.sin_family == AF_INET &&
+                name.sin_port == own.sin_port &&
+                getsockname(candidate, reinterpret_cast<sockaddr*>(&name), &size) == 0 &&
+                name.sin_port == peer.sin_port) {
+                return candidate;
+            }
+        }
+        return -1;
+    }
+
 private:
     int fd;
+    bool hasClosed = false;
 };
+
+/// Whether the bytes are one whole answer: a head, and a body of the length that it gives.
+bool IsWhole(const std::string& answer) {
+    const std::size_t end = answer.find("\r\n\r\n");
+    const std::size_t length = answer.find("\r\nContent-Length: ");
+    return end != std::string::npos && length < end &&
+           std::stoul(answer.substr(length + 18)) == answer.size() - end - 4;
+}
 
 /// Whether the times and the memory of a server under attack mean anything: a sanitizer's own work swamps both.
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
@@ -169,7 +207,7 @@ void RecordFigures(std::initializer_list<std::pair<const char*, double>> figures
 TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     constexpr int CLIENTS = 200;  // More than there are workers.
     const TestBackend backend(Link::HTTP);
-    const backend::HttpServer server(*backend.served, {.requestTime = std::chrono::seconds(2)});
+    const backend::HttpServer server(*backend.served, {.headTime = std::chrono::seconds(2)});
     std::vector<RawClient> slow, silent;
     slow.reserve(CLIENTS);
     silent.reserve(CLIENTS);
@@ -189,10 +227,44 @@ TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     for (int client = 0; client < CLIENTS; ++client) {
-        EXPECT_THAT(slow[client].Receive(), testing::StartsWith("HTTP/1.1 408 ")) << client;
+        const std::string late = slow[client].Receive();
+        EXPECT_THAT(late, testing::AllOf(testing::StartsWith("HTTP/1.1 408 "), testing::HasSubstr(R"("Timeout")"),
+                                         testing::HasSubstr("Connection: close\r\n")))
+            << client;
+        EXPECT_TRUE(IsWhole(late)) << late;
         EXPECT_EQ(silent[client].Receive(), "") << client;
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
+TEST(Server, SendsThe408WholeWhenAnswersNotYetReadFillTheSocket) {
+    const TestBackend backend(Link::HTTP);
+    const backend::HttpServer server(*backend.served, {.headTime = std::chrono::milliseconds(500)});
+    RawClient client(server.Url());
+    client.Send("GET /nothing HTTP/1.1\r\nHost: a\r\n\r\n");  // Answered, so that the server holds the connection.
+    EXPECT_THAT(client.Receive("}"), testing::StartsWith("HTTP/1.1 404 "));
+    client.Send("POST /Client/GetTime HTTP/1.1\r\nHost: a\r\n");
+    // Filled as answers that the client has not read would fill it.
+    const int serverEnd = client.ServerEnd();
+    ASSERT_GE(serverEnd, 0);
+    const int small = 4096;  // Fixed sizes, which the system would otherwise grow as they fill.
+    setsockopt(serverEnd, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    client.Shrink(small);
+    const std::string block(64 << 10, 'x');
+    std::size_t unread = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (ssize_t sent = 0; (sent = send(serverEnd, block.data(), block.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0;) {
+            unread += static_cast<std::size_t>(sent);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // Past the deadline, and so after the cut.
+    const std::string received = client.Receive();
+    ASSERT_GE(received.size(), unread);
+    EXPECT_EQ(received.find_first_not_of('x'), unread);
+    const std::string late = received.substr(unread);
+    EXPECT_THAT(late, testing::StartsWith("HTTP/1.1 408 "));
+    EXPECT_TRUE(IsWhole(late)) << late;
 }
 
 TEST(Server, RefusesHugeOrAmbiguousHeadsAndServesOn) {
@@ -251,6 +323,49 @@ TEST(Server, RefusesHugeOrAmbiguousHeadsAndServesOn) {
         }
     }
     EXPECT_TRUE(backend.Login("ann").Call("/Client/GetTime").contains("Time"));
+}
+
+TEST(Server, RefusesHeadsThatAreNotPlainAndCloses) {
+    using namespace std::string_literals;
+    const TestBackend backend(Link::HTTP);
+    const std::string ticket = backend.Login("ann").ticket;
+    // A call that would be served, with that changed in its head.
+    const auto call = [&](const std::string& requestLine, const std::string& headers) {
+        return Format("{}\r\nHost: a\r\n{}: {}\r\n{}Content-Length: 2\r\n\r\n{{}}", requestLine,
+                      backend::SESSION_HEADER, ticket, headers);
+    };
+    const std::string line = "POST /Client/GetTime HTTP/1.1";
+    const std::string cases[] = {
+        call(line, "Transfer-Encoding : chunked\r\n"),
+        call(line, "Transfer-Encoding\t: chunked\r\n"),
+        call(line, "X A: 1\r\n"),
+        call(line, ": 1\r\n"),
+        call(line, "X(A): 1\r\n"),
+        call(line, "X-caf\xc3\xa9: 1\r\n"),
+        call(line, "X-\x01: 1\r\n"),
+        call(line, "X-A: 1\r\n folded\r\n"),
+        call(line, "X-A: 1\r\n\tfolded\r\n"),
+        call(line, "X-A: 1\r\n \r\n"),
+        call(line + "\r\n folded", ""),
+        call(line, "No colon\r\n"),
+        call(line, "X-A: 1\n"),
+        call(line, "X-Request-Id: 1\0junk\r\n"s),
+        Format("{}\r\nHost: a\r\n{}: {}\0junk\r\nContent-Length: 2\r\n\r\n{{}}"s, line, backend::SESSION_HEADER,
+               ticket),
+        call("POST\0junk /Client/GetTime HTTP/1.1"s, ""),
+        call("POST /Client/GetTime\0junk HTTP/1.1"s, ""),
+        call("POST /Client/GetTime\x01 HTTP/1.1", ""),
+        call("POST /Client/GetTime\x7f HTTP/1.1", ""),
+    };
+    for (const std::string& request : cases) {
+        RawClient client(backend.server->Url());
+        client.Send(request);
+        EXPECT_THAT(client.Receive(), testing::StartsWith("HTTP/1.1 400 ")) << testing::PrintToString(request);
+        EXPECT_TRUE(client.HasClosed()) << testing::PrintToString(request);
+    }
+    RawClient client(backend.server->Url());
+    client.Send(call(line, "Connection: close\r\n"));
+    EXPECT_THAT(client.Receive(), testing::StartsWith("HTTP/1.1 200 "));
 }
 
 TEST(Server, ReadsWhatClientsMaySendAndRoutesOnTheRawPath) {
@@ -458,6 +573,64 @@ TEST(Server, KeepsAPlayerServedBesideGzipBombsAndLargeBodiesAndGivesTheMemoryBac
     }
 }
 
+TEST(Server, LandsASlowUploadBesideAPlayerAndCutsATrickle) {
+    constexpr std::size_t UPLOAD_BYTES = 600 << 10;
+    constexpr std::size_t STEP_BYTES = 10 << 10;  // Every 100 ms: 100 KiB a second, a slow mobile link.
+    const TempDir data;
+    ServerProcess server(data.path);
+    HttpTransport transport(server.url);
+    TestPlayer player(transport, "ann");
+    const std::vector<double> alone = CallTimes(player, std::chrono::seconds(1));
+    const auto head = [&](std::size_t length) {
+        return Format("POST /Client/GetTime HTTP/1.1\r\nHost: a\r\n{}: {}\r\nContent-Length: {}\r\n\r\n",
+                      backend::SESSION_HEADER, player.ticket, length);
+    };
+
+    std::string uploaded, trickled;
+    std::chrono::duration<double> uploadTime{}, trickleTime{};
+    constexpr int TRICKLE_BYTES = 300;
+    int trickledBytes = 0;
+    std::vector<double> beside;
+    {
+        const std::jthread upload([&] {
+            RawClient client(server.url);
+            const auto start = std::chrono::steady_clock::now();
+            std::string body = "{" + std::string(UPLOAD_BYTES - 2, ' ') + "}";
+            client.Send(head(body.size()));
+            for (std::size_t sent = 0; sent < body.size(); sent += STEP_BYTES) {
+                client.Send(std::string_view(body).substr(sent, STEP_BYTES));
+                std::this_thread::sleep_until(start + (sent / STEP_BYTES + 1) * std::chrono::milliseconds(100));
+            }
+            uploaded = client.Receive("}");
+            uploadTime = std::chrono::steady_clock::now() - start;
+        });
+        const std::jthread trickle([&] {
+            // A byte every 100 ms, a hundredth of the least rate, of a body that it never finishes.
+            RawClient client(server.url);
+            const auto start = std::chrono::steady_clock::now();
+            client.Send(head(1000) + "{");
+            for (; trickledBytes < TRICKLE_BYTES && client.Send(" "); ++trickledBytes) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            trickled = client.Receive();
+            trickleTime = std::chrono::steady_clock::now() - start;
+        });
+        beside = CallTimes(player, std::chrono::seconds(6));
+    }
+    RecordFigures({{"upload_s", uploadTime.count()},
+                   {"trickle_closed_s", trickleTime.count()},
+                   {"player_p50_alone_ms", Percentile(alone, 50)},
+                   {"player_p50_ms", Percentile(beside, 50)},
+                   {"player_p99_ms", Percentile(beside, 99)}});
+    EXPECT_THAT(uploaded, testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::HasSubstr("Time")));
+    EXPECT_THAT(trickled, testing::StartsWith("HTTP/1.1 408 "));
+    EXPECT_TRUE(IsWhole(trickled)) << trickled;
+    EXPECT_LT(trickledBytes, TRICKLE_BYTES);  // Closed long before its last byte would have come.
+    if (IS_TIMED) {
+        EXPECT_LT(Percentile(beside, 50), 10 * Percentile(alone, 50)) << "p99 " << Percentile(beside, 99);
+    }
+}
+
 TEST(Server, SixtyFourClientsSpendOneBalanceExactly) {
     const TempDir data;
     const TestBackend backend(Link::HTTP, {.dataDir = data.path});
@@ -513,6 +686,25 @@ TEST(Server, ServesOnlyFilesInsideTheContentFolder) {
     for (const std::string& name : std::vector<std::string>{"../account.json", "%2e%2e/account.json", "/etc/passwd",
                                                             "link.json", ".", "none", std::string(8000, 'a')}) {
         EXPECT_EQ(http.Get("/content/" + name)->status, 404) << name.substr(0, 50);
+    }
+}
+
+TEST(Server, SendsEachFileAsItsType) {
+    const TestBackend backend(Link::HTTP);
+    httplib::Client http(backend.server->Url());
+    const std::pair<std::string, std::string> files[] = {{"heropass.json", "application/json"},
+                                                         {"a.png", "image/png"},
+                                                         {"a.jpg", "image/jpeg"},
+                                                         {"a.ogg", "audio/ogg"},
+                                                         {"a.bin", "application/octet-stream"}};
+    for (const auto& [name, type] : files) {
+        if (!std::filesystem::exists(backend.content.path / "title" / name)) {
+            std::ofstream(backend.content.path / "title" / name) << "x";
+        }
+        const httplib::Result answer = http.Get("/content/" + name);
+        ASSERT_TRUE(answer) << name;
+        EXPECT_EQ(answer->status, 200) << name;
+        EXPECT_EQ(answer->get_header_value("Content-Type"), type) << name;
     }
 }
 
