@@ -35,11 +35,14 @@ function(sources_below result)
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# A library of all the sources below FOLDERS, apart from a main.cpp.
+# A library of all the sources below FOLDERS, apart from a main.cpp and those below the folders named after EXCEPT.
 function(ghostgrid_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCEPT;PUBLIC;PRIVATE" ${ARGN})
   sources_below(files ${ARG_FOLDERS})
   list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+  foreach(folder ${ARG_EXCEPT})
+    list(FILTER files EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_library(${name} STATIC ${files})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})

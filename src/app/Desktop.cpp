@@ -60,6 +60,7 @@ void Desktop::Start(const std::string& backendUrl, const fs::path& dataFolder, V
     game.emplace(Game::Environment{
         .transport = *transport,
         .clock = clock,
+        .steadyClock = clock,
         .account = StoreAccount::LoadOrCreate(dataFolder),
         .settings = PlatformSettings::FromEnvironment(),
         .presentNotification = ShowOnDesktop,

@@ -85,6 +85,7 @@ struct Game::Services {
 Game::Game(Environment environment)
     : transport(environment.transport),
       clock(environment.clock),
+      steadyClock(environment.steadyClock),
       engine(std::move(environment.engine)),
       platform(environment.transport, std::move(environment.account), std::move(environment.settings),
                std::move(environment.presentNotification)),
@@ -107,7 +108,7 @@ bool Game::IsBackendBusy() const {
 }
 
 void Game::Step(double realSeconds) {
-    engine.Step(realSeconds, [this] { platform.Pump(clock.Now()); });
+    engine.Step(realSeconds, [this] { platform.Pump(clock.Now(), steadyClock.Elapsed()); });
 }
 
 void Game::Quit() {

@@ -5,6 +5,7 @@
 #include "engine/run/Engine.h"
 #include "platform/Platform.h"
 
+class MonotonicClock;
 class WallClock;
 
 /// One run of the game. It creates every singleton in a fixed order and destroys them in reverse, and everything that
@@ -12,9 +13,12 @@ class WallClock;
 class Game {
 public:
     struct Environment {
-        /// These two must outlive the game.
+        /// These three must outlive the game.
         Transport& transport;
+        /// What the game dates by.
         const WallClock& clock;
+        /// What its waits are timed on.
+        const MonotonicClock& steadyClock;
         StoreAccount account;
         PlatformSettings settings;
         NotificationCenter::Presenter presentNotification;
@@ -39,6 +43,7 @@ private:
 
     Transport& transport;
     const WallClock& clock;
+    const MonotonicClock& steadyClock;
     Engine engine;
     Platform platform;
     std::unique_ptr<Services> services;

@@ -1,10 +1,16 @@
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "app/Desktop.h"
 #include "app/Version.h"
 #include "engine/base/Log.h"
 #include "engine/host/AudioDevice.h"
+#include "engine/host/Renderer.h"
 #include "engine/host/Window.h"
+#include "shell/MenuBase.h"
+#include "shell/UI.h"
 
 namespace {
 
@@ -18,11 +24,31 @@ fs::path DefaultDataFolder() {
     return fs::path(home ? home : ".") / ".local/share/ghostgrid";
 }
 
-void Play(const std::string& backendUrl, const fs::path& dataFolder) {
+bool ShowsMainMenu() {
+    const auto& stack = UI::Instance().MenuStack();
+    return !stack.empty() && stack.front()->TypeName() == "MenuMain";
+}
+
+/// The processor time of every thread so far, the dynamic loader's included.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](timeval time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+void Play(const std::string& backendUrl, const fs::path& dataFolder, bool timesStart) {
     Window window(TITLE);
     const auto audio = AudioDevice::Open();
     Desktop desktop(window, backendUrl, dataFolder);
-    while (!desktop.IsOver()) desktop.RunFrame();
+    while (!desktop.IsOver()) {
+        desktop.RunFrame();
+        if (timesStart && ShowsMainMenu()) {
+            window.GetRenderer().Finish();
+            std::printf("processor_ms=%.1f\n", ProcessorMilliseconds());
+            break;
+        }
+    }
     desktop.Quit();
 }
 
@@ -36,11 +62,14 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataFolder, "Where the account and the progress are kept")
         ->type_name("DIR")
         ->capture_default_str();
+    bool timesStart = false;
+    app.add_flag("--time-start", timesStart,
+                 "Quit once the main menu's first frame is drawn, and print the processor time that it took");
     app.set_version_flag("--version", Format("{} {}", TITLE, APP_VERSION));
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Play(backendUrl, dataFolder);
+        Play(backendUrl, dataFolder, timesStart);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

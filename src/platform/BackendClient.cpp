@@ -184,8 +184,8 @@ BackendClient::~BackendClient() {
     queue->Drain(DRAIN_LIMIT);
 }
 
-void BackendClient::Pump(DateTime now) {
-    queue->Pump(now);
+void BackendClient::Pump(TimeSpan elapsed) {
+    queue->Pump(elapsed);
 }
 
 bool BackendClient::IsIdle() const {

@@ -26,9 +26,9 @@ public:
     /// Waits a few seconds at most for the outstanding writes, a held one included, and runs no handler.
     ~BackendClient();
 
-    /// Runs the handlers of the answers that have arrived. Call once a frame, with the game's clock, which times the
-    /// repeats of the calls that got no answer.
-    void Pump(DateTime now);
+    /// Runs the handlers of the answers that have arrived. Call once a frame, with the game's monotonic clock, which
+    /// times the repeats of the calls that got no answer.
+    void Pump(TimeSpan elapsed);
     /// Whether every call has had its handler run.
     bool IsIdle() const;
 

@@ -69,8 +69,8 @@ void CallQueue::Add(Call call) {
     SendWhatMayGo();
 }
 
-void CallQueue::Pump(DateTime time) {
-    Advance(time);
+void CallQueue::Pump(TimeSpan elapsed) {
+    Advance(elapsed);
     while (!entries.empty() && entries.front()->state == State::ANSWERED) {
         const std::shared_ptr<Entry> entry = std::move(entries.front());
         entries.pop_front();
@@ -80,7 +80,7 @@ void CallQueue::Pump(DateTime time) {
 
 void CallQueue::Drain(std::chrono::milliseconds limit) {
     const auto start = std::chrono::steady_clock::now();
-    const DateTime from = clockSeen;
+    const TimeSpan from = clockSeen;
     const auto elapsed = [&start] { return std::chrono::steady_clock::now() - start; };
     Retry();
     for (Advance(from); HasOpenWrites() && !IsHeld() && elapsed() < limit; Advance(from + SpanOf(elapsed()))) {
@@ -109,10 +109,10 @@ bool CallQueue::HasOpenWrites() const {
                                [](const auto& entry) { return entry->writes && entry->state != State::ANSWERED; });
 }
 
-// A clock that is set back holds no wait up: the queue's own time never goes back.
-void CallQueue::Advance(DateTime time) {
-    now += std::max(time - clockSeen, TimeSpan());
-    clockSeen = time;
+// A clock that goes back holds no wait up: the queue's own time never goes back.
+void CallQueue::Advance(TimeSpan elapsed) {
+    now += std::max(elapsed - clockSeen, TimeSpan());
+    clockSeen = elapsed;
     SendWhatMayGo();
     transport.Pump();
 }
@@ -191,7 +191,10 @@ bool CallQueue::MayRepeat(const Entry& entry) const {
     return now - entry.firstLoss < PATIENCE && (!entry.writes || entry.IsLogin() || serviceEchoesIds);
 }
 
-// The last repeat is due when the patience runs out, so that the number of repeats is the same however the waits fall.
+// The waits double from a quarter of a second, each longer or shorter by the jitter, and the last is cut short to end
+// when the patience runs out, ten seconds after the first loss; there the call fails. With each loss known at once and
+// a pump every frame, that is six repeats, seven sends in all, wherever the jitter puts them. Losses that take time to
+// show (a timeout) or pumps that come seldom leave room for fewer.
 TimeSpan CallQueue::WaitBeforeRepeat(const Entry& entry) {
     const double spread = 1 + JITTER * (2 * jitter.Value() - 1);
     const std::int64_t doubled = FIRST_WAIT.Ticks() << std::min(entry.losses - 1, MAX_DOUBLINGS);

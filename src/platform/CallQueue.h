@@ -14,7 +14,8 @@ class Transport;
 /// The order and the persistence of backend calls. A write travels alone and reads travel together; a call that gets
 /// no answer is sent again where that is safe, after a wait that doubles from a quarter of a second, for ten seconds;
 /// an expired session is renewed by repeating the login. A write that still finds no service after its repeats is
-/// held, with every call after it, until `Retry`. The waits follow the game's clock, which `Pump` brings.
+/// held, with every call after it, until `Retry`. The waits follow a clock that only moves forward, which `Pump`
+/// brings, so that setting the date does not spend or stretch them.
 class CallQueue : public std::enable_shared_from_this<CallQueue> {
 public:
     struct Call {
@@ -35,8 +36,8 @@ public:
     explicit CallQueue(Transport& transport);
 
     void Add(Call call);
-    /// Hands over the final answers, in the order of the calls. `time` is the game's clock.
-    void Pump(DateTime time);
+    /// Hands over the final answers, in the order of the calls. `elapsed` is the game's monotonic clock.
+    void Pump(TimeSpan elapsed);
     /// Waits until the outstanding writes are through, for `limit` at most, and hands over nothing. A held write is
     /// tried once more. The clock runs on from the last `Pump` in real time.
     void Drain(std::chrono::milliseconds limit);
@@ -56,8 +57,8 @@ private:
         bool writes = false;
         State state = State::WAITING;
         int losses = 0;
-        DateTime firstLoss;
-        DateTime due;  ///< Not sent again before this.
+        TimeSpan firstLoss;
+        TimeSpan due;  ///< Not sent again before this.
         bool hasRenewedSession = false;
         backend::Answer answer;
 
@@ -65,7 +66,7 @@ private:
     };
 
     std::shared_ptr<Entry> NewEntry(Call call);
-    void Advance(DateTime time);
+    void Advance(TimeSpan elapsed);
     void SendWhatMayGo();
     void Send(const std::shared_ptr<Entry>& entry);
     void Receive(Entry& entry, backend::Answer answer);
@@ -83,8 +84,8 @@ private:
     std::string loginBody;
     std::string requestIdPrefix;
     int callCount = 0;
-    DateTime clockSeen;  ///< What the game's clock said at the last `Pump`.
-    DateTime now;        ///< Moves on as that clock moves forward, and waits while it is set back.
+    TimeSpan clockSeen;  ///< What the monotonic clock said at the last `Pump`.
+    TimeSpan now;        ///< Moves on as that clock moves forward.
     RandomStream jitter;
     bool serviceEchoesIds = false;
 };

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "platform/Transport.h"
 
-/// Reaches a backend over HTTP or HTTPS. Certificates are verified and redirects are not followed.
+/// Reaches a backend over HTTP or HTTPS. Certificates are verified and redirects are not followed. The client is in a
+/// module of its own, loaded by the first of these to be made (see engine/http/Http.h).
 class HttpTransport : public Transport {
 public:
-    /// Throws `std::runtime_error` unless the address begins with http:// or https://.
+    /// Throws `std::runtime_error` unless the address begins with http:// or https://, or when the client's module
+    /// cannot be loaded.
     explicit HttpTransport(std::string address);
     ~HttpTransport() override;
 
@@ -17,12 +18,9 @@ public:
     void Pump() override;
     void Wait(std::chrono::milliseconds limit) override;
 
+    /// The module's entry point that `http::OPEN_TRANSPORT` names: the caller owns what it makes.
+    using Open = Transport* (*)(const std::string& address);
+
 private:
-    class Transfer;
-
-    bool FinishOneTransfer();
-
-    std::string url;
-    void* multi = nullptr;
-    std::map<void*, std::unique_ptr<Transfer>> transfers;
+    std::unique_ptr<Transport> client;
 };

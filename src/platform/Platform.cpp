@@ -22,8 +22,8 @@ Platform::Platform(Transport& transport, StoreAccount account, PlatformSettings 
       store(std::move(account)),
       notifications(std::move(presenter)) {}
 
-void Platform::Pump(DateTime now) {
+void Platform::Pump(DateTime now, TimeSpan elapsed) {
     store.Pump();
-    backend.Pump(now);
+    backend.Pump(elapsed);
     notifications.Pump(now);
 }

@@ -19,8 +19,9 @@ struct Platform {
     Platform(Transport& transport, StoreAccount account, PlatformSettings settings = {},
              NotificationCenter::Presenter presenter = {});
 
-    /// Delivers answers and due notifications. Call once a frame.
-    void Pump(DateTime now);
+    /// Delivers answers and due notifications. Call once a frame, with the date, which the notifications fall due by,
+    /// and the monotonic clock, which times the backend's repeats.
+    void Pump(DateTime now, TimeSpan elapsed);
 
     const PlatformSettings settings;
     BackendClient backend;

@@ -14,7 +14,7 @@ FunctionRequest AddMedals(int count) {
     return {"AddUserCurrency", Json{{"currencyId", "MD"}, {"count", count}}.dump()};
 }
 
-/// The game's clock, one frame later at each pump.
+/// The game's monotonic clock, one frame later at each pump.
 struct Frames {
     explicit Frames(int perSecond = 60) : frame(TimeSpan::TICKS_PER_SECOND / perSecond) {}
 
@@ -23,13 +23,13 @@ struct Frames {
         for (Pump(client); !client.IsIdle(); Pump(client)) transport.Wait(std::chrono::milliseconds(1));
     }
     void UntilHeld(BackendClient& client) {
-        const DateTime limit = now + TimeSpan::FromMinutes(1);
+        const TimeSpan limit = now + TimeSpan::FromMinutes(1);
         while (now < limit && !client.IsWriteHeld()) Pump(client);
         ASSERT_TRUE(client.IsWriteHeld());
     }
 
     TimeSpan frame;
-    DateTime now = START_TIME;
+    TimeSpan now;
 };
 
 /// Passes requests on, and lets a test rewrite the answers.
@@ -153,12 +153,12 @@ TEST_F(Client, TheRepeatsTakeTheSameTimeAndNumberAtAnyFrameRate) {
         const double lateness = 3.0 / perSecond;
         faults.ForgetSent();
         faults.DropRequests("");
-        const DateTime start = frames.now;
-        DateTime readFailed;
+        const TimeSpan start = frames.now;
+        TimeSpan readFailed;
         client.GetTime({}, [&](const BackendError&) { readFailed = frames.now; });
         client.ExecuteFunction(AddMedals(1), {}, KeepError());
         frames.UntilHeld(client);
-        const DateTime held = frames.now;
+        const TimeSpan held = frames.now;
         EXPECT_GE((readFailed - start).TotalSeconds(), PATIENCE);
         EXPECT_LE((readFailed - start).TotalSeconds(), PATIENCE + lateness);
         EXPECT_GE((held - readFailed).TotalSeconds(), PATIENCE);
@@ -189,7 +189,7 @@ TEST_F(Client, AnOutageOfTwoSecondsGoesUnnoticed) {
     faults.DropRequests("");
     client.GetTime({}, KeepError());
     client.ExecuteFunction(AddMedals(1), {}, KeepError());
-    for (const DateTime end = frames.now + TimeSpan::FromSeconds(2); frames.now < end;) frames.Pump(client);
+    for (const TimeSpan end = frames.now + TimeSpan::FromSeconds(2); frames.now < end;) frames.Pump(client);
     EXPECT_FALSE(client.IsIdle());
     faults.Heal();
     frames.Settle(client, faults);

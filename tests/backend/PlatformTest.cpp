@@ -31,14 +31,14 @@ TEST(Platform, SignsInOnALaterFrameAndNeverLogsTheUserId) {
     platform.store.RequestProfile([&](const StoreProfile& profile) { nickname = profile.people.at(0).nickname; });
     EXPECT_FALSE(platform.store.UserId());
     EXPECT_EQ(nickname, "");
-    platform.Pump(START_TIME);
+    platform.Pump(START_TIME, {});
     EXPECT_EQ(nickname, "Runner");
 
     platform.analytics.SetLogging(true);
     platform.analytics.Init(std::string(32, 'a'));
     platform.analytics.SetUserId(platform.store.UserId().value());
     platform.backend.LoginWithCustomId("secret-id", false, {});
-    platform.Pump(START_TIME);
+    platform.Pump(START_TIME, {});
     EXPECT_TRUE(log.Contains("Analytics") && log.Contains("AccountNotFound"));
     EXPECT_FALSE(log.Contains("secret-id"));
 }

@@ -1,4 +1,7 @@
+#include <thread>
+
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <unistd.h>
 
 #include "engine/assets/Content.h"
@@ -58,6 +61,27 @@ TEST_P(ContentTest, FetchesADamagedFileAgain) {
     WriteFileAtomically(cached, "ab");
     EXPECT_EQ(content.ReadBytes("note"), "abc");
     EXPECT_EQ(ReadFile(cached), "abc");
+}
+
+// Over HTTP, through the client's module, which this is the first to load.
+TEST_P(ContentTest, FetchesFromAServerAndKeepsOnlyWhatMatches) {
+    httplib::Server server;
+    // The client keeps its connection for the next file, which would hold the server up as it stops.
+    server.set_keep_alive_max_count(1);
+    ASSERT_TRUE(server.set_mount_point("/content", (folder / "remote").string()));
+    const int port = server.bind_to_any_port("127.0.0.1");
+    // Bound, it queues what comes before it listens.
+    std::jthread serving([&server] { server.listen_after_bind(); });
+    ContentOptions online = options;
+    online.host = Format("http://127.0.0.1:{}/content", port);
+    Content content(online);
+    WriteFileAtomically(hosted, "abd");
+    EXPECT_FALSE(Downloads(content));
+    WriteFileAtomically(hosted, "abc");
+    EXPECT_TRUE(Downloads(content));
+    fs::remove(hosted);
+    EXPECT_EQ(content.ReadBytes("note"), "abc");
+    server.stop();
 }
 
 TEST_P(ContentTest, RefusesACatalogThatPointsOutOfTheCache) {

@@ -72,6 +72,7 @@ void Playtest::Boot() {
     game = std::make_unique<Game>(Game::Environment{
         .transport = network,
         .clock = clock,
+        .steadyClock = clock,
         .account = isOnDisk ? StoreAccount::LoadOrCreate(options.dataDir)
                             : StoreAccount{"playtest-" + options.player, options.nickname},
         .engine = {.application = {APP_VERSION, options.dataDir},

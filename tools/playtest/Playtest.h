@@ -65,6 +65,9 @@ public:
     void Settle();
     /// Moves the game's and the embedded backend's clocks, in one frame.
     void Skip(TimeSpan span);
+    /// Sets the date that the game and the embedded backend read, as a player or the network sets it, while no time
+    /// passes.
+    void SetDate(DateTime date) { clock.SetDate(date); }
 
     // Touch. A path is ids or class names separated by "/"; a number picks that active child, from 0.
     /// The topmost node on show that the path names, or null.
