@@ -76,20 +76,21 @@ void Rows::Bind(int index, const std::string& value) {
     statement->bind(index, value);
 }
 
-Database::Transaction::Transaction(Database& db, bool writes) : db(db), writes(writes) {
-    // A connection that writes also serves reads in memory, where a read that wrote would otherwise go unnoticed.
-    if (!writes) db.Run("PRAGMA query_only = 1");
+// A connection that writes also serves reads in memory, where a read that wrote would otherwise go unnoticed. Setting
+// `query_only` makes SQLite prepare the connection's statements again, so a connection that only reads is spared it.
+Database::Transaction::Transaction(Database& db, bool writes) : db(db), isReadOnWriter(!writes && db.canWrite) {
+    if (isReadOnWriter) db.Run("PRAGMA query_only = 1");
     try {
         db.Run(writes ? Sql("BEGIN IMMEDIATE") : Sql("BEGIN"));
     } catch (...) {
-        if (!writes) db.connection->tryExec("PRAGMA query_only = 0");
+        if (isReadOnWriter) db.connection->tryExec("PRAGMA query_only = 0");
         throw;
     }
 }
 
 Database::Transaction::~Transaction() {
     if (db.InTransaction()) db.connection->tryExec("ROLLBACK");
-    if (!writes) db.connection->tryExec("PRAGMA query_only = 0");
+    if (isReadOnWriter) db.connection->tryExec("PRAGMA query_only = 0");
 }
 
 Database::Savepoint::Savepoint(Database& db) : db(db) {
@@ -125,6 +126,7 @@ Database::Database(const std::filesystem::path& file, std::size_t cacheKibibytes
 Database::~Database() = default;
 
 void Database::Open(const std::filesystem::path& file, std::size_t cacheKibibytes, Access access) {
+    canWrite = access == Access::READ_WRITE;
     if (access == Access::READ_ONLY) {
         connection = std::make_unique<SQLite::Database>(absolute(file).string(), SQLite::OPEN_READONLY, LOCK_WAIT_MS);
     } else {

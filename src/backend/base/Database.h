@@ -62,7 +62,7 @@ public:
 
     private:
         Database& db;
-        const bool writes;
+        const bool isReadOnWriter;
     };
 
     /// A part of a transaction that can be undone alone: rolled back to where it began unless released.
@@ -123,6 +123,7 @@ private:
     Id LastRowId() const;
 
     std::unique_ptr<SQLite::Database> connection;
+    bool canWrite = false;
     std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> statements;
 };
 
