@@ -7,9 +7,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "backend/GameService.h"
 #include "backend/HttpServer.h"
@@ -186,14 +188,28 @@ public:
              R"({"FunctionName":"AddUserCurrency","FunctionParameter":{"currencyId":"GL","count":1}})"},
         };
         const Step& step = ROUND[turn % std::size(ROUND)];
-        httplib::Headers headers = {{backend::SESSION_HEADER, ticket}, {backend::ENTITY_HEADER, entityToken}};
-        if (&step == &ROUND[std::size(ROUND) - 1])
-            headers.emplace(backend::REQUEST_ID_HEADER, std::to_string(++writes));
-        const auto answer = http.Post(step.path, headers, step.body, "application/json");
-        if (!answer || answer->status != 200) throw std::runtime_error(fmt::format("{} failed", step.path));
+        if (&step == &ROUND[std::size(ROUND) - 1]) {
+            Write();
+        } else {
+            Post(step.path, step.body, {});
+        }
+    }
+
+    /// One gold coin more, sent with a request id of its own.
+    void Write() {
+        Post(backend::FUNCTION_PATH,
+             R"({"FunctionName":"AddUserCurrency","FunctionParameter":{"currencyId":"GL","count":1}})",
+             std::to_string(++writes));
     }
 
 private:
+    void Post(const char* path, const char* body, const std::string& requestId) {
+        httplib::Headers headers = {{backend::SESSION_HEADER, ticket}, {backend::ENTITY_HEADER, entityToken}};
+        if (!requestId.empty()) headers.emplace(backend::REQUEST_ID_HEADER, requestId);
+        const auto answer = http.Post(path, headers, body, "application/json");
+        if (!answer || answer->status != 200) throw std::runtime_error(fmt::format("{} failed", path));
+    }
+
     httplib::Client http;
     std::string ticket;
     std::string entityToken;
@@ -237,6 +253,63 @@ void BackendOverHttp(benchmark::State& state) {
     state.counters["p99_ms"] = all[all.size() * 99 / 100];
 }
 
+/// How many times a second the disk under the folder makes a page durable, as each commit must.
+double SyncsPerSecond(const fs::path& dir) {
+    const fs::path probe = dir / "syncs";
+    const int file = open(probe.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) throw std::runtime_error("Cannot write " + probe.string());
+    const std::string page(4096, 'p');
+    int syncs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto now = start;
+    for (; now - start < std::chrono::milliseconds(500); now = std::chrono::steady_clock::now(), ++syncs) {
+        if (pwrite(file, page.data(), page.size(), 0) < 0 || fdatasync(file) != 0) {
+            throw std::runtime_error("Cannot sync " + probe.string());
+        }
+    }
+    close(file);
+    fs::remove(probe);
+    return syncs / std::chrono::duration<double>(now - start).count();
+}
+
+/// The server on loopback, with 64 players each writing on a connection of their own as soon as their last write was
+/// answered: writes a second, and how many of them each sync of the disk carries (writes a second over the syncs a
+/// second that the same disk makes alone, measured before and after). Run under tools/slow-sync to see it on a disk
+/// whose syncs are slow.
+void BackendWritesOverHttp(benchmark::State& state) {
+    constexpr int PLAYERS = 64;
+    constexpr int WRITES = 40;  // By each player, in each iteration.
+    const ScratchDir dir;
+    const ManualClock clock(DateTime(2025, 3, 4, 12));
+    backend::GameService service(OptionsFor(dir.path), clock);
+    const backend::HttpServer server(service, {});
+    std::vector<std::unique_ptr<HttpPlayer>> players;
+    players.reserve(PLAYERS);
+    for (int player = 0; player < PLAYERS; ++player)
+        players.push_back(std::make_unique<HttpPlayer>(server.Url(), player));
+
+    const double syncsBefore = SyncsPerSecond(dir.path);
+    std::chrono::duration<double> writing{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            std::vector<std::jthread> threads;
+            threads.reserve(PLAYERS);
+            for (int player = 0; player < PLAYERS; ++player) {
+                threads.emplace_back([&players, player] {
+                    for (int write = 0; write < WRITES; ++write) players[player]->Write();
+                });
+            }
+        }
+        writing += std::chrono::steady_clock::now() - start;
+    }
+    const double syncs = (syncsBefore + SyncsPerSecond(dir.path)) / 2;
+    const double writes = static_cast<double>(state.iterations()) * PLAYERS * WRITES / writing.count();
+    state.counters["writes_per_second"] = writes;
+    state.counters["syncs_per_second"] = syncs;
+    state.counters["writes_per_sync"] = writes / syncs;
+}
+
 void InRealTime(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
@@ -258,5 +331,6 @@ BENCHMARK_CAPTURE(BackendCall, UpdateBoard, "UpdateLeaderboard", R"({"playerName
 BENCHMARK_CAPTURE(BackendCall, UpdateLeague, "UpdateLeague", R"({"name":"A","score":90})")->Apply(FewAndManyPlayers);
 BENCHMARK(BackendBootInMemory)->Apply(InRealTime);
 BENCHMARK(BackendOverHttp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BackendWritesOverHttp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

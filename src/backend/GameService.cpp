@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +59,20 @@ Answer StorageFailure(const SQLite::Exception& failure) {
     }
 }
 
+/// The answer of the work, or the failure that it threw, which it has then changed nothing for.
+template <class Work>
+SharedAnswer Answered(const Work& work) {
+    try {
+        return work();
+    } catch (const Refusal& refusal) {
+        return Share(FailureAnswer(refusal.status, refusal.error, refusal.what()));
+    } catch (const SQLite::Exception& failure) {
+        return Share(StorageFailure(failure));
+    } catch (const std::exception& failure) {
+        return Share(FailureAnswer(500, "InternalServerError", failure.what()));
+    }
+}
+
 /// The player whose token came with the request.
 Id Authenticated(Call& call, const Request& request) {
     return request.path == FUNCTION_PATH ? Authenticate(call, request.entityToken, TokenKind::ENTITY_TOKEN)
@@ -87,6 +102,19 @@ struct GameService::Route {
         KeepReceipt(call, requestId, answer);
         return answer;
     }
+};
+
+/// A request on its way: read and routed on its caller's thread, and, if it writes, applied by whichever caller
+/// commits.
+struct GameService::Pending {
+    explicit Pending(const Request& request) : request(request) {}
+    Pending(const Pending&) = delete;  // Its route reads its body.
+
+    const Request& request;
+    Json body;
+    std::optional<Route> route;
+    SharedAnswer answer;  ///< No body yet while it waits for its commit.
+    bool isDone = false;  ///< Guarded by `queueMutex`.
 };
 
 /// The constant answers, each made once for the year in which it was asked for.
@@ -204,20 +232,124 @@ Answer GameService::Handle(const Request& request) {
 }
 
 SharedAnswer GameService::HandleShared(const Request& request) {
-    SharedAnswer answer;
-    try {
-        answer = {200, Apply(request), {}};
-    } catch (const Refusal& refusal) {
-        answer = Share(FailureAnswer(refusal.status, refusal.error, refusal.what()));
-    } catch (const SQLite::Exception& failure) {
-        answer = Share(StorageFailure(failure));
-    } catch (const std::exception& failure) {
-        answer = Share(FailureAnswer(500, "InternalServerError", failure.what()));
+    Pending pending(request);
+    if (!Prepare(pending)) {
+        Pending* const write = &pending;
+        CommitInTurn(std::span(&write, 1));
     }
-    if (IsValidRequestId(request.requestId)) {
-        answer.requestId = request.requestId;
+    return Finish(pending);
+}
+
+std::vector<SharedAnswer> GameService::HandleTogether(std::span<const Request> requests) {
+    std::deque<Pending> pending;  // Where none of them moves.
+    std::vector<Pending*> writes;
+    for (const Request& request : requests) {
+        if (!Prepare(pending.emplace_back(request))) writes.push_back(&pending.back());
     }
-    return answer;
+    if (!writes.empty()) CommitInTurn(writes);
+    std::vector<SharedAnswer> answers;
+    answers.reserve(pending.size());
+    for (Pending& each : pending) answers.push_back(Finish(each));
+    return answers;
+}
+
+bool GameService::Prepare(Pending& pending) {
+    pending.answer = Answered([&]() -> SharedAnswer {
+        pending.body = ParseBody(pending.request);
+        const Route& route = pending.route.emplace(FindRoute(pending.request.path, Value(pending.body, "")));
+        if (route.Writes()) return {};
+        if (readers) {
+            const Readers::Lease reader = readers->Borrow();
+            return {200, Read(pending.request, route, reader->db, reader->dice), {}};
+        }
+        const std::scoped_lock lock(writing);
+        return {200, Read(pending.request, route, db, dice), {}};
+    });
+    return pending.answer.body != nullptr;
+}
+
+SharedAnswer GameService::Finish(Pending& pending) {
+    if (IsValidRequestId(pending.request.requestId)) {
+        pending.answer.requestId = pending.request.requestId;
+    }
+    return std::move(pending.answer);
+}
+
+void GameService::CommitInTurn(std::span<Pending* const> writes) {
+    std::unique_lock lock(queueMutex);
+    waiting.insert(waiting.end(), writes.begin(), writes.end());
+    while (!std::ranges::all_of(writes, [](const Pending* write) { return write->isDone; })) {
+        if (isCommitting) {
+            committed.wait(lock);
+            continue;
+        }
+        // Whatever came while the last commit went to disk goes to disk together in the next.
+        isCommitting = true;
+        const std::vector<Pending*> batch = std::exchange(waiting, {});
+        lock.unlock();
+        Commit(batch);
+        lock.lock();
+        for (Pending* done : batch) done->isDone = true;
+        isCommitting = false;
+        committed.notify_all();
+    }
+}
+
+void GameService::Commit(const std::vector<Pending*>& batch) noexcept {
+    const std::scoped_lock lock(writing);
+    std::optional<Database::Transaction> transaction;
+    std::vector<Pending*> applied;  ///< In the transaction under way.
+    applied.reserve(batch.size());
+    // Fails the writes of a transaction that ended unsaved; the next write begins another.
+    const auto abandon = [&](const SharedAnswer& failure) {
+        for (Pending* write : applied) write->answer = failure;
+        applied.clear();
+        transaction.reset();
+    };
+    for (Pending* write : batch) {
+        if (!transaction) {
+            const SharedAnswer unable = Answered([&]() -> SharedAnswer {
+                transaction.emplace(db, true);
+                return {};
+            });
+            if (unable.body) {
+                // A locked database would make each write of the batch wait as long again.
+                for (Pending* unbegun : std::span(std::ranges::find(batch, write), batch.end()))
+                    unbegun->answer = unable;
+                return;
+            }
+        }
+        write->answer = Answered([&]() -> SharedAnswer {
+            Database::Savepoint part(db);
+            SharedAnswer answer{200, std::make_shared<const std::string>(Write(*write)), {}};
+            part.Release();
+            return answer;
+        });
+        if (write->answer.status == 200) {
+            applied.push_back(write);
+        } else if (!db.InTransaction()) {
+            abandon(write->answer);
+        }
+    }
+    if (transaction) {
+        const SharedAnswer unsaved = Answered([&]() -> SharedAnswer {
+            transaction->Commit();
+            return {};
+        });
+        if (unsaved.body) abandon(unsaved);
+    }
+}
+
+std::string GameService::Write(const Pending& write) {
+    const Request& request = write.request;
+    const bool isLogin = request.path == LOGIN_PATH;
+    Call call{db, *content, dice, clock.Now(), hasRivals};
+    if (!isLogin) {
+        call.player = Authenticated(call, request);
+    }
+    // A login is harmless to repeat, and its answer holds tokens that must not be stored.
+    const bool needsReceipt = !isLogin && !request.requestId.empty();
+    return needsReceipt ? write.route->RunOnce(call, request.requestId) : write.route->Run(call);
 }
 
 GameService::Route GameService::FindRoute(const std::string& path, const Value& body) {
@@ -244,35 +376,6 @@ GameService::Route GameService::FindRoute(const std::string& path, const Value& 
         }
     }
     throw Refusal("APINotFound", "There is no operation at " + path.substr(0, Value::MAX_NAME_BYTES), 404);
-}
-
-std::shared_ptr<const std::string> GameService::Apply(const Request& request) {
-    const Json body = ParseBody(request);
-    const Route route = FindRoute(request.path, Value(body, ""));
-    if (route.Writes()) {
-        return std::make_shared<const std::string>(Write(request, route));
-    }
-    if (readers) {
-        const Readers::Lease reader = readers->Borrow();
-        return Read(request, route, reader->db, reader->dice);
-    }
-    const std::scoped_lock lock(writing);
-    return Read(request, route, db, dice);
-}
-
-std::string GameService::Write(const Request& request, const Route& route) {
-    const bool isLogin = request.path == LOGIN_PATH;
-    const std::scoped_lock lock(writing);
-    Database::Transaction transaction(db, true);
-    Call call{db, *content, dice, clock.Now(), hasRivals};
-    if (!isLogin) {
-        call.player = Authenticated(call, request);
-    }
-    // A login is harmless to repeat, and its answer holds tokens that must not be stored.
-    const bool needsReceipt = !isLogin && !request.requestId.empty();
-    std::string answer = needsReceipt ? route.RunOnce(call, request.requestId) : route.Run(call);
-    transaction.Commit();
-    return answer;
 }
 
 std::shared_ptr<const std::string> GameService::Read(const Request& request, const Route& route, Database& db,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "backend/Wire.h"
 #include "backend/base/Database.h"
@@ -27,9 +30,11 @@ struct ServiceOptions {
     std::size_t cacheKibibytes = Database::SERVER_CACHE_KIBIBYTES;
 };
 
-/// The whole backend: takes a request, applies it in one transaction and answers. Any thread may call it. On disk,
-/// writes take their turns on one connection while reads go beside them on connections of their own, and a read sees
-/// every write that was answered before it began; in memory, everything takes its turn.
+/// The whole backend: takes a request, applies it and answers. Any thread may call it. Writes take their turns on one
+/// connection: whichever caller's turn it is applies every write that waits, each as a part of one transaction that
+/// can be undone alone, commits once, and only then are they answered. On disk, reads go beside the writes on
+/// connections of their own, and a read sees every write that was answered before it began; in memory, everything
+/// takes its turn.
 class GameService {
 public:
     static constexpr char DATABASE_FILE[] = "backend.sqlite";
@@ -42,21 +47,35 @@ public:
     Answer Handle(const Request& request);
     /// The same, with a body that every caller of a constant answer shares, for a front that hands it to many.
     SharedAnswer HandleShared(const Request& request);
+    /// Answers each as `HandleShared` would, the writes applied in their order and committed together, with whatever
+    /// other writes wait, as the writer does with any that come at once. A write that fails changes nothing and leaves
+    /// the others to be saved; a commit that fails saves none of them.
+    std::vector<SharedAnswer> HandleTogether(std::span<const Request> requests);
 
 private:
     class Readers;
     class Constants;
     struct Route;
+    struct Pending;
 
     static Route FindRoute(const std::string& path, const Value& body);
-    std::shared_ptr<const std::string> Apply(const Request& request);
-    std::string Write(const Request& request, const Route& route);
+    /// Answers a read, or a request that is refused as it stands; false for a write, which waits for its commit.
+    bool Prepare(Pending& pending);
+    static SharedAnswer Finish(Pending& pending);
+    /// Waits until the writes have been committed, committing them and those that wait when it is this caller's turn.
+    void CommitInTurn(std::span<Pending* const> writes);
+    void Commit(const std::vector<Pending*>& batch) noexcept;
+    std::string Write(const Pending& write);
     std::shared_ptr<const std::string> Read(const Request& request, const Route& route, Database& db, Dice& dice);
 
     const WallClock& clock;
     const bool hasRivals;
     const std::unique_ptr<const Content> content;
     const std::unique_ptr<Constants> constants;
+    std::mutex queueMutex;  ///< Guards the three that follow, and each waiting write's `isDone`.
+    std::condition_variable committed;
+    std::vector<Pending*> waiting;
+    bool isCommitting = false;
     std::mutex writing;  ///< Guards the two that follow.
     Database db;
     Dice dice;

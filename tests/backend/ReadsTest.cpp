@@ -16,24 +16,8 @@ using Clock = std::chrono::steady_clock;
 
 const Json ONE_MEDAL = {{"currencyId", "MD"}, {"count", 1}};
 
-/// A service on disk, which the test may call from any thread.
-class Reads : public testing::Test {
-protected:
-    backend::Answer Ask(const TestPlayer& player, const std::string& name, const Json& params = Json::object()) {
-        return backend.served->Handle(player.RequestFor(name, params));
-    }
-
-    int Medals(const TestPlayer& player) {
-        const backend::Answer answer = Ask(player, "/Client/GetUserInventory");
-        EXPECT_EQ(answer.status, 200) << answer.body;
-        return Json::parse(answer.body)["data"]["VirtualCurrency"].value("MD", 0);
-    }
-
-    TempDir data;
-    TestBackend backend{Link::HTTP, {.dataDir = data.path}};
-};
-
-TEST_F(Reads, EveryNameThatPromisesToChangeNothingIsServedByAConnectionThatCannotWrite) {
+/// Calls each operation whose name promises to change nothing, expecting it to be served.
+void CallEveryRead(TestBackend& backend) {
     TestPlayer ann = backend.NewPlayer("ann");
     const Json violet = ann.Call("/Client/GetAllUsersCharacters")["Characters"][0]["CharacterId"];
     const Json character = {{"CharacterId", violet}};
@@ -73,8 +57,34 @@ TEST_F(Reads, EveryNameThatPromisesToChangeNothingIsServedByAConnectionThatCanno
     for (const std::string_view name : reads) {
         const bool isClient = backend::FindClientOperation(name) || backend::FindClientConstant(name);
         const std::string called = isClient ? "/Client/" + std::string(name) : std::string(name);
-        const backend::Answer answer = Ask(ann, called, paramsOf.at(name));
+        const backend::Answer answer = backend.served->Handle(ann.RequestFor(called, paramsOf.at(name)));
         EXPECT_EQ(answer.status, 200) << name << ": " << answer.body;
+    }
+}
+
+/// A service on disk, which the test may call from any thread.
+class Reads : public testing::Test {
+protected:
+    backend::Answer Ask(const TestPlayer& player, const std::string& name, const Json& params = Json::object()) {
+        return backend.served->Handle(player.RequestFor(name, params));
+    }
+
+    int Medals(const TestPlayer& player) {
+        const backend::Answer answer = Ask(player, "/Client/GetUserInventory");
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return Json::parse(answer.body)["data"]["VirtualCurrency"].value("MD", 0);
+    }
+
+    TempDir data;
+    TestBackend backend{Link::HTTP, {.dataDir = data.path}};
+};
+
+TEST_F(Reads, EveryNameThatPromisesToChangeNothingIsServedByAConnectionThatCannotWrite) {
+    // In memory, reads take their turns on the writer's own connection.
+    TestBackend inMemory(Link::HTTP);
+    for (TestBackend* tried : {&backend, &inMemory}) {
+        SCOPED_TRACE(tried == &backend ? "on disk" : "in memory");
+        CallEveryRead(*tried);
     }
 }
 

@@ -100,6 +100,66 @@ TEST_F(Storage, ALockedDatabaseOrAFullDiskFailsTheWriteAndTheServiceRecovers) {
     EXPECT_EQ(player.Call("AddUserCurrency", ONE_MEDAL), 1);
 }
 
+/// Writes that a service commits together, as it does with those that come at once.
+class Together : public testing::Test {
+protected:
+    backend::Request Write(const std::string& name, const Json& params, const std::string& requestId = "") const {
+        backend::Request request = ann.RequestFor(name, params);
+        request.requestId = requestId;
+        return request;
+    }
+
+    std::vector<int> Statuses(std::initializer_list<backend::Request> writes) {
+        std::vector<int> statuses;
+        for (const backend::SharedAnswer& answer : backend.served->HandleTogether(writes)) {
+            statuses.push_back(answer.status);
+            bodies.push_back(*answer.body);
+        }
+        return statuses;
+    }
+
+    Json Records() { return ann.Call("/Client/GetUserData")["Data"]; }
+
+    TempDir data;
+    TestBackend backend{Link::HTTP, {.dataDir = data.path}};
+    TestPlayer ann = backend.Login("ann");
+    std::vector<std::string> bodies;
+    const backend::Request fiveMedals = Write("AddUserCurrency", {{"currencyId", "MD"}, {"count", 5}}, "five");
+    const backend::Request twoSpent = Write("SubtractUserCurrency", {{"currencyId", "MD"}, {"count", 2}}, "two");
+    /// Stores its first record before it is refused for the second.
+    const backend::Request refused = Write("/Client/UpdateUserData", {{"Data", {{"half", "done"}, {"bad", 5}}}});
+    const backend::Request stored = Write("/Client/UpdateUserData", {{"Data", {{"kept", "yes"}}}});
+};
+
+TEST_F(Together, AWriteThatFailsChangesNothingAndLeavesTheOthersSaved) {
+    EXPECT_THAT(Statuses({fiveMedals, refused, stored, twoSpent}), testing::ElementsAre(200, 400, 200, 200));
+    EXPECT_THAT(bodies[1], HasSubstr("bad"));
+    EXPECT_EQ(ann.Balance("MD"), 3);
+    EXPECT_EQ(Records(), Json({{"kept", {{"Value", "yes"}}}}));
+
+    // Each id is applied once, whether it is repeated in a later commit or in the same.
+    const backend::Request once = Write("AddUserCurrency", {{"currencyId", "MD"}, {"count", 10}}, "once");
+    EXPECT_THAT(Statuses({fiveMedals, once, twoSpent, once}), testing::Each(200));
+    EXPECT_EQ(bodies[4], bodies[0]);
+    EXPECT_EQ(bodies[5], bodies[7]);
+    EXPECT_EQ(ann.Balance("MD"), 13);
+}
+
+TEST_F(Together, ACommitThatFailsAnswersNoneOfItsWritesAndKeepsNone) {
+    const std::vector<int> unsaved = [&] {
+        const FullDisk fullDisk;
+        return Statuses({fiveMedals, stored, refused, twoSpent});
+    }();
+    EXPECT_THAT(unsaved, testing::ElementsAre(testing::Ge(500), testing::Ge(500), 400, testing::Ge(500)));
+    EXPECT_THAT(bodies[0], HasSubstr("disk"));
+    EXPECT_EQ(bodies[1], bodies[0]);
+    EXPECT_EQ(ann.Balance("MD"), 0);
+    EXPECT_EQ(Records(), Json::object());
+
+    EXPECT_THAT(Statuses({fiveMedals, stored, twoSpent}), testing::Each(200));
+    EXPECT_EQ(ann.Balance("MD"), 3);
+}
+
 TEST_F(Storage, TheFilesPagesKeptInMemoryStayWithinTheirCache) {
     // A game's own backend lives as long as the game, and its file grows with every write.
     const auto memoryAfterWriting = [&](std::size_t cacheKibibytes) {

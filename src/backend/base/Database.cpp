@@ -76,15 +76,42 @@ void Rows::Bind(int index, const std::string& value) {
     statement->bind(index, value);
 }
 
-Database::Transaction::Transaction(Database& db, bool writes) : db(db) {
-    db.Run(writes ? Sql("BEGIN IMMEDIATE") : Sql("BEGIN"));
+// A connection that writes also serves reads in memory, where a read that wrote would otherwise go unnoticed. Setting
+// `query_only` makes SQLite prepare the connection's statements again, so a connection that only reads is spared it.
+Database::Transaction::Transaction(Database& db, bool writes) : db(db), isReadOnWriter(!writes && db.canWrite) {
+    if (isReadOnWriter) db.Run("PRAGMA query_only = 1");
+    try {
+        db.Run(writes ? Sql("BEGIN IMMEDIATE") : Sql("BEGIN"));
+    } catch (...) {
+        if (isReadOnWriter) db.connection->tryExec("PRAGMA query_only = 0");
+        throw;
+    }
 }
 
 Database::Transaction::~Transaction() {
-    // After some failures, a full disk among them, SQLite has rolled back already.
-    if (!sqlite3_get_autocommit(db.connection->getHandle())) {
+    if (db.InTransaction()) db.connection->tryExec("ROLLBACK");
+    if (isReadOnWriter) db.connection->tryExec("PRAGMA query_only = 0");
+}
+
+Database::Savepoint::Savepoint(Database& db) : db(db) {
+    db.Run("SAVEPOINT part");
+}
+
+Database::Savepoint::~Savepoint() {
+    // What cannot be undone alone is undone with the whole transaction.
+    if (isOpen && db.InTransaction() && db.connection->tryExec("ROLLBACK TO part; RELEASE part") != SQLITE_OK) {
         db.connection->tryExec("ROLLBACK");
     }
+}
+
+void Database::Savepoint::Release() {
+    db.Run("RELEASE part");
+    isOpen = false;
+}
+
+bool Database::InTransaction() const {
+    // After some failures, a full disk among them, SQLite has rolled the whole transaction back already.
+    return !sqlite3_get_autocommit(connection->getHandle());
 }
 
 Database::Database(const std::filesystem::path& file, std::size_t cacheKibibytes, Access access) {
@@ -99,6 +126,7 @@ Database::Database(const std::filesystem::path& file, std::size_t cacheKibibytes
 Database::~Database() = default;
 
 void Database::Open(const std::filesystem::path& file, std::size_t cacheKibibytes, Access access) {
+    canWrite = access == Access::READ_WRITE;
     if (access == Access::READ_ONLY) {
         connection = std::make_unique<SQLite::Database>(absolute(file).string(), SQLite::OPEN_READONLY, LOCK_WAIT_MS);
     } else {

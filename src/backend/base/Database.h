@@ -52,7 +52,7 @@ public:
     /// A connection that only reads fails on any write, so nothing that promises to change nothing can.
     enum class Access { READ_WRITE, READ_ONLY };
 
-    /// Rolls back unless committed.
+    /// Rolls back unless committed. One that does not write fails on any write, on every connection.
     class Transaction {
     public:
         Transaction(Database& db, bool writes);
@@ -62,6 +62,20 @@ public:
 
     private:
         Database& db;
+        const bool isReadOnWriter;
+    };
+
+    /// A part of a transaction that can be undone alone: rolled back to where it began unless released.
+    class Savepoint {
+    public:
+        explicit Savepoint(Database& db);
+        Savepoint(const Savepoint&) = delete;
+        ~Savepoint();
+        void Release();
+
+    private:
+        Database& db;
+        bool isOpen = true;
     };
 
     static constexpr std::size_t SERVER_CACHE_KIBIBYTES = 128 * 1024;
@@ -72,6 +86,9 @@ public:
     /// in WAL mode it reads beside that one, and each of its transactions sees every commit that came before it began.
     Database(const std::filesystem::path& file, std::size_t cacheKibibytes, Access access = Access::READ_WRITE);
     ~Database();
+
+    /// False once a transaction has ended, which SQLite does by itself after some failures, a full disk among them.
+    bool InTransaction() const;
 
     template <class... Args>
     Rows Query(Sql sql, const Args&... args) {
@@ -106,6 +123,7 @@ private:
     Id LastRowId() const;
 
     std::unique_ptr<SQLite::Database> connection;
+    bool canWrite = false;
     std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> statements;
 };
 
