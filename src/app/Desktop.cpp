@@ -19,10 +19,9 @@ using namespace std::chrono_literals;
 
 /// Just under a sixtieth of a second, so that a display which paces the loop itself is never made to miss a frame.
 constexpr auto FRAME_TIME = 16'400us;
-/// Once nothing has touched the window for this long, outside a match, frames are drawn into a copy of the last that
-/// the renderer keeps, only where they change, and a frame that changes nothing is not presented.
+/// Once nothing has touched the window for this long, outside a match, and this many frames in a row have drawn
+/// nothing, since nothing changed, frames come half as often, until the next touch or the next change.
 constexpr auto UNTOUCHED_TIME = 3s;
-/// After this many such frames in a row, where little moves, frames come half as often, until the next touch.
 constexpr int QUIET_FRAMES = 30;
 /// Untouched for this long, outside a match, the motions that only liven a screen up slow down, and rest from the
 /// next on, so that nothing is drawn but what the game itself changes. The first touch wakes them at full pace.
@@ -118,7 +117,6 @@ void Desktop::RunFrame() {
     Renderer& renderer = window.GetRenderer();
     const bool isUntouched = frameStart - lastTouch >= UNTOUCHED_TIME && !GamePlay::Instance().IsRunning();
     if (!window.IsMinimized()) {
-        renderer.KeepFrames(isUntouched);
         const bool isFirst = std::exchange(isFirstFrame, false);
         if (isFirst)
             renderer.DrawWithAllArt(game->Draw());
@@ -127,7 +125,7 @@ void Desktop::RunFrame() {
         renderer.Present();
         if (isFirst) WriteFileAtomically(firstSpritesFile, WriteShownSprites(renderer.LastFrameSprites()));
     }
-    if (!isUntouched || renderer.FramesDrawnInPart() < QUIET_FRAMES) {
+    if (!isUntouched || renderer.UnchangedFrames() < QUIET_FRAMES) {
         std::this_thread::sleep_until(frameStart + FRAME_TIME);
         return;
     }

@@ -142,6 +142,44 @@ TEST_F(SceneTest, ClipsMoveNamedParts) {
     EXPECT_EQ(trace, "done");
 }
 
+// Each clip counts its own clock: one that runs in real time plays on while the screen's ambient motions rest and
+// while game time stops, and over a stall counts all of it; a looping clip of game time is ambient and rests; one
+// that plays once follows game time. Each frame here lasts half a second of real time.
+TEST_F(SceneTest, ClipsCountRealGameOrAmbientTime) {
+    Node& node = Show(R"(<Node>
+        <Node id="spinner" size="10"><Clip name="spin" duration="4" loop="true" realTime="true">
+            <Track x="0 100" ease="linear"/></Clip></Node>
+        <Node id="breath" size="10"><Clip name="breathe" duration="4" loop="true">
+            <Track x="0 100" ease="linear"/></Clip></Node>
+        <Node id="slide" size="10"><Clip name="glide" duration="4"><Track x="0 100" ease="linear"/></Clip></Node>
+        </Node>)");
+    const std::array<std::pair<const char*, const char*>, 3> clips{
+        {{"spinner", "spin"}, {"breath", "breathe"}, {"slide", "glide"}}};
+    std::map<std::string, float> still;
+    for (const auto& [id, clip] : clips) still[id] = node.Find(id).CanvasRect().min.x;
+    struct Case {
+        float ambientScale;
+        float timeScale;
+        /// How far each has moved after one frame.
+        float spinner, breath, slide;
+    };
+    constexpr float STALLED = 100 * Clock::MAX_DELTA / 4;
+    for (const auto& [ambientScale, timeScale, spinner, breath, slide] : {
+             Case{1, 1, 12.5f, STALLED, STALLED},
+             Case{0, 1, 12.5f, 0, STALLED},
+             Case{0, 0, 12.5f, 0, 0},
+         }) {
+        for (const auto& [id, clip] : clips) node.Find(id).PlayClip(clip);
+        Clock::SetAmbientScale(ambientScale);
+        Clock::SetTimeScale(timeScale);
+        engine.Step(0.5);
+        const auto moved = [&](const char* id) { return node.Find(id).CanvasRect().min.x - still[id]; };
+        EXPECT_NEAR(moved("spinner"), spinner, 0.01) << ambientScale << " " << timeScale;
+        EXPECT_NEAR(moved("breath"), breath, 0.01) << ambientScale << " " << timeScale;
+        EXPECT_NEAR(moved("slide"), slide, 0.01) << ambientScale << " " << timeScale;
+    }
+}
+
 TEST_F(SceneTest, ReparentingCanKeepTheScreenPlace) {
     Node& root =
         Show(R"(<Node anchor="fill"><Node id="item" size="100" x="-200"/><Node id="host" x="300" scale="2"/></Node>)");

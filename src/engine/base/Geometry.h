@@ -57,6 +57,7 @@ struct Rect {
     Vec2 size;
 
     static constexpr Rect Between(Vec2 min, Vec2 max) { return {min, max - min}; }
+    constexpr bool operator==(const Rect&) const = default;
 
     constexpr Vec2 Max() const { return min + size; }
     /// The point at these fractions of the width and the height.

@@ -1,7 +1,6 @@
 #include "engine/host/Renderer.h"
 
 #include <array>
-#include <cstring>
 #include <span>
 #include <utility>
 
@@ -11,7 +10,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/host/Fonts.h"
-#include "engine/host/FrameChanges.h"
 #include "engine/host/Textures.h"
 
 namespace {
@@ -34,10 +32,6 @@ constexpr int GLYPH_UPLOAD_ROWS = 64;
 /// What an opaque rectangle drawn over others hides of them is cut out of them, if it covers at least this share of
 /// the canvas: a smaller one would cost more in vertices than it spares in pixels.
 constexpr float LEAST_COVER = 1.0f / 16;
-/// A kept frame is redrawn in at most this many rectangles: each costs a pass over the draw list.
-constexpr size_t MOST_CHANGED_AREAS = 16;
-/// Past this share of the window changed, a kept frame is redrawn whole, in one pass.
-constexpr float MOST_CHANGED_SHARE = 0.6f;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255));
@@ -73,11 +67,18 @@ SDL_Renderer* CreateRenderer(SDL_Window& window) {
     return renderer;
 }
 
-float AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
-}
-
 }  // namespace
+
+/// What a batch is filled with, as the textures show it now: a sprite going back to a coarser texture of its own
+/// changes it without an upload.
+struct Fill {
+    SDL_Texture* texture = nullptr;
+    Rect uv;
+    bool isOpaque = false;
+    Rect opaqueMiddle;
+
+    bool operator==(const Fill&) const = default;
+};
 
 struct Renderer::State {
     explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) { WarmUp(); }
@@ -100,23 +101,19 @@ struct Renderer::State {
     };
     std::vector<Cover> covers;
 
-    /// While frames are kept, they are drawn into this texture, which nothing else draws on, and presenting copies it
-    /// whole to the window: once presented, a window's back buffer may hold any older frame, or none.
-    TexturePtr kept;
-    /// Whether the window shows the kept frame as it stands, so that presenting it again would change nothing.
-    bool isKeptShown = false;
-    /// While frames are kept: where the last frame differs from the next, and how many uploads the art had had when
-    /// it was drawn.
-    FrameChanges changes;
-    std::uint64_t keptArt = 0;
+    /// What the window shows was drawn from: the draw list, what each of its batches was filled with, the art's
+    /// uploads and the window's size. A frame drawn from the same would show the same, and is neither drawn nor
+    /// presented.
+    DrawList shownList;
+    std::vector<Fill> shownFills;
+    std::uint64_t shownArt = 0;
+    Vec2 shownSize;
+    /// Whether the window shows what those tell; and whether the last `Draw` drew, so that `Present` has something
+    /// new to show.
+    bool isShown = false;
+    bool isDrawn = false;
     /// Presents the back buffer, where it is not SDL's own.
     Swap swap;
-    /// Whether what is drawn is turned upside down, about the window's `height`, as it is into the kept frame. SDL's
-    /// OpenGL renderer draws into a texture with its rows the other way round from the window's, so that an edge
-    /// through the middle of a pixel would take the row on its other side; drawn so, the kept frame takes the same
-    /// pixels as the window.
-    bool isUpsideDown = false;
-    float height = 0;
     /// The glyph atlas's uploads, which change the art as the sprites' do.
     std::uint64_t glyphUploads = 0;
 
@@ -138,23 +135,6 @@ struct Renderer::State {
                 SDL_RenderGeometry(renderer.get(), texture, corners.data(), Count(corners), quad.data(), Count(quad));
         }
         Finish();
-    }
-
-    /// The kept frame's texture, as large as the window; false if there can be none.
-    bool MakeKept() {
-        const Vec2 size = Size();
-        Vec2i now;
-        if (kept) SDL_QueryTexture(kept.get(), nullptr, nullptr, &now.x, &now.y);
-        if (kept && Vec2{static_cast<float>(now.x), static_cast<float>(now.y)} == size) return true;
-        // The old one goes first, so that the two are never held at once.
-        kept = nullptr;
-        kept.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     RoundToInt(size.x), RoundToInt(size.y)));
-        if (!kept) return false;
-        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
-        changes.Forget();
-        isKeptShown = false;
-        return true;
     }
 
     Vec2 Size() const {
@@ -261,7 +241,7 @@ struct Renderer::State {
 
     void AddVertex(const DrawList::Vertex& vertex, const Rect& place) {
         const auto& [position, color, uv] = vertex;
-        vertices.push_back({{position.x, isUpsideDown ? height - position.y : position.y},
+        vertices.push_back({{position.x, position.y},
                             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
                             {place.min.x + Clamp01(uv.x) * place.size.x, place.min.y + Clamp01(uv.y) * place.size.y}});
     }
@@ -321,30 +301,41 @@ struct Renderer::State {
         }
     }
 
-    /// Where the last frame must be drawn again for `list`, in window pixels: all of it if any art has changed.
-    std::vector<Rect> ChangedAreas(const DrawList& list) {
-        const Vec2 size = Size();
-        const Rect whole{{0, 0}, size};
-        if (const std::uint64_t art = textures.Uploads() + glyphUploads; art != std::exchange(keptArt, art))
-            changes.Forget();
-        std::vector<std::uint64_t> materials;
-        materials.reserve(list.batches.size());
+    std::vector<Fill> FillsOf(const DrawList& list) const {
+        std::vector<Fill> fills;
+        fills.reserve(list.batches.size());
         for (const DrawList::Batch& batch : list.batches) {
             const DrawList::Material& material = batch.material;
-            const Rect place = material.sprite ? textures.Of(material).uv : Painter::WHOLE;
-            std::array<float, 4> corners{place.min.x, place.min.y, place.size.x, place.size.y};
-            std::array<std::uint64_t, 5> words{
-                reinterpret_cast<std::uintptr_t>(material.sprite),
-                reinterpret_cast<std::uintptr_t>(TextureOf(material)),
-                (material.isGlyphs ? 1U : 0U) | (material.isGray ? 2U : 0U) | (material.isAdditive ? 4U : 0U)};
-            std::memcpy(&words[3], corners.data(), sizeof corners);
-            materials.push_back(FrameChanges::Fingerprint(words));
+            if (!material.sprite) {
+                fills.push_back({TextureOf(material), {}, IsOpaque(material), {}});
+                continue;
+            }
+            const Textures::Texture& texture = textures.Of(material);
+            fills.push_back({texture.texture, texture.uv, texture.isOpaque, texture.opaqueMiddle});
         }
-        std::vector<Rect> areas = changes.Next(list, materials, size, MOST_CHANGED_AREAS);
-        float changed = 0;
-        for (const Rect& area : areas) changed += AreaOf(area);
-        if (changed > MOST_CHANGED_SHARE * AreaOf(whole)) return {whole};
-        return areas;
+        return fills;
+    }
+
+    /// Whether `list` would draw just what the window shows. If not, it is taken as what the window is to show.
+    bool IsShown(const DrawList& list) {
+        std::vector<Fill> fills = FillsOf(list);
+        const std::uint64_t art = textures.Uploads() + glyphUploads;
+        const Vec2 size = Size();
+        if (isShown && art == shownArt && size == shownSize && fills == shownFills &&
+            list.vertices == shownList.vertices && list.indices == shownList.indices &&
+            list.batches == shownList.batches && list.canvas == shownList.canvas &&
+            list.backdropBatches == shownList.backdropBatches)
+            return true;
+        shownList.vertices = list.vertices;
+        shownList.indices = list.indices;
+        shownList.batches = list.batches;
+        shownList.canvas = list.canvas;
+        shownList.backdropBatches = list.backdropBatches;
+        shownFills = std::move(fills);
+        shownArt = art;
+        shownSize = size;
+        isShown = false;
+        return false;
     }
 
     /// Hands over only the batches' own vertices, because SDL checks all that it is given. `position` is the place
@@ -404,68 +395,40 @@ Renderer::Moment Renderer::ArtDeadline(Moment frameStart) {
 }
 
 void Renderer::DrawWithAllArt(const DrawList& list) {
-    Draw(list, Textures::FOREVER);
+    Draw(list, Textures::FOREVER, true);
 }
 
 void Renderer::Draw(const DrawList& list, Moment artDeadline) {
+    Draw(list, artDeadline, false);
+}
+
+void Renderer::Draw(const DrawList& list, Moment artDeadline, bool isAlways) {
     State& s = *state;
     s.textures.Prepare(list, artDeadline);
     s.UploadGlyphs();
+    s.isDrawn = !s.IsShown(list) || isAlways;
+    unchangedFrames = s.isDrawn ? 0 : unchangedFrames + 1;
+    if (!s.isDrawn) return;
     SDL_Renderer* renderer = s.renderer.get();
     SDL_SetRenderDrawColor(renderer, CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
+    SDL_RenderClear(renderer);
     s.ComputeStartsAndWays(list);
     const std::vector<std::pair<int, int>> order = list.DrawOrder(s.FirstVisible(list), s.ways);
     s.FindCovers(list, order);
-    const auto drawGroups = [&](const Rect& area) {
-        for (auto first = order.begin(); first != order.end();) {
-            const auto end =
-                std::ranges::find_if(first, order.end(), [&](const auto& next) { return next.first != first->first; });
-            const bool isInside = std::any_of(first, end, [&](const auto& batch) {
-                return !list.batches[batch.second].bounds.Intersect(area).IsEmpty();
-            });
-            if (isInside) s.DrawGroup(list, {first, end}, static_cast<int>(first - order.begin()));
-            first = end;
-        }
-    };
-    if (isKeepingFrames && !s.MakeKept()) KeepFrames(false);
-    if (!isKeepingFrames) {
-        SDL_SetRenderTarget(renderer, nullptr);
-        s.isUpsideDown = false;
-        SDL_RenderClear(renderer);
-        drawGroups({{0, 0}, s.Size()});
-        return;
+    const Rect window{{0, 0}, s.Size()};
+    for (auto first = order.begin(); first != order.end();) {
+        const auto end =
+            std::ranges::find_if(first, order.end(), [&](const auto& next) { return next.first != first->first; });
+        const bool isInside = std::any_of(first, end, [&](const auto& batch) {
+            return !list.batches[batch.second].bounds.Intersect(window).IsEmpty();
+        });
+        if (isInside) s.DrawGroup(list, {first, end}, static_cast<int>(first - order.begin()));
+        first = end;
     }
-    // Drawn into the kept frame, which stays the target until it is presented, so that a screenshot reads it.
-    SDL_SetRenderTarget(renderer, s.kept.get());
-    s.isUpsideDown = true;
-    s.height = s.Size().y;
-    const std::vector<Rect> areas = s.ChangedAreas(list);
-    const bool isWhole = areas.size() == 1 && AreaOf(areas.front()) >= AreaOf({{0, 0}, s.Size()});
-    framesInPart = isWhole ? 0 : framesInPart + 1;
-    if (!areas.empty()) s.isKeptShown = false;
-    for (const Rect& area : areas) {
-        const SDL_Rect clip{RoundToInt(area.min.x), RoundToInt(s.height - area.Max().y), RoundToInt(area.size.x),
-                            RoundToInt(area.size.y)};
-        SDL_RenderSetClipRect(renderer, &clip);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &clip);
-        drawGroups(area);
-    }
-    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Renderer::KeepFrames(bool keep) {
-    if (keep == isKeepingFrames) return;
-    isKeepingFrames = keep;
-    framesInPart = 0;
-    state->changes.Forget();
-    state->isKeptShown = false;
-    // A window's worth of pixels, which a match has better use for.
-    if (!keep) state->kept = nullptr;
-}
-
-void Renderer::ShowAgain() {
-    state->isKeptShown = false;
+void Renderer::RedrawNext() {
+    state->isShown = false;
 }
 
 std::vector<ShownSprite> Renderer::LastFrameSprites() const {
@@ -482,15 +445,9 @@ void Renderer::Preload(SpritePreload preload) {
 
 void Renderer::Present() {
     State& s = *state;
-    SDL_Renderer* renderer = s.renderer.get();
-    if (isKeepingFrames) {
-        SDL_SetRenderTarget(renderer, nullptr);
-        s.isUpsideDown = false;
-        // The window still shows it.
-        if (std::exchange(s.isKeptShown, true)) return;
-        SDL_RenderCopyEx(renderer, s.kept.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
-    }
-    s.swap ? s.swap(*renderer) : SDL_RenderPresent(renderer);
+    if (!std::exchange(s.isDrawn, false)) return;
+    s.swap ? s.swap(*s.renderer) : SDL_RenderPresent(s.renderer.get());
+    s.isShown = true;
 }
 
 void Renderer::SetSwap(Swap swap) {
@@ -507,12 +464,6 @@ bool Renderer::SavePng(const std::filesystem::path& file) const {
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(size.x), RoundToInt(size.y), 24, FORMAT));
     if (!surface || SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) != 0)
         return false;
-    if (state->isUpsideDown) {
-        auto* rows = static_cast<std::byte*>(surface->pixels);
-        const auto pitch = static_cast<size_t>(surface->pitch);
-        for (size_t top = 0, bottom = static_cast<size_t>(surface->h) - 1; top < bottom; ++top, --bottom)
-            std::swap_ranges(rows + (top * pitch), rows + ((top + 1) * pitch), rows + (bottom * pitch));
-    }
     return IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

@@ -54,22 +54,22 @@ public:
     Vec2 OutputSize() const;
     using Moment = std::chrono::steady_clock::time_point;
 
-    /// A sprite that is not decoded by the deadline shows from a later frame on.
+    /// Draws the frame whole, unless it would draw just what the window shows: the same draw list, filled with the
+    /// same art, on a window of the same size that has lost nothing since it was presented. Such a frame is neither
+    /// drawn nor presented, as on a screen that nobody touches once its motions rest. A sprite that is not decoded by
+    /// the deadline shows from a later frame on.
     void Draw(const DrawList& list, Moment artDeadline);
-    /// Waits for every sprite at its finest: for a first frame and a screenshot.
+    /// Draws the frame whole in any case, waiting for every sprite at its finest: for a first frame and a screenshot.
     void DrawWithAllArt(const DrawList& list);
     /// Until when a frame begun at `frameStart` waits for new art: what remains of the frame is left to drawing.
     static Moment ArtDeadline(Moment frameStart);
-    /// Shows what was drawn; while frames are kept, only if it differs from what the window shows.
+    /// Shows what the last `Draw` drew; nothing if it drew nothing, or if that was already presented.
     void Present();
-    /// While on, frames are drawn into a copy of the last one that the renderer keeps, and only where the draw list
-    /// differs from the last one's, and that copy is presented whole: the same picture for a fraction of the pixels,
-    /// worth it while little moves, as on a screen that nobody touches.
-    void KeepFrames(bool keep);
-    /// The window has lost what it showed, as when it is uncovered: the next `Present` shows the frame again.
-    void ShowAgain();
-    /// How many frames in a row, up to the last, have been kept and drawn in part.
-    int FramesDrawnInPart() const { return framesInPart; }
+    /// The window has lost what it showed, as when it is uncovered or its renderer reset: the next frame is drawn and
+    /// presented, changed or not.
+    void RedrawNext();
+    /// How many frames in a row, up to the last, have drawn nothing, since nothing changed.
+    int UnchangedFrames() const { return unchangedFrames; }
     /// The sprites of the last frame drawn, the largest first.
     std::vector<ShownSprite> LastFrameSprites() const;
     /// Whether the sprite is on the graphics card, so that a frame that shows it draws it at once.
@@ -88,7 +88,8 @@ public:
 private:
     struct State;
 
+    void Draw(const DrawList& list, Moment artDeadline, bool isAlways);
+
     std::unique_ptr<State> state;
-    bool isKeepingFrames = false;
-    int framesInPart = 0;
+    int unchangedFrames = 0;
 };

@@ -44,6 +44,12 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Transform& toC
     }
 }
 
+/// Whether the window has lost what it showed: uncovered, or its renderer's targets or device reset.
+bool IsLoss(const SDL_Event& event) {
+    return event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED);
+}
+
 }  // namespace
 
 struct Window::Handle {
@@ -137,7 +143,7 @@ std::vector<InputEvent> Window::Poll(const Transform& toCanvas) {
     SDL_PumpEvents();
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;) {
         if (event.type == SDL_QUIT) isCloseRequested = true;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer->ShowAgain();
+        if (IsLoss(event)) renderer->RedrawNext();
         if (auto translated = Translate(event, pointsToCanvas)) events.push_back(std::move(*translated));
     }
     const bool isMinimizedNow = (SDL_GetWindowFlags(handle->window.get()) & SDL_WINDOW_MINIMIZED) != 0;

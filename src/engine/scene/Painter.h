@@ -15,6 +15,8 @@ struct DrawList {
         Vec2 position;
         Color color;
         Vec2 uv;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// What a run of triangles is filled with: a sprite, the glyph atlas, or plain colour.
@@ -40,6 +42,8 @@ struct DrawList {
         /// drawn beneath it there is hidden wherever the sprite is opaque.
         Rect solid;
         Rect solidUv;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// A sprite that a coming frame is likely to show, and how many window pixels its whole width would cover.
