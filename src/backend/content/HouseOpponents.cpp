@@ -1,6 +1,7 @@
 #include "backend/content/HouseOpponents.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -40,7 +41,8 @@ HouseOpponents::HouseOpponents(const Value& document)
       accuracy(ReadRange(document["accuracy"], 1)),
       groupSize(ReadRange(document["groupSize"], MAX_GROUP_SIZE)),
       skillRate(ReadRange(document["skillRate"], 1)),
-      pace(ReadRange(document["pace"], MAX_PACE)) {
+      pace(ReadRange(document["pace"], MAX_PACE)),
+      paceLean(document["paceLean"].Number(0, 1)) {
     if (pace.min <= 0) {
         document["pace"]["min"].Refuse("must be above 0");
     }
@@ -69,8 +71,9 @@ Json HouseOpponents::Draw(int strength, int rating, const std::optional<Habits>&
     const int level = LevelFor(hand, strength);
     Habits play;
     if (habits) {
-        // The ghost's turns are its tries, hits and misses alike, so it tries as often as the player tapped in all.
-        play = {.tapDelay = habits->tapDelay * habits->accuracy / draw(pace),
+        // The ghost's turns are its tries, hits and misses alike, so it tries about as often as the player tapped.
+        const double taps = 1 / std::max(habits->tapDelay * habits->accuracy, MIN_TAP_DELAY);
+        play = {.tapDelay = 1 / (draw(pace) * std::pow(taps, 1 - paceLean)),
                 .accuracy = habits->accuracy,
                 .groupSize = habits->groupSize,
                 .skillRate = habits->skillRate};

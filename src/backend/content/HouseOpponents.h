@@ -55,6 +55,9 @@ private:
     Range groupSize;
     Range skillRate;
     Range pace;  ///< Against the player's.
+    /// How far the pace leans towards one tap a second: a mirror of a slow player scores less than they do, and one of
+    /// a quick player more.
+    double paceLean = 0;
 };
 
 }  // namespace backend
