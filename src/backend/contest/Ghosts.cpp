@@ -92,10 +92,10 @@ std::optional<Habits> UploadedHabits(Call& call) {
     Rows rows = call.db.Query("SELECT log FROM ghosts WHERE player = ?", call.player);
     while (rows.Next()) {
         const Json log = Json::parse(rows.Text(0));  // Checked when it was stored.
-        sum.tapDelay += log["actionDelay"].value("avg", 0.0);
+        sum.tapDelay += log.value("actionDelay", Json::object()).value("avg", 0.0);
         sum.accuracy += log.value("accuracy", 0.0);
         sum.groupSize += log.value("avgGroup", 0.0);
-        for (const Json& hero : log["heroes"]) {
+        for (const Json& hero : log.value("heroes", Json::array())) {
             sum.skillRate += hero.value("bonusRate", 0.0);
             ++heroes;
         }

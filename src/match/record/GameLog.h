@@ -28,8 +28,8 @@ struct GameLog {
 
     /// Seconds between clearing taps.
     struct ActionDelay {
-        /// The slowest average of a player who was playing: ten clearing taps in a minute.
-        static constexpr double SLOWEST_PACE = 6;
+        /// The slowest average of a player who was playing: fifteen clearing taps in a minute.
+        static constexpr double SLOWEST_PACE = 4;
         /// The slowest that other players meet as a ghost.
         static constexpr double SLOWEST_GHOST_PACE = 2.4;
 
