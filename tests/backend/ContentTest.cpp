@@ -49,7 +49,7 @@ TEST(BackendContent, HouseOpponentsHaveTheStrengthAskedFor) {
     }
     backend::Dice dice(1);
     for (const int wanted : {12, 100, 2500, 1'000'000}) {
-        const Json record = content.houseOpponents.Draw(wanted, 0, content.rivals.AnyLook(dice), dice);
+        const Json record = content.houseOpponents.Draw(wanted, 0, std::nullopt, content.rivals.AnyLook(dice), dice);
         double strength = 0;
         std::set<std::string> heroes;
         for (const Json& hero : record["heroes"]) {

@@ -1,10 +1,14 @@
 // What the game relies on, checked both embedded in memory and over HTTP on disk.
 
 #include <climits>
+#include <cmath>
+#include <optional>
+#include <set>
 
 #include <gmock/gmock.h>
 
 #include "Harness.h"
+#include "engine/base/Files.h"
 
 namespace {
 
@@ -276,6 +280,72 @@ TEST_P(Contract, AnOpponentIsAnotherPlayersGhostInTheWindowOrElseTheHouse) {
 
     EXPECT_EQ(Parsed(ann.Call("RequestPvELog", {{"version", 9}, {"rating", 7}}))["name"], "Wharf Rats");
     EXPECT_TRUE(ann.Call("RequestPvELog", {{"version", 9}, {"rating", 8}}).is_null());
+}
+
+TEST_P(Contract, AHouseOpponentPlaysAsThePlayerHasPlayed) {
+    const auto statistics = [](int games, double delay, double accuracy, double group, double skillRate) {
+        const Json hero = {{"id", "Violet"}, {"gamesPlayed", games}, {"bonusRate", skillRate}};
+        return Json{{"gamesPlayed", games},
+                    {"avgActionDelay", delay},
+                    {"accuracy", accuracy},
+                    {"avgGroup", group},
+                    {"heroes", {hero}}}
+            .dump();
+    };
+    const Json knobs = Json::parse(ReadFile(ShippedContent() / "opponents.json").value());
+    const auto range = [&knobs](const char* key) {
+        return std::pair(knobs[key]["min"].get<double>(), knobs[key]["max"].get<double>());
+    };
+    const auto [slowestPace, quickestPace] = range("pace");
+    const double lean = knobs["paceLean"];
+    /// The player's seconds for each tap, a hit or a miss; none for the newcomer.
+    struct Expected {
+        std::optional<double> tapSeconds;
+        double accuracy, group, skillRate;
+    };
+    const struct {
+        const char* player;
+        std::string statistics;
+        std::optional<Json> upload;
+        Expected expected;
+    } cases[] = {
+        {"new", statistics(0, 0.8, 1, 4, 1), std::nullopt, {std::nullopt, 0, 0, 0}},
+        {"slow", statistics(4, 3, 0.75, 2.5, 0.1), std::nullopt, {3 * 0.75, 0.75, 2.5, 0.1}},
+        {"quick", statistics(9, 0.25, 0.9, 6, 0.8), std::nullopt, {0.25 * 0.9, 0.9, 6, 0.8}},
+        {"skills from the hands that it uploaded",
+         statistics(4, 3, 0.75, 2.5, 0.1),
+         MatchRecord("Ann"),
+         {3 * 0.75, 0.75, 2.5, 0.5}},
+        {"only uploads", statistics(0, 0.8, 1, 4, 1), MatchRecord("Ann"), {0.7 * 0.9, 0.9, 4, 0.5}},
+        {"unreadable statistics", R"({"gamesPlayed": 3, "accuracy": "high"})", std::nullopt, {std::nullopt, 0, 0, 0}},
+    };
+    for (const auto& [player, record, upload, expected] : cases) {
+        SCOPED_TRACE(player);
+        TestPlayer someone = backend.NewPlayer(player);
+        someone.Call("/Client/UpdateUserData", {{"Data", {{"statistics", record}}}});
+        if (upload) someone.Call("SendLog", Upload(*upload, 50));  // Below the window, so that no one here meets it.
+        auto [minDelay, maxDelay] = range("tapDelay");
+        if (expected.tapSeconds) {
+            const double taps = std::pow(1 / *expected.tapSeconds, 1 - lean);
+            minDelay = 1 / (quickestPace * taps);
+            maxDelay = 1 / (slowestPace * taps);
+        }
+        std::set<double> delays;
+        for (int i = 0; i < 20; ++i) {
+            const Json house = Parsed(someone.Call("RequestLog2", Window(100, 0)));
+            ASSERT_NE(house["name"], "Ann");
+            const double delay = house["actionDelay"]["avg"];
+            EXPECT_GE(delay, minDelay - 1e-9);
+            EXPECT_LE(delay, maxDelay + 1e-9);
+            delays.insert(delay);
+            if (!expected.tapSeconds) continue;
+            EXPECT_NEAR(house["accuracy"].get<double>(), expected.accuracy, 1e-6);
+            EXPECT_NEAR(house["avgGroup"].get<double>(), expected.group, 1e-6);
+            for (const Json& hero : house["heroes"])
+                EXPECT_NEAR(hero["bonusRate"].get<double>(), expected.skillRate, 1e-6);
+        }
+        EXPECT_GT(delays.size(), 10u) << "a little quicker or slower each time";
+    }
 }
 
 TEST_P(Contract, AnEasyOpponentIsWeakerAndOfTheNearestRating) {

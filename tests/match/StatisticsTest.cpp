@@ -63,7 +63,7 @@ TEST_F(StatisticsTest, AMatchBarelyTouchedLeavesTheWayOfPlayingAsItWas) {
     const struct {
         const char* match;
         std::vector<float> clicks;
-    } cases[] = {{"no clearing tap", {}}, {"a clearing tap every 3 s", {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33}}};
+    } cases[] = {{"no clearing tap", {}}, {"a clearing tap every 9 s", {9, 18, 27, 36}}};
     for (const auto& [match, clicks] : cases) {
         SCOPED_TRACE(match);
         Statistics& career = Statistics::Instance();
@@ -82,6 +82,17 @@ TEST_F(StatisticsTest, AMatchBarelyTouchedLeavesTheWayOfPlayingAsItWas) {
         EXPECT_EQ(career.Accuracy(), fresh.accuracy);
         EXPECT_EQ(career.GetHero("Violet").bonusRate, 1);
     }
+}
+
+TEST_F(StatisticsTest, ASlowButSteadyPlayerIsTakenAtTheirPace) {
+    Statistics& career = Statistics::Instance();
+    career.Init("");
+    Start();
+    Me().Stats().clicks = {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36};  // Too slow to be met as a ghost.
+    Match().SetTimer(TimeSpan::FromSeconds(36));
+    career.OnGameEnd(false);
+    EXPECT_FLOAT_EQ(career.AvgActionDelay(), (StatisticsSaveData().avgActionDelay + 3) / 2)
+        << "its opponents would play as if it tapped four times as often";
 }
 
 TEST_F(StatisticsTest, SnapshotsCountMatchTimeAndNotWhatHeldTheScreen) {

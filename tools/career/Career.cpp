@@ -66,10 +66,11 @@ int SumOfLevels() {
     return sum;
 }
 
-TapHabits HabitsOf(Career::Player player) {
+TapHabits HabitsOf(Career::Player player, float pace) {
     switch (player) {
         case Career::Player::FAIR: return FAIR_HABITS;
         case Career::Player::SLOW_NEWCOMER: return SLOW_NEWCOMER_HABITS;
+        case Career::Player::PACED: return AtPace(NEWCOMER_HABITS, pace, NEWCOMER_HABITS.accuracy);
         case Career::Player::NEWCOMER:
         case Career::Player::IDLE: return NEWCOMER_HABITS;
     }
@@ -78,12 +79,12 @@ TapHabits HabitsOf(Career::Player player) {
 
 class Runner {
 public:
-    Runner(Career::Player player, std::uint64_t seed)
+    Runner(Career::Player player, std::uint64_t seed, float pace)
         : test({.seed = seed, .now = FIRST_DAY.AddHours(SITTINGS[0].hour), .failsOnLoggedErrors = false}),
           chores(test, test.NextSeed()),
           random(test.NextSeed()),
           player(player),
-          habits(HabitsOf(player)) {}
+          habits(HabitsOf(player, pace)) {}
 
     Career Play(int daysCount) {
         PlayTutorial();
@@ -137,6 +138,7 @@ private:
                 break;
             case Career::Player::NEWCOMER:
             case Career::Player::SLOW_NEWCOMER:
+            case Career::Player::PACED:
                 chores.CollectFree();
                 upgrades += chores.ImproveMarked();
                 break;
@@ -190,8 +192,8 @@ private:
 
 }  // namespace
 
-Career Career::Play(Player player, std::uint64_t seed, int daysCount) {
-    return Runner(player, seed).Play(daysCount);
+Career Career::Play(Player player, std::uint64_t seed, int daysCount, float pace) {
+    return Runner(player, seed, pace).Play(daysCount);
 }
 
 void Career::Day::Fields(Record& r) {

@@ -17,6 +17,8 @@ struct Career {
         IDLE,
         /// As the newcomer, but taps once a second, three times in four on target.
         SLOW_NEWCOMER,
+        /// As the newcomer, at a pace of its own.
+        PACED,
     };
 
     /// How things stood in the evening.
@@ -46,8 +48,9 @@ struct Career {
         void Fields(Record& r);
     };
 
-    /// Plays the tutorial and then ten duels a day, in three sittings, with the chores around them.
-    static Career Play(Player player, std::uint64_t seed, int daysCount);
+    /// Plays the tutorial and then ten duels a day, in three sittings, with the chores around them. `pace` is the taps
+    /// a second of a paced player.
+    static Career Play(Player player, std::uint64_t seed, int daysCount, float pace = 0);
 
     void Fields(Record& r);
 

@@ -33,6 +33,12 @@ constexpr int MIN_IDLE_EVEN_DUELS = 12;
 constexpr int SLOW_DUELS = 15;
 constexpr int MIN_SLOW_WIN_PERCENT = 35;
 constexpr int MAX_SLOW_WIN_PERCENT = 65;
+constexpr int MIN_PACED_WIN_PERCENT = 35;
+constexpr int MAX_PACED_WIN_PERCENT = 65;
+constexpr double MIN_CLOSE_SHARE = 0.5;
+constexpr double MAX_CLOSE_SHARE = 2;
+constexpr int MIN_CLOSE_PERCENT = 75;
+constexpr int PACED_BLOCK = 5;
 constexpr double MIN_EDGE = 1.05;
 constexpr double MAX_TIMES_MEDIAN = 2;
 
@@ -108,6 +114,16 @@ bool IsEven(const Bout& bout) {
 
 int EvenPercent(const Bouts& bouts) {
     return RoundToInt(100 * Mean(bouts, IsEven));
+}
+
+/// The opponent scored between half and twice the player's score.
+bool IsClose(const Bout& bout) {
+    const double ratio = static_cast<double>(bout.enemyScore) / std::max(bout.score, 1);
+    return ratio >= MIN_CLOSE_SHARE && ratio <= MAX_CLOSE_SHARE;
+}
+
+int ClosePercent(const Bouts& bouts) {
+    return RoundToInt(100 * Mean(bouts, IsClose));
 }
 
 /// The duels of every career from the `first`-th on, counted from 0, and before the `end`-th.
@@ -322,12 +338,38 @@ bool ReportSlowNewcomer(const Careers& careers, std::ostream& out) {
     return verdicts.AllHold();
 }
 
+bool ReportPaced(float pace, const Careers& careers, std::ostream& out) {
+    out << Format(
+        "\n### The newcomer at {} taps a second\n\nIts first {} duels, five at a time, the median of the seeds:\n",
+        pace, FIRST_DUELS);
+    Header(out, {"Duels", "Strength", "Opponent's", "Score", "Opponent's score", "Close %", "Won %"});
+    for (int first = 0; first < FIRST_DUELS; first += PACED_BLOCK) {
+        const Bouts duels = Duels(careers, first, first + PACED_BLOCK);
+        if (duels.empty()) break;
+        Row(out, Format("{}-{}", first + 1, first + PACED_BLOCK), Median(duels, &Bout::strength),
+            Median(duels, &Bout::enemyStrength), Median(duels, &Bout::score), Median(duels, &Bout::enemyScore),
+            ClosePercent(duels), WinPercent(duels));
+    }
+
+    const Bouts first = Duels(careers, 0, FIRST_DUELS);
+    Verdicts verdicts(out);
+    verdicts.Add(IsWithin(WinPercent(first), MIN_PACED_WIN_PERCENT, MAX_PACED_WIN_PERCENT),
+                 Format("it wins {} to {}% of its first {} duels ({}%)", MIN_PACED_WIN_PERCENT, MAX_PACED_WIN_PERCENT,
+                        FIRST_DUELS, WinPercent(first)));
+    verdicts.Add(ClosePercent(first) >= MIN_CLOSE_PERCENT,
+                 Format("in {}% of them, its opponent scores half to twice as much as it does ({}%)", MIN_CLOSE_PERCENT,
+                        ClosePercent(first)));
+    return verdicts.AllHold();
+}
+
 }  // namespace
 
 bool ReportCareers(const AllCareers& careers, std::ostream& out) {
-    const bool isFair = ReportFair(careers.fair, out);
-    const bool isNewcomerFair = ReportNewcomer(careers.newcomer, careers.idle, out);
-    return ReportSlowNewcomer(careers.slowNewcomer, out) && isNewcomerFair && isFair;
+    bool allHold = ReportFair(careers.fair, out);
+    allHold &= ReportNewcomer(careers.newcomer, careers.idle, out);
+    allHold &= ReportSlowNewcomer(careers.slowNewcomer, out);
+    for (const auto& [pace, paced] : careers.paced) allHold &= ReportPaced(pace, paced, out);
+    return allHold;
 }
 
 bool ReportHeroes(const std::vector<HeroTrial>& trials, std::ostream& out) {

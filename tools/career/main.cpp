@@ -15,6 +15,9 @@ namespace {
 constexpr std::uint64_t SEED_STRIDE = 1'000'000;
 /// Enough for the first duels of one who never upgrades, and of the slow newcomer.
 constexpr int SHORT_DAYS = 2;
+/// The first thirty duels of a newcomer at each pace.
+constexpr int PACED_DAYS = 3;
+constexpr float PACES[] = {0.5f, 0.7f, 1, 2, 4};
 
 template <class Play>
 auto PlayAll(int count, int jobs, Play play) {
@@ -28,16 +31,23 @@ auto PlayAll(int count, int jobs, Play play) {
 
 bool MeasureCareers(int seeds, int days, int jobs) {
     using enum Career::Player;
-    constexpr Career::Player PLAYERS[] = {FAIR, NEWCOMER, IDLE, SLOW_NEWCOMER};
+    constexpr Career::Player PLAYERS[] = {FAIR, NEWCOMER, IDLE, SLOW_NEWCOMER, PACED, PACED, PACED, PACED, PACED};
+    constexpr int FIRST_PACED = 4;
     std::vector<Career> careers = PlayAll(static_cast<int>(std::size(PLAYERS)) * seeds, jobs, [&](int i) {
-        const Career::Player player = PLAYERS[i / seeds];
+        const int kind = i / seeds;
+        const Career::Player player = PLAYERS[kind];
+        const std::uint64_t seed = (i % seeds + 1) * SEED_STRIDE;
+        if (player == PACED) return Career::Play(player, seed, std::min(days, PACED_DAYS), PACES[kind - FIRST_PACED]);
         const bool isShort = player == IDLE || player == SLOW_NEWCOMER;
-        return Career::Play(player, (i % seeds + 1) * SEED_STRIDE, isShort ? std::min(days, SHORT_DAYS) : days);
+        return Career::Play(player, seed, isShort ? std::min(days, SHORT_DAYS) : days);
     });
     const auto part = [&](int i) {
         return std::vector(careers.begin() + i * seeds, careers.begin() + (i + 1) * seeds);
     };
-    return ReportCareers({part(0), part(1), part(2), part(3)}, std::cout);
+    Careers all{part(0), part(1), part(2), part(3), {}};
+    for (int i = 0; i < static_cast<int>(std::size(PACES)); ++i)
+        all.paced.emplace_back(PACES[i], part(FIRST_PACED + i));
+    return ReportCareers(all, std::cout);
 }
 
 bool MeasureHeroes(std::vector<std::string> ids, int duels, int jobs) {

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr float MAX_TAPS_A_SECOND = 20;
+
 /// One command being run.
 struct Call {
     Playtest& test;
@@ -70,7 +72,15 @@ constexpr Command COMMANDS[] = {
     {"wait SECONDS", "run frames", [](Call& c) { c.test.Wait(c.Number(0)); }},
     {"skip 25h", "move the game's and the embedded backend's clocks (m, h, d)",
      [](Call& c) { c.test.Skip(c.Span(0)); }},
-    {"play", "play the running match to its end, fairly", [](Call& c) { PlayMatch(c.test); }},
+    {"play [TAPS_A_SECOND [SHARE_ON_TARGET]]", "play the running match to its end, fairly; at that pace and aim",
+     [](Call& c) {
+         if (c.words.empty()) return PlayMatch(c.test);
+         const float pace = c.Number(0);
+         const float share = c.words.size() > 1 ? c.Number(1) : FAIR_HABITS.accuracy;
+         if (pace <= 0 || pace > MAX_TAPS_A_SECOND) throw PlaytestError("the pace is from 0 to 20 taps a second");
+         if (share < 0 || share > 1) throw PlaytestError("the share on target is from 0 to 1");
+         PlayMatch(c.test, AtPace(FAIR_HABITS, pace, share));
+     }},
     {"climb N", "win that many floors of the tower", [](Call& c) { ClimbFloors(c.test, c.Int(0)); }},
     {"robot", "turn over the tower's next robot", [](Call& c) { MeetRobot(c.test); }},
     {"jackpot", "hack the tower's robots until the jackpot is won", [](Call& c) { HackForJackpot(c.test); }},

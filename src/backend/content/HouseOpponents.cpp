@@ -1,6 +1,7 @@
 #include "backend/content/HouseOpponents.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -13,8 +14,10 @@ namespace backend {
 namespace {
 
 constexpr int HAND_SIZE = 3;
+constexpr double MIN_TAP_DELAY = 0.05;
 constexpr double MAX_TAP_DELAY = 10;
 constexpr double MAX_GROUP_SIZE = 42;
+constexpr double MAX_PACE = 10;
 // The quickest and the slowest tap, against the average.
 constexpr double QUICKEST_TAP = 0.45;
 constexpr double SLOWEST_TAP = 1.55;
@@ -37,7 +40,12 @@ HouseOpponents::HouseOpponents(const Value& document)
       tapDelay(ReadRange(document["tapDelay"], MAX_TAP_DELAY)),
       accuracy(ReadRange(document["accuracy"], 1)),
       groupSize(ReadRange(document["groupSize"], MAX_GROUP_SIZE)),
-      skillRate(ReadRange(document["skillRate"], 1)) {
+      skillRate(ReadRange(document["skillRate"], 1)),
+      pace(ReadRange(document["pace"], MAX_PACE)),
+      paceLean(document["paceLean"].Number(0, 1)) {
+    if (pace.min <= 0) {
+        document["pace"]["min"].Refuse("must be above 0");
+    }
     const auto bonusesByTier = ReadBonusesByTier(document["elementBonusByLevel"]);
     for (const Value& hero : document["heroes"].Items()) {
         const auto bonuses = bonusesByTier.find(hero["tier"].Text());
@@ -56,11 +64,23 @@ HouseOpponents::Range HouseOpponents::ReadRange(const Value& pair, double limit)
     return {min, pair["max"].Number(min, limit)};
 }
 
-Json HouseOpponents::Draw(int strength, int rating, const Look& look, Dice& dice) const {
+Json HouseOpponents::Draw(int strength, int rating, const std::optional<Habits>& habits, const Look& look,
+                          Dice& dice) const {
     const auto draw = [&dice](Range range) { return dice.Between(range.min, range.max); };
     const std::vector<Hero> hand = DrawHand(dice);
     const int level = LevelFor(hand, strength);
-    const double delay = draw(tapDelay);
+    Habits play;
+    if (habits) {
+        // The ghost's turns are its tries, hits and misses alike, so it tries about as often as the player tapped.
+        const double taps = 1 / std::max(habits->tapDelay * habits->accuracy, MIN_TAP_DELAY);
+        play = {.tapDelay = 1 / (draw(pace) * std::pow(taps, 1 - paceLean)),
+                .accuracy = habits->accuracy,
+                .groupSize = habits->groupSize,
+                .skillRate = habits->skillRate};
+    } else {
+        play = {.tapDelay = draw(tapDelay), .accuracy = draw(accuracy), .groupSize = draw(groupSize)};
+    }
+    const double delay = std::clamp(play.tapDelay, MIN_TAP_DELAY, MAX_TAP_DELAY);
 
     Json record = {{"name", look.name},
                    {"frame", look.frame},
@@ -69,12 +89,13 @@ Json HouseOpponents::Draw(int strength, int rating, const Look& look, Dice& dice
                    {"rating", rating},
                    {"actionDelay", {{"min", delay * QUICKEST_TAP}, {"max", delay * SLOWEST_TAP}, {"avg", delay}}},
                    {"collectionBonuses", SpreadCollection(hand, std::max(strength - HandBonus(hand, level), 0))},
-                   {"accuracy", draw(accuracy)},
+                   {"accuracy", std::clamp(play.accuracy, 0.0, 1.0)},
                    {"isPremiumHeroPass", look.isPremium},
-                   {"avgGroup", draw(groupSize)}};
+                   {"avgGroup", std::clamp(play.groupSize, 0.0, MAX_GROUP_SIZE)}};
     for (const Hero& hero : hand) {
+        const double rate = habits ? play.skillRate : draw(skillRate);
         record["heroes"].push_back(
-            {{"id", hero.id}, {"level", level}, {"bonusRate", draw(skillRate)}, {"skin", "base"}});
+            {{"id", hero.id}, {"level", level}, {"bonusRate", std::clamp(rate, 0.0, 1.0)}, {"skin", "base"}});
     }
     return CheckedMatchRecord(Value(record, "opponent"));
 }

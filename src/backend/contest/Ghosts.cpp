@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "backend/base/Refusal.h"
 #include "backend/content/Content.h"
 #include "backend/content/MatchRecord.h"
 
@@ -19,6 +21,9 @@ constexpr double STRENGTH_SPREAD = 0.1;
 constexpr double RATING_SPREAD = 0.15;
 constexpr double EASY_MIN_SHARE = 0.6;
 constexpr double EASY_MAX_SHARE = 0.9;
+constexpr double MAX_TAP_DELAY = 60;
+constexpr double MAX_GROUP_SIZE = 42;
+constexpr double MAX_SKILL_RATE = 10;
 
 struct Window {
     int min = 0;
@@ -79,9 +84,73 @@ std::int64_t OwnRating(Call& call) {
         .value_or(0);
 }
 
+/// The mean of what the player's kept uploads say of their play, the newest five duels that passed the game's checks.
+std::optional<Habits> UploadedHabits(Call& call) {
+    Habits sum;
+    int count = 0;
+    int heroes = 0;
+    Rows rows = call.db.Query("SELECT log FROM ghosts WHERE player = ?", call.player);
+    while (rows.Next()) {
+        const Json log = Json::parse(rows.Text(0));  // Checked when it was stored.
+        sum.tapDelay += log.value("actionDelay", Json::object()).value("avg", 0.0);
+        sum.accuracy += log.value("accuracy", 0.0);
+        sum.groupSize += log.value("avgGroup", 0.0);
+        for (const Json& hero : log.value("heroes", Json::array())) {
+            sum.skillRate += hero.value("bonusRate", 0.0);
+            ++heroes;
+        }
+        ++count;
+    }
+    if (count == 0) return std::nullopt;
+    return Habits{sum.tapDelay / count, sum.accuracy / count, sum.groupSize / count,
+                  heroes == 0 ? 0 : sum.skillRate / heroes};
+}
+
+/// The moving averages that the game keeps of the player's every counted duel, those too slow or too wild to be kept
+/// as a ghost among them; none before the first duel, or when the game wrote what this cannot read.
+std::optional<Habits> CareerHabits(Call& call, std::optional<double> uploadedSkillRate) {
+    Rows row = call.db.Query("SELECT value FROM records WHERE player = ? AND character = 0 AND key = 'statistics'",
+                             call.player);
+    if (!row.Next()) return std::nullopt;
+    try {
+        const Json json = ParseUntrusted(row.Text(0), "The career statistics");
+        const Value statistics(json, "statistics");
+        if (statistics["gamesPlayed"].Int(0, std::numeric_limits<int>::max()) == 0) return std::nullopt;
+        Habits habits{.tapDelay = statistics["avgActionDelay"].Number(0, MAX_TAP_DELAY),
+                      .accuracy = statistics["accuracy"].Number(0, 1),
+                      .groupSize = statistics["avgGroup"].Number(0, MAX_GROUP_SIZE)};
+        if (uploadedSkillRate) {
+            habits.skillRate = *uploadedSkillRate;
+            return habits;
+        }
+        // The heroes played most are those of the hand.
+        double rates = 0;
+        double games = 0;
+        for (const Value& hero : statistics["heroes"].Items()) {
+            const int played = hero["gamesPlayed"].Int(0, std::numeric_limits<int>::max());
+            rates += played * hero["bonusRate"].Number(0, MAX_SKILL_RATE);
+            games += played;
+        }
+        habits.skillRate = games == 0 ? 0 : std::min(rates / games, 1.0);
+        return habits;
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
+
+/// The career statistics, which count every duel, with the skills that the uploads show of the hands played; either
+/// alone when there is only one.
+std::optional<Habits> OwnHabits(Call& call) {
+    const std::optional<Habits> uploaded = UploadedHabits(call);
+    const std::optional<Habits> career =
+        CareerHabits(call, uploaded ? std::optional(uploaded->skillRate) : std::nullopt);
+    return career ? career : uploaded;
+}
+
 std::string HouseOpponent(Call& call, int strength, std::int64_t rating) {
     const Look look = call.content.rivals.AnyLook(call.dice);
-    return call.content.houseOpponents.Draw(strength, Varied(call, rating, RATING_SPREAD), look, call.dice).dump();
+    const int varied = Varied(call, rating, RATING_SPREAD);
+    return call.content.houseOpponents.Draw(strength, varied, OwnHabits(call), look, call.dice).dump();
 }
 
 std::string GhostLog(Call& call, Id id) {

@@ -28,8 +28,10 @@ struct GameLog {
 
     /// Seconds between clearing taps.
     struct ActionDelay {
-        /// The slowest average of a player who was playing.
-        static constexpr double SLOWEST_PACE = 2.4;
+        /// The slowest average of a player who was playing: fifteen clearing taps in a minute.
+        static constexpr double SLOWEST_PACE = 4;
+        /// The slowest that other players meet as a ghost.
+        static constexpr double SLOWEST_GHOST_PACE = 2.4;
 
         float min = 0;
         float max = 0;

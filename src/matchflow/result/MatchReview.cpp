@@ -43,7 +43,8 @@ std::vector<std::string> FillerKeys(int ownScore, int rivalScore) {
 }
 
 bool IsPlausible(const GameLog& log) {
-    return log.actionDelay.avg >= MIN_ACTION_DELAY && log.actionDelay.IsPace() && log.accuracy >= MIN_ACCURACY;
+    return log.actionDelay.avg >= MIN_ACTION_DELAY && log.actionDelay.avg <= GameLog::ActionDelay::SLOWEST_GHOST_PACE &&
+           log.accuracy >= MIN_ACCURACY;
 }
 
 }  // namespace MatchReview

@@ -23,6 +23,15 @@ inline constexpr TapHabits NEWCOMER_HABITS{.accuracy = 0.8f, .firesSkills = fals
 inline constexpr TapHabits SLOW_NEWCOMER_HABITS{
     .accuracy = 0.75f, .firesSkills = false, .groupsNoticed = 0, .minDelay = 0.6f, .maxDelay = 1.4f};
 
+/// The same habits at another pace, with the given share of taps on target.
+constexpr TapHabits AtPace(TapHabits habits, float tapsASecond, float accuracy) {
+    // As widely spread around the mean as the fair player's.
+    habits.minDelay = 0.6f / tapsASecond;
+    habits.maxDelay = 1.4f / tapsASecond;
+    habits.accuracy = accuracy;
+    return habits;
+}
+
 /// Chooses taps on the local board as a human would, with the given habits.
 /// It draws from a generator of its own, so that it does not disturb the game's.
 class FairPlayer {

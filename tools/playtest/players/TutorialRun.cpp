@@ -8,6 +8,7 @@
 #include "matchflow/tutorial/Tutorial.h"
 #include "matchflow/tutorial/ui/TutorialStep.h"
 #include "playtest/Playtest.h"
+#include "playtest/players/Players.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ private:
 
     void UseScreen(const std::string& screen) {
         if (screen == "MenuMain") return UseMainMenu();
+        // A new hero is shown by a swipe, which no button stands in for.
+        if (screen == "MenuNewHero") return static_cast<void>(TakePrizes(test));
         if (TapFirst({screen + "/btnOk", screen + "/confirmBtn", screen + "/btnClose"})) return;
         // What has no button, such as a chest, goes on at a touch anywhere.
         test.TapAt(test.Find(screen).CanvasRect().Center());
