@@ -137,9 +137,11 @@ bool SendSome(int socket, std::string& bytes) {
 
 /// The library waits on the connections with a few threads and reads their requests; a whole request suspends its
 /// connection and waits its turn for a worker, which calls the service, and the library sends the answer. A caller is
-/// known by their ticket, or their address before they have one; the workers serve the callers in turn, one request
-/// of each at a time, so that no one caller's backlog, however many connections carry it, delays another's. One
-/// request of a connection is handled at a time, and the library neither reads nor times out a suspended connection.
+/// known by a ticket that a live session holds, which the head shows, or by their address for a login and anything
+/// without a ticket; a stranger's ticket is refused before its body is read. The workers serve the callers in turn,
+/// one request of each at a time, so that no one caller's backlog, however many connections carry it, delays
+/// another's. One request of a connection is handled at a time, and the library neither reads nor times out a
+/// suspended connection.
 class HttpServer::Connections {
 public:
     Connections(GameService& service, fs::path filesRoot, const ServerOptions& options, Descriptor listening)
