@@ -225,6 +225,28 @@ void RecordFigures(std::initializer_list<std::pair<const char*, double>> figures
     for (const auto& [name, value] : figures) testing::Test::RecordProperty(name, Format("{:.1f}", value));
 }
 
+/// How many times slower a new player's one first call may be beside an attack than the median of a few alone: a
+/// single call, whose login waits for the disk, is at the mercy of a busy machine.
+constexpr double FIRST_CALL_SLOWER_AT_MOST = 20;
+
+/// The milliseconds that a new player's first call takes: a connection of their own, a login and a read.
+double FirstCallMillis(const std::string& url, const std::string& customId) {
+    const auto start = std::chrono::steady_clock::now();
+    HttpTransport transport(url);
+    TestPlayer player(transport, customId);
+    EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The median of three new players' first calls, after one to warm the server.
+double FirstCallAlone(const std::string& url) {
+    FirstCallMillis(url, "warm");
+    std::vector<double> taken;
+    for (const char* customId : {"bob", "carol", "dave"}) taken.push_back(FirstCallMillis(url, customId));
+    std::ranges::sort(taken);
+    return taken[1];
+}
+
 /// What an attack cost a player: their call times before it and beside it, and the server's memory before, at most
 /// during and after it.
 struct Cost {
@@ -580,16 +602,7 @@ TEST(Server, ServesAgainAsSoonAsAFloodThatHeldEveryDescriptorHasGone) {
     for (int file = 0; file < FILES; ++file) {
         files += Format("GET /content/music/menu{}.ogg HTTP/1.1\r\nHost: a\r\n\r\n", file % 5);
     }
-    // A new player's first call, as the flood leaves it: a connection, a login and a read.
-    const auto firstCall = [&server](const std::string& customId) {
-        const auto start = std::chrono::steady_clock::now();
-        HttpTransport transport(server.url);
-        TestPlayer player(transport, customId);
-        EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    firstCall("warm");
-    const double alone = firstCall("bob");
+    const double alone = FirstCallAlone(server.url);
     {
         std::vector<RawClient> flood;
         flood.reserve(CLIENTS * 3 / 2);
@@ -603,10 +616,10 @@ TEST(Server, ServesAgainAsSoonAsAFloodThatHeldEveryDescriptorHasGone) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    const double served = firstCall("ann");
+    const double served = FirstCallMillis(server.url, "ann");
     RecordFigures({{"served_alone_ms", alone}, {"served_after_ms", served}});
     if (IS_TIMED) {
-        EXPECT_LT(served, 20 * alone);
+        EXPECT_LT(served, FIRST_CALL_SLOWER_AT_MOST * alone);
     }
 }
 
@@ -654,21 +667,28 @@ TEST(Server, KeepsAPlayerServedBesideOneAddressThatOpensEveryConnectionItMay) {
     ServerProcess server(data.path, 1024);
     HttpTransport transport(server.url);
     TestPlayer player(transport, "ann");
+    const double newcomerAlone = FirstCallAlone(server.url);
     std::atomic<int> held = 0;
+    double newcomer = 0;
     const Cost cost = MeasureAttack(server, player, [&](const std::atomic<bool>& isAttacking) {
         std::vector<RawClient> idle;
         idle.reserve(CONNECTIONS);
         for (int connection = 0; connection < CONNECTIONS && isAttacking; ++connection) {
             idle.emplace_back(server.url, "127.0.0.2");
         }
-        // Within the 5 s after which an idle connection is closed anyway.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        // Within the 5 s after which an idle connection is closed anyway. A player who connects now needs a slot.
+        newcomer = FirstCallMillis(server.url, "erin");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         held = static_cast<int>(std::ranges::count_if(idle, &RawClient::IsOpen));
         while (isAttacking) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     });
-    RecordFigures({{"attacker_held", held}});
+    RecordFigures({{"attacker_held", held}, {"newcomer_alone_ms", newcomerAlone}, {"newcomer_beside_ms", newcomer}});
+    // Those past the limit are closed at once; a server with no slot left would leave them waiting, open.
     EXPECT_LE(held, PER_ADDRESS);
     EXPECT_GT(held, 0);
+    if (IS_TIMED) {
+        EXPECT_LT(newcomer, FIRST_CALL_SLOWER_AT_MOST * newcomerAlone);
+    }
     cost.Expect();
 }
 
