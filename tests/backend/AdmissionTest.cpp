@@ -108,6 +108,9 @@ int OpenDescriptors() {
 }
 
 TEST(Reply, AFileThatCannotBeOpenedForLackOfDescriptorsIsBusyNotMissing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizers check memory through a pipe, and take every descriptor's lack for bad memory";
+#endif
     const TempDir root;
     WriteFileAtomically(root.path / "a.json", "{}");
     const std::filesystem::path canonical = std::filesystem::canonical(root.path);
