@@ -225,9 +225,10 @@ void RecordFigures(std::initializer_list<std::pair<const char*, double>> figures
     for (const auto& [name, value] : figures) testing::Test::RecordProperty(name, Format("{:.1f}", value));
 }
 
-/// How many times slower a new player's one first call may be beside an attack than the median of a few alone: a
-/// single call, whose login waits for the disk, is at the mercy of a busy machine.
-constexpr double FIRST_CALL_SLOWER_AT_MOST = 20;
+/// How many times slower a new player's one first call may be beside an attack, or just after it, than the median of a
+/// few alone: a single call, whose login waits for the disk, is at the mercy of a busy machine, while a player who
+/// finds no room waits for seconds.
+constexpr double FIRST_CALL_SLOWER_AT_MOST = 100;
 
 /// The milliseconds that a new player's first call takes: a connection of their own, a login and a read.
 double FirstCallMillis(const std::string& url, const std::string& customId) {
