@@ -8,6 +8,7 @@
 namespace backend {
 
 struct Content;
+class LiveSessions;
 
 /// What an operation works with. It runs inside one transaction, for the player whose ticket came with the request.
 struct Call {
@@ -17,6 +18,7 @@ struct Call {
     DateTime now;
     bool hasRivals = false;  ///< Whether computer-run rivals fill the empty seats of boards and leagues.
     Id player = 0;
+    LiveSessions* sessions = nullptr;  ///< Told of the sessions that a login opens.
 };
 
 }  // namespace backend

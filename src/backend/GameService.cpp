@@ -20,6 +20,10 @@ namespace backend {
 namespace {
 
 constexpr std::size_t MAX_REQUEST_ID_BYTES = 64;
+/// The writer's connection holds the file, its log and the shared index of the log, and at times a temporary file or
+/// two; each read connection holds the file and the log, and shares the index.
+constexpr std::size_t WRITER_DESCRIPTORS = 5;
+constexpr std::size_t READER_DESCRIPTORS = 2;
 
 bool IsValidRequestId(const std::string& id) {
     return id.size() <= MAX_REQUEST_ID_BYTES && std::ranges::all_of(id, [](char c) { return c > ' ' && c <= '~'; });
@@ -171,6 +175,8 @@ public:
           cacheKibibytes(std::max(cacheKibibytes / most, std::min(cacheKibibytes, SQLITE_DEFAULT_CACHE_KIBIBYTES))),
           seed(seed) {}
 
+    std::size_t Most() const { return most; }
+
     /// Waits while every reader is lent.
     Lease Borrow() {
         std::unique_lock lock(mutex);
@@ -222,7 +228,9 @@ GameService::GameService(const ServiceOptions& options, const WallClock& clock)
       dice(options.seed),
       readers(options.dataDir.empty()
                   ? nullptr
-                  : std::make_unique<Readers>(options.dataDir / DATABASE_FILE, options.cacheKibibytes, options.seed)) {}
+                  : std::make_unique<Readers>(options.dataDir / DATABASE_FILE, options.cacheKibibytes, options.seed)) {
+    LoadLiveSessions(db, clock.Now().Ticks(), sessions);
+}
 
 GameService::~GameService() = default;
 
@@ -346,10 +354,22 @@ std::string GameService::Write(const Pending& write) {
     Call call{db, *content, dice, clock.Now(), hasRivals};
     if (!isLogin) {
         call.player = Authenticated(call, request);
+    } else {
+        call.sessions = &sessions;
     }
     // A login is harmless to repeat, and its answer holds tokens that must not be stored.
     const bool needsReceipt = !isLogin && !request.requestId.empty();
     return needsReceipt ? write.route->RunOnce(call, request.requestId) : write.route->Run(call);
+}
+
+bool GameService::IsSignedIn(const Request& request) const {
+    return request.path == FUNCTION_PATH
+               ? sessions.IsLive(request.entityToken, TokenKind::ENTITY_TOKEN, clock.Now().Ticks())
+               : sessions.IsLive(request.sessionTicket, TokenKind::SESSION_TICKET, clock.Now().Ticks());
+}
+
+std::size_t GameService::MostDescriptors() const {
+    return WRITER_DESCRIPTORS + (readers ? READER_DESCRIPTORS * readers->Most() : 0);
 }
 
 GameService::Route GameService::FindRoute(const std::string& path, const Value& body) {

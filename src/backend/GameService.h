@@ -11,6 +11,7 @@
 #include "backend/Wire.h"
 #include "backend/base/Database.h"
 #include "backend/base/Dice.h"
+#include "backend/player/LiveSessions.h"
 
 class WallClock;
 
@@ -52,6 +53,13 @@ public:
     /// the others to be saved; a commit that fails saves none of them.
     std::vector<SharedAnswer> HandleTogether(std::span<const Request> requests);
 
+    /// Whether the token that the request's path is authenticated by (the entity token of a cloud function, the
+    /// session ticket of anything else) belongs to a live session. Told from memory alone, so that a front can turn a
+    /// stranger away before the request waits for anything; the request is still authenticated when it is handled.
+    bool IsSignedIn(const Request& request) const;
+    /// The most descriptors that the database's connections hold open at once, the read connections' with them.
+    std::size_t MostDescriptors() const;
+
 private:
     class Readers;
     class Constants;
@@ -80,6 +88,7 @@ private:
     Database db;
     Dice dice;
     const std::unique_ptr<Readers> readers;  ///< Null in memory, where reads take their turns on `db`.
+    LiveSessions sessions;
 };
 
 }  // namespace backend

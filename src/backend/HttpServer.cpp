@@ -19,10 +19,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "backend/Admission.h"
 #include "backend/GameService.h"
 #include "backend/HttpRequest.h"
 #include "backend/Lanes.h"
 #include "backend/Reply.h"
+#include "backend/player/Sessions.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
@@ -36,7 +38,9 @@ constexpr int KEEP_ALIVE_REQUESTS = 1000;
 constexpr int CONNECTION_BACKLOG = 512;
 /// The threads that wait on connections; the service's calls run on the workers.
 constexpr unsigned IO_THREADS = 4;
-/// Kept free of connections for the database, the logs and each thread's own descriptors.
+/// Kept free of connections, beside the database's own: for the logs, the standard streams, each thread's own
+/// descriptors (an epoll set and a wake-up channel for each thread that waits on connections) and what else a library
+/// may open.
 constexpr rlim_t SPARE_DESCRIPTORS = 64 + 4 * IO_THREADS;
 /// A connection holds its socket and, while it sends one, a file.
 constexpr rlim_t DESCRIPTORS_PER_CONNECTION = 2;
@@ -53,16 +57,22 @@ constexpr auto BODY_WINDOW = std::chrono::seconds(5);
 /// lost to a reset.
 constexpr auto LINGER_TIME = std::chrono::seconds(1);
 constexpr auto SWEEP_TIME = std::chrono::milliseconds(100);
-/// Unpacking a body this large leaves memory that the allocator would otherwise keep.
+/// Once this much memory of bodies and connections has been freed, the sweep hands it back to the system: the
+/// allocator would otherwise keep it for the next flood.
 constexpr std::size_t TRIM_AFTER_BYTES = 256 << 10;
+/// A body no larger than this is read whatever the budget holds: it costs no more than its connection's own memory,
+/// which the connection limit bounds, so a flood of large bodies never keeps a player's ordinary calls waiting.
+constexpr std::size_t SMALL_BODY_BYTES = CONNECTION_MEMORY;
+/// Logins from one address: as many at once, and then as many a second.
+constexpr double LOGIN_BURST = 20;
+constexpr double LOGINS_PER_SECOND = 5;
 constexpr std::string_view FILES_PREFIX = "/content/";
 
-/// The most connections whose sockets and files leave `SPARE_DESCRIPTORS` free.
-unsigned MaxConnections() {
+/// The most connections whose sockets and files leave `spare` descriptors free.
+unsigned MaxConnections(rlim_t spare) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
-    const rlim_t usable =
-        limit.rlim_cur > 2 * SPARE_DESCRIPTORS ? limit.rlim_cur - SPARE_DESCRIPTORS : SPARE_DESCRIPTORS;
+    const rlim_t usable = limit.rlim_cur > 2 * spare ? limit.rlim_cur - spare : spare;
     return static_cast<unsigned>(std::min<rlim_t>(usable / DESCRIPTORS_PER_CONNECTION, 1 << 20));
 }
 
@@ -127,21 +137,30 @@ bool SendSome(int socket, std::string& bytes) {
 
 /// The library waits on the connections with a few threads and reads their requests; a whole request suspends its
 /// connection and waits its turn for a worker, which calls the service, and the library sends the answer. A caller is
-/// known by their ticket, or their address before they have one; the workers serve the callers in turn, one request
-/// of each at a time, so that no one caller's backlog, however many connections carry it, delays another's. One
-/// request of a connection is handled at a time, and the library neither reads nor times out a suspended connection.
+/// known by a ticket that a live session holds, which the head shows, or by their address for a login and anything
+/// without a ticket; a stranger's ticket is refused before its body is read. The workers serve the callers in turn,
+/// one request of each at a time, so that no one caller's backlog, however many connections carry it, delays
+/// another's. One request of a connection is handled at a time, and the library neither reads nor times out a
+/// suspended connection.
 class HttpServer::Connections {
 public:
-    Connections(GameService& service, fs::path filesRoot, Clock::duration headTime, Descriptor listening)
-        : service(service), filesRoot(std::move(filesRoot)), headTime(headTime) {
+    Connections(GameService& service, fs::path filesRoot, const ServerOptions& options, Descriptor listening)
+        : service(service),
+          filesRoot(std::move(filesRoot)),
+          headTime(options.headTime),
+          bodies(options.bodyMemory),
+          loginRate(options.connectionsPerAddress ? std::make_optional<LoginRate>(LOGIN_BURST, LOGINS_PER_SECOND)
+                                                  : std::nullopt) {
         const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
         for (unsigned worker = 0; worker < cores; ++worker) workers.emplace_back([this] { Work(); });
         sweeper = std::thread([this] { Sweep(); });
         const int listener = listening.Get();
+        const rlim_t spare = SPARE_DESCRIPTORS + service.MostDescriptors();
         daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
                                   &Connections::OnRequest, this, MHD_OPTION_LISTEN_SOCKET, listener,
                                   MHD_OPTION_THREAD_POOL_SIZE, IO_THREADS, MHD_OPTION_CONNECTION_LIMIT,
-                                  MaxConnections(), MHD_OPTION_CONNECTION_TIMEOUT, SEND_STALL_SECONDS,
+                                  MaxConnections(spare), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+                                  options.connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, SEND_STALL_SECONDS,
                                   MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_LISTEN_BACKLOG_SIZE,
                                   CONNECTION_BACKLOG, MHD_OPTION_NOTIFY_CONNECTION, &Connections::OnConnection, this,
                                   MHD_OPTION_URI_LOG_CALLBACK, &Connections::OnRequestLine, this,
@@ -180,6 +199,7 @@ private:
         std::string target;
         std::string lane;  ///< Whose turn it waits for.
         Request request;
+        BodyBudget::Share bodyShare;  ///< Held from the head until the body is let go.
         std::string encoding;
         bool isPost = false;
         bool isExamined = false;
@@ -207,6 +227,7 @@ private:
             auto* link = static_cast<Link*>(*context);
             connections.links.erase(link);
             delete link;
+            connections.freedBytes += CONNECTION_MEMORY;
         }
     }
 
@@ -286,14 +307,43 @@ private:
         exchange.encoding = head.encoding;
         exchange.request = {
             path.value_or(""), {}, std::string(head.session), std::string(head.entity), std::string(head.requestId)};
-        exchange.lane = !head.session.empty()  ? std::string(head.session)
-                        : !head.entity.empty() ? std::string(head.entity)
-                                               : "@" + AddressOf(connection);
         const bool isFile = (method == MHD_HTTP_METHOD_GET || method == MHD_HTTP_METHOD_HEAD) && !filesRoot.empty() &&
                             exchange.request.path.starts_with(FILES_PREFIX);
         // Answered once its body has been read, so that the connection may serve the next request.
-        if (!path || path->size() > MAX_PATH_BYTES || (!exchange.isPost && !isFile)) exchange.reply = NotFound();
+        if (!path || path->size() > MAX_PATH_BYTES || (!exchange.isPost && !isFile)) {
+            exchange.reply = NotFound();
+        } else if (std::optional<Reply> refusal = Admit(connection, exchange, head)) {
+            exchange.reply = std::move(refusal);
+            return Answer(connection, exchange);
+        }
         return MHD_YES;
+    }
+
+    /// Tells whose turn the request will wait for, and gives its body a share of the budget. Refuses at once, without
+    /// reading the body: a ticket or token that no live session holds, which would otherwise take a turn of its own; a
+    /// login from an address that logs in too often; and a body that the budget has no room for.
+    std::optional<Reply> Admit(MHD_Connection* connection, Exchange& exchange, const Head& head) {
+        const std::string_view token = exchange.request.path == FUNCTION_PATH ? head.entity : head.session;
+        if (exchange.request.path == LOGIN_PATH || token.empty() || !exchange.isPost) {
+            exchange.lane = "@" + AddressOf(connection);
+            if (exchange.request.path == LOGIN_PATH && loginRate) {
+                if (const auto wait = loginRate->Take(exchange.lane, Clock::now())) {
+                    return BusyReply(429, static_cast<int>(wait->count()));
+                }
+            }
+        } else if (service.IsSignedIn(exchange.request)) {
+            exchange.lane = std::string(token);
+        } else {
+            return RefusalReply({UNKNOWN_SESSION_STATUS, UNKNOWN_SESSION_ERROR, UNKNOWN_SESSION_MESSAGE});
+        }
+        const std::size_t length = BodyLength(head);
+        if (length > SMALL_BODY_BYTES) {
+            std::optional<BodyBudget::Share> share = bodies.Take(length);
+            if (!share) return BusyReply(503, 1);
+            exchange.bodyShare = std::move(*share);
+        }
+        exchange.request.body.reserve(length);  // Read into one block, which goes back whole.
+        return std::nullopt;
     }
 
     bool IsCut(const Link& link) {
@@ -324,6 +374,9 @@ private:
         if (!response) return MHD_NO;
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type);
         if (!reply.requestId.empty()) MHD_add_response_header(response, REQUEST_ID_HEADER, reply.requestId.c_str());
+        if (reply.retryAfter > 0) {
+            MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, std::to_string(reply.retryAfter).c_str());
+        }
         if (reply.closes) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
         const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
         MHD_destroy_response(response);
@@ -358,14 +411,11 @@ private:
                 ServeFile(filesRoot, std::string_view(exchange.request.path).substr(FILES_PREFIX.size()));
             return file ? std::move(*file) : NotFound();
         }
-        const bool isLarge = exchange.request.body.size() > TRIM_AFTER_BYTES;
         const std::optional<Refusal> unreadable = Unpack(exchange.encoding, exchange.request.body);
-        if (isLarge || exchange.request.body.size() > TRIM_AFTER_BYTES) {
-            // Large bodies come from few callers; what they took goes back to the system.
-            if (unreadable) exchange.request.body = std::string();
-            shouldTrim = true;
+        if (unreadable) {
+            if (!exchange.encoding.empty()) freedBytes += MAX_BODY_BYTES;  // What the unpacking may have taken.
+            return RefusalReply(*unreadable);
         }
-        if (unreadable) return RefusalReply(*unreadable);
         SharedAnswer answer = service.HandleShared(exchange.request);
         if (answer.status >= 500) Log::Warn("A request failed: {}", *answer.body);
         return {.status = answer.status, .body = std::move(answer.body), .requestId = std::move(answer.requestId)};
@@ -388,9 +438,11 @@ private:
                 exchange.reply = AnswerReply(FailureAnswer(500, "InternalError", "The request failed"));
             }
         }
+        // The packed body is counted by its share.
+        if (!exchange.encoding.empty()) freedBytes += exchange.request.body.capacity();
         exchange.request.body = std::string();
+        exchange.bodyShare.Release();
         MHD_resume_connection(connection);
-        if (shouldTrim.exchange(false)) malloc_trim(0);
     }
 
     /// Whether the request under way has fallen behind: its head not whole in time, or its body slower than the
@@ -411,8 +463,15 @@ private:
     /// connection, and would take such an answer for the answer to its next request.
     void Sweep() {
         std::unique_lock lock(linksMutex);
+        std::size_t freed = 0;
         while (!isSweeperStopping) {
             swept.wait_for(lock, SWEEP_TIME);
+            if ((freed += freedBytes.exchange(0) + bodies.TakeReleased()) >= TRIM_AFTER_BYTES) {
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+                freed = 0;
+            }
             const auto now = Clock::now();
             for (Link* link : links) {
                 if (!link->isCut) {
@@ -461,7 +520,9 @@ private:
     const fs::path filesRoot;
     const Clock::duration headTime;
     MHD_Daemon* daemon = nullptr;
-    std::atomic<bool> shouldTrim = false;
+    BodyBudget bodies;
+    std::optional<LoginRate> loginRate;       ///< None behind a proxy, where every caller comes from its address.
+    std::atomic<std::size_t> freedBytes = 0;  ///< Of connections and unpacked bodies, since the sweep last looked.
 
     std::mutex linksMutex;  ///< Guards the links and what they hold.
     std::unordered_set<Link*> links;
@@ -479,7 +540,7 @@ HttpServer::HttpServer(GameService& service, const ServerOptions& options) {
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     url = Format(isIpv6 ? "http://[{}]:{}" : "http://{}:{}", options.host, port);
     const fs::path filesRoot = options.filesDir.empty() ? fs::path() : fs::weakly_canonical(options.filesDir);
-    connections = std::make_unique<Connections>(service, filesRoot, options.headTime, std::move(listening));
+    connections = std::make_unique<Connections>(service, filesRoot, options, std::move(listening));
 }
 
 HttpServer::~HttpServer() = default;

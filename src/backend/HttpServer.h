@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,12 @@ struct ServerOptions {
     /// How long a request's line and headers may take to arrive, from the moment its connection is ready for it; its
     /// body then has to keep coming at a least rate.
     std::chrono::milliseconds headTime = std::chrono::seconds(5);
+    /// The connections that one address may hold at once. 0 sets no limit, for a server behind a proxy, whose callers
+    /// all come from its address; their logins then come at any rate too.
+    unsigned connectionsPerAddress = 64;
+    /// The bytes of large request bodies (past 32 KiB) held at once, being read or waiting for a worker; a body that
+    /// would take them past it is answered 503.
+    std::size_t bodyMemory = 64 << 20;
 };
 
 /// Serves a service over HTTP, on threads of its own, for as long as it exists. A few threads wait on the connections

@@ -1,6 +1,7 @@
 #include "backend/Reply.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -39,6 +40,13 @@ Reply NotFound() {
     return AnswerReply(FailureAnswer(404, "NotFound", "There is nothing at this address"));
 }
 
+Reply BusyReply(int status, int retryAfter) {
+    Reply reply = status == 429 ? RefusalReply({429, "TooManyRequests", "Too many requests from this address"})
+                                : RefusalReply({503, "ServiceUnavailable", "The server is busy; try again soon"});
+    reply.retryAfter = retryAfter;
+    return reply;
+}
+
 bool IsPublicFile(const fs::path& root, const fs::path& file) {
     const fs::path relative = file.lexically_relative(root);
     std::error_code unreadable;
@@ -51,6 +59,7 @@ std::optional<Reply> ServeFile(const fs::path& root, std::string_view name) {
     const fs::path file = fs::canonical(root / name, missing);
     if (missing || !IsPublicFile(root, file)) return std::nullopt;
     Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (opened.Get() < 0 && (errno == EMFILE || errno == ENFILE)) return BusyReply(503, 1);
     struct stat status {};
     if (opened.Get() < 0 || fstat(opened.Get(), &status) != 0) return std::nullopt;
     return Reply{

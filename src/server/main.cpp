@@ -61,6 +61,10 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "The port; 0 takes any free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "The connections that one address may hold; 0 for a server behind a proxy, whose callers all come "
+                   "from its address, and whose logins are then not limited in rate either")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     ServeUntilStopped(fs::current_path() / dataDir, options);

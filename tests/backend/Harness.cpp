@@ -124,7 +124,9 @@ TestBackend::TestBackend(Link link, backend::ServiceOptions options) {
         return;
     }
     served = std::make_unique<backend::GameService>(options, clock);
-    server = std::make_unique<backend::HttpServer>(*served, backend::ServerOptions{.filesDir = content.path / "title"});
+    // Every test's callers come from one address, as a proxy's would.
+    server = std::make_unique<backend::HttpServer>(
+        *served, backend::ServerOptions{.filesDir = content.path / "title", .connectionsPerAddress = 0});
     transport = std::make_unique<HttpTransport>(server->Url());
 }
 

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <random>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -81,14 +82,23 @@ std::vector<std::jthread> StartClients(int count, const std::string& url, std::f
     return clients;
 }
 
-/// A bare connection, for what no client of ours would send.
+/// One of many loopback addresses, none of them 127.0.0.1, for an attack that comes from many places at once.
+std::string Elsewhere(int place) {
+    return Format("127.1.{}.{}", place / 250, 1 + place % 250);
+}
+
+/// A bare connection, for what no client of ours would send, from 127.0.0.1 or from another loopback address.
 class RawClient {
 public:
-    explicit RawClient(const std::string& url) : fd(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawClient(const std::string& url, const std::string& from = "127.0.0.1")
+        : fd(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
         const timeval patience{.tv_sec = 3, .tv_usec = 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
         EXPECT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     }
     RawClient(RawClient&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
@@ -103,6 +113,12 @@ public:
         close(std::exchange(fd, -1));
     }
     void HalfClose() { shutdown(fd, SHUT_WR); }
+    /// Whether the server has not closed the connection, as far as has arrived.
+    bool IsOpen() const {
+        char byte = 0;
+        const ssize_t peeked = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return peeked > 0 || (peeked < 0 && errno == EAGAIN);
+    }
 
     /// False once the server has stopped taking bytes.
     bool Send(std::string_view bytes) {
@@ -183,11 +199,16 @@ void RaiseDescriptorLimit() {
 }
 
 /// The milliseconds that each of a player's calls takes, one call every 20 ms, for that long.
-std::vector<double> CallTimes(TestPlayer& player, std::chrono::milliseconds duration) {
+/// Counts the calls that failed into `failed`, if given.
+std::vector<double> CallTimes(TestPlayer& player, std::chrono::milliseconds duration,
+                              const std::string& call = "/Client/GetUserInventory", const Json& params = Json::object(),
+                              int* failed = nullptr) {
     std::vector<double> taken;
     for (const auto end = std::chrono::steady_clock::now() + duration; std::chrono::steady_clock::now() < end;) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
+        const int status = player.Try(call, params).status;
+        EXPECT_EQ(status, 200);
+        if (failed && status != 200) ++*failed;
         taken.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         std::this_thread::sleep_until(start + std::chrono::milliseconds(20));
     }
@@ -204,10 +225,139 @@ void RecordFigures(std::initializer_list<std::pair<const char*, double>> figures
     for (const auto& [name, value] : figures) testing::Test::RecordProperty(name, Format("{:.1f}", value));
 }
 
+/// How many times slower a new player's one first call may be beside an attack, or just after it, than the median of a
+/// few alone: a single call, whose login waits for the disk, is at the mercy of a busy machine, while a player who
+/// finds no room waits for seconds.
+constexpr double FIRST_CALL_SLOWER_AT_MOST = 100;
+
+/// The milliseconds that a new player's first call takes: a connection of their own, a login and a read.
+double FirstCallMillis(const std::string& url, const std::string& customId) {
+    const auto start = std::chrono::steady_clock::now();
+    HttpTransport transport(url);
+    TestPlayer player(transport, customId);
+    EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The median of three new players' first calls, after one to warm the server.
+double FirstCallAlone(const std::string& url) {
+    FirstCallMillis(url, "warm");
+    std::vector<double> taken;
+    for (const char* customId : {"bob", "carol", "dave"}) taken.push_back(FirstCallMillis(url, customId));
+    std::ranges::sort(taken);
+    return taken[1];
+}
+
+/// What an attack cost a player: their call times before it and beside it, and the server's memory before, at most
+/// during and after it.
+struct Cost {
+    std::vector<double> alone;
+    std::vector<double> beside;
+    std::size_t before = 0;
+    std::size_t most = 0;
+    std::size_t after = 0;
+    int failed = 0;  ///< Of the calls beside the attack.
+
+    void Record() const {
+        RecordFigures({{"beside_failed", failed},
+                       {"alone_p50_ms", Percentile(alone, 50)},
+                       {"alone_p90_ms", Percentile(alone, 90)},
+                       {"alone_p99_ms", Percentile(alone, 99)},
+                       {"beside_p50_ms", Percentile(beside, 50)},
+                       {"beside_p90_ms", Percentile(beside, 90)},
+                       {"beside_p99_ms", Percentile(beside, 99)},
+                       {"server_mib_before", before / double(1 << 20)},
+                       {"server_mib_most", most / double(1 << 20)},
+                       {"server_mib_after", after / double(1 << 20)}});
+    }
+
+    /// How many times slower the player's median call may be beside an attack than alone.
+    static constexpr double SLOWER_AT_MOST = 5;
+
+    /// The player's calls, each of which was answered, took a median within `SLOWER_AT_MOST` times their median alone,
+    /// and the memory came back within 48 MiB of where it began. The median, since a busy machine's own stalls of a few
+    /// tens of milliseconds land in the upper percentiles of both sides at random; they are recorded.
+    void Expect() const {
+        Record();
+        EXPECT_GT(beside.size(), alone.size() / 2);
+        if (!IS_TIMED) return;
+        EXPECT_LT(Percentile(beside, 50), SLOWER_AT_MOST * Percentile(alone, 50))
+            << "alone " << Percentile(alone, 50) << " ms";
+        EXPECT_LT(after, before + (48 << 20)) << "from " << (before >> 20) << " MiB, at most " << (most >> 20);
+    }
+};
+
+/// Measures the player alone for a while, then runs the attack, bounded in time and in count, while the player calls
+/// beside it and the server's memory is watched, and the memory once the attack is over.
+template <typename Attack>
+Cost MeasureAttack(const ServerProcess& server, TestPlayer& player, Attack attack,
+                   std::chrono::milliseconds duration = std::chrono::seconds(4), const std::string& call = {},
+                   const Json& params = Json::object()) {
+    const std::string& name = call.empty() ? std::string("/Client/GetUserInventory") : call;
+    Cost cost;
+    CallTimes(player, std::chrono::milliseconds(200), name, params);  // Warm.
+    cost.alone = CallTimes(player, std::chrono::seconds(2), name, params);
+    cost.before = server.Resident();
+    std::atomic<bool> isAttacking = true;
+    std::size_t most = cost.before;
+    {
+        const std::jthread watch([&] {
+            while (isAttacking) {
+                most = std::max(most, server.Resident());
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        std::jthread attacker([&] { attack(isAttacking); });
+        cost.beside = CallTimes(player, duration, name, params, &cost.failed);
+        isAttacking = false;
+    }
+    cost.most = most;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    cost.after = server.Resident();
+    return cost;
+}
+
+/// Runs `count` senders at once until the attack stops, each on connections from the loopback address that `place`
+/// gives it, for `rounds` at most, each round `pace` after the one before at the soonest: the same attack, whichever
+/// server it meets.
+template <typename Send>
+void Senders(int count, int rounds, std::chrono::milliseconds pace, const std::atomic<bool>& isAttacking,
+             std::function<std::string(int)> place, Send send) {
+    std::vector<std::jthread> senders;
+    senders.reserve(count);
+    for (int sender = 0; sender < count; ++sender) {
+        senders.emplace_back([&, sender, from = place(sender)] {
+            for (int round = 0; round < rounds && isAttacking; ++round) {
+                const auto start = std::chrono::steady_clock::now();
+                send(from, sender);
+                std::this_thread::sleep_until(start + pace);
+            }
+        });
+    }
+}
+
+/// A random token, which no session holds.
+std::string ForgedToken(int seed) {
+    std::mt19937_64 random(seed);
+    return Format("{:016x}{:016x}", random(), random());
+}
+
 TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     constexpr int CLIENTS = 200;  // More than there are workers.
     const TestBackend backend(Link::HTTP);
-    const backend::HttpServer server(*backend.served, {.headTime = std::chrono::seconds(2)});
+    const backend::HttpServer server(*backend.served,
+                                     {.headTime = std::chrono::seconds(2), .connectionsPerAddress = 0});
+    // A new player's first call, alone and then beside the slow and the silent: a held worker would make it wait for
+    // the deadline.
+    const auto firstCall = [&server](const std::string& customId) {
+        const auto start = std::chrono::steady_clock::now();
+        HttpTransport transport(server.Url());
+        TestPlayer player(transport, customId);
+        EXPECT_TRUE(player.Call("/Client/GetTime").contains("Time"));
+        return std::chrono::steady_clock::now() - start;
+    };
+    firstCall("warm");
+    const auto alone = firstCall("bob");
     std::vector<RawClient> slow, silent;
     slow.reserve(CLIENTS);
     silent.reserve(CLIENTS);
@@ -216,16 +366,17 @@ TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
         slow.emplace_back(server.Url()).Send("POST /Client/GetTime HTTP/1.1\r\nX-Slow: ");
     }
 
-    const auto start = std::chrono::steady_clock::now();
-    HttpTransport transport(server.Url());
-    TestPlayer player(transport, "ann");
-    EXPECT_TRUE(player.Call("/Client/GetTime").contains("Time"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    const auto beside = firstCall("ann");
+    if (IS_TIMED) {
+        EXPECT_LT(beside, 20 * alone);
+    }
 
     for (int tick = 0; tick < 25; ++tick) {
         for (RawClient& client : slow) client.Send("a");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    // Only the deadline answers 408, and closes a silent connection before the library's own timeout: each of them
+    // has been closed, where waiting for the answer would have given up with the connection open.
     for (int client = 0; client < CLIENTS; ++client) {
         const std::string late = slow[client].Receive();
         EXPECT_THAT(late, testing::AllOf(testing::StartsWith("HTTP/1.1 408 "), testing::HasSubstr(R"("Timeout")"),
@@ -233,8 +384,8 @@ TEST(Server, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
             << client;
         EXPECT_TRUE(IsWhole(late)) << late;
         EXPECT_EQ(silent[client].Receive(), "") << client;
+        EXPECT_TRUE(silent[client].HasClosed()) << client;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
 TEST(Server, SendsThe408WholeWhenAnswersNotYetReadFillTheSocket) {
@@ -434,16 +585,16 @@ TEST(Server, AnswersHeadWithoutABodyAndKeepsAnHttp10ClientThatAsks) {
 
     RawClient old(backend.server->Url());
     old.Send("GET /content/heropass.json HTTP/1.0\r\nConnection: keep-alive\r\n\r\n");
-    const auto start = std::chrono::steady_clock::now();
     const std::string kept = old.Receive("{\"steps\": []}");
     EXPECT_THAT(kept, testing::HasSubstr("Connection: Keep-Alive\r\n"));
     old.Send("GET /content/heropass.json HTTP/1.0\r\n\r\n");
-    EXPECT_THAT(old.Receive(), testing::EndsWith("{\"steps\": []}"));  // Closed after the second, not left waiting.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_THAT(old.Receive(), testing::EndsWith("{\"steps\": []}"));
+    EXPECT_FALSE(old.IsOpen());  // Closed after the second, not left waiting.
 }
 
 TEST(Server, ServesAgainAsSoonAsAFloodThatHeldEveryDescriptorHasGone) {
     constexpr int CLIENTS = 700;  // Each holding a socket and a file, past the 1,200 descriptors.
+    constexpr int PER_ADDRESS = 40;
     constexpr int FILES = 8;
     RaiseDescriptorLimit();
     const TempDir data;
@@ -452,26 +603,30 @@ TEST(Server, ServesAgainAsSoonAsAFloodThatHeldEveryDescriptorHasGone) {
     for (int file = 0; file < FILES; ++file) {
         files += Format("GET /content/music/menu{}.ogg HTTP/1.1\r\nHost: a\r\n\r\n", file % 5);
     }
+    const double alone = FirstCallAlone(server.url);
     {
         std::vector<RawClient> flood;
         flood.reserve(CLIENTS * 3 / 2);
-        for (int client = 0; client < CLIENTS; ++client) flood.emplace_back(server.url).Send(files);
+        for (int client = 0; client < CLIENTS; ++client) {
+            flood.emplace_back(server.url, Elsewhere(client / PER_ADDRESS)).Send(files);
+        }
         // More come while the first hold every descriptor.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        for (int client = 0; client < CLIENTS / 2; ++client) flood.emplace_back(server.url).Send(files);
+        for (int client = 0; client < CLIENTS / 2; ++client) {
+            flood.emplace_back(server.url, Elsewhere(client / PER_ADDRESS)).Send(files);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    const auto gone = std::chrono::steady_clock::now();
-    HttpTransport transport(server.url);
-    TestPlayer player(transport, "ann");
-    EXPECT_EQ(player.Try("/Client/GetUserInventory").status, 200);
-    const std::chrono::duration<double, std::milli> served = std::chrono::steady_clock::now() - gone;
-    RecordFigures({{"served_after_ms", served.count()}});
-    EXPECT_LT(served, std::chrono::seconds(1));
+    const double served = FirstCallMillis(server.url, "ann");
+    RecordFigures({{"served_alone_ms", alone}, {"served_after_ms", served}});
+    if (IS_TIMED) {
+        EXPECT_LT(served, FIRST_CALL_SLOWER_AT_MOST * alone);
+    }
 }
 
 TEST(Server, KeepsAPlayerServedBesideManyConnectionsOfPipelinedExpensiveReads) {
     constexpr int CONNECTIONS = 2000;
+    constexpr int PER_ADDRESS = 40;
     constexpr int PIPELINED = 20;
     RaiseDescriptorLimit();
     const TempDir data;
@@ -484,26 +639,213 @@ TEST(Server, KeepsAPlayerServedBesideManyConnectionsOfPipelinedExpensiveReads) {
         reads += Format("POST /Client/GetTitleData HTTP/1.1\r\nHost: a\r\n{}: {}\r\nContent-Length: 2\r\n\r\n{{}}",
                         backend::SESSION_HEADER, attacker.ticket);
     }
-    std::vector<RawClient> attack;
-    attack.reserve(CONNECTIONS);
-    for (int connection = 0; connection < CONNECTIONS; ++connection) attack.emplace_back(server.url).Send(reads);
+    const Cost cost = MeasureAttack(
+        server, player,
+        [&](const std::atomic<bool>& isAttacking) {
+            std::vector<RawClient> attack;
+            attack.reserve(CONNECTIONS);
+            for (int connection = 0; connection < CONNECTIONS; ++connection) {
+                attack.emplace_back(server.url, Elsewhere(connection / PER_ADDRESS)).Send(reads);
+            }
+            for (int tick = 0; tick < 600 && isAttacking; ++tick) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            // Clients that go leave their queued reads behind, for no one.
+            for (int connection = 0; connection < CONNECTIONS; ++connection) {
+                connection % 2 ? attack[connection].Reset() : attack[connection].HalfClose();
+            }
+            while (isAttacking) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        },
+        std::chrono::seconds(8));
+    cost.Expect();
+}
 
-    std::vector<double> taken = CallTimes(player, std::chrono::seconds(6));
-    const std::size_t during = server.Resident();
-    // Clients that go leave their queued reads behind, for no one.
-    for (int connection = 0; connection < CONNECTIONS; ++connection) {
-        connection % 2 ? attack[connection].Reset() : attack[connection].HalfClose();
-    }
-    const std::vector<double> after = CallTimes(player, std::chrono::seconds(2));
-    taken.insert(taken.end(), after.begin(), after.end());
-    std::ranges::sort(taken);
-    RecordFigures({{"player_p50_ms", Percentile(taken, 50)},
-                   {"player_p99_ms", Percentile(taken, 99)},
-                   {"server_mib_during", during / double(1 << 20)},
-                   {"server_mib_after", server.Resident() / double(1 << 20)}});
+TEST(Server, KeepsAPlayerServedBesideOneAddressThatOpensEveryConnectionItMay) {
+    constexpr int CONNECTIONS = 512;  // More than the descriptors leave room for.
+    constexpr int PER_ADDRESS = 64;
+    RaiseDescriptorLimit();
+    const TempDir data;
+    ServerProcess server(data.path, 1024);
+    HttpTransport transport(server.url);
+    TestPlayer player(transport, "ann");
+    const double newcomerAlone = FirstCallAlone(server.url);
+    std::atomic<int> held = 0;
+    double newcomer = 0;
+    const Cost cost = MeasureAttack(server, player, [&](const std::atomic<bool>& isAttacking) {
+        std::vector<RawClient> idle;
+        idle.reserve(CONNECTIONS);
+        for (int connection = 0; connection < CONNECTIONS && isAttacking; ++connection) {
+            idle.emplace_back(server.url, "127.0.0.2");
+        }
+        // Within the 5 s after which an idle connection is closed anyway. A player who connects now needs a slot.
+        newcomer = FirstCallMillis(server.url, "erin");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        held = static_cast<int>(std::ranges::count_if(idle, &RawClient::IsOpen));
+        while (isAttacking) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    RecordFigures({{"attacker_held", held}, {"newcomer_alone_ms", newcomerAlone}, {"newcomer_beside_ms", newcomer}});
+    // Those past the limit are closed at once; a server with no slot left would leave them waiting, open.
+    EXPECT_LE(held, PER_ADDRESS);
+    EXPECT_GT(held, 0);
     if (IS_TIMED) {
-        EXPECT_GT(taken.size(), 300);
-        EXPECT_LT(Percentile(taken, 99), 50) << "median " << Percentile(taken, 50);
+        EXPECT_LT(newcomer, FIRST_CALL_SLOWER_AT_MOST * newcomerAlone);
+    }
+    cost.Expect();
+}
+
+TEST(Server, TurnsAStrangerAwayBeforeReadingTheBodyAndLimitsTheLoginsOfAnAddress) {
+    const TempDir data;
+    const TestBackend embedded(Link::EMBEDDED);
+    const std::string unknown = Exchange(*embedded.transport, {"/Client/GetUserData", "{}", ForgedToken(1)}).body;
+    ServerProcess server(data.path);
+    HttpTransport transport(server.url);
+    const TestPlayer ann(transport, "ann");
+    const auto head = [&](const std::string& path, const char* header, const std::string& token) {
+        return Format("POST {} HTTP/1.1\r\nHost: a\r\n{}: {}\r\nContent-Length: {}\r\n\r\n", path, header, token,
+                      backend::MAX_BODY_BYTES);
+    };
+    const struct {
+        std::string head;
+        std::string answer;  ///< Before any of the body has been sent.
+    } cases[] = {
+        {head("/Client/GetUserData", backend::SESSION_HEADER, ForgedToken(1)), "HTTP/1.1 401 "},
+        {head(backend::FUNCTION_PATH, backend::ENTITY_HEADER, ForgedToken(2)), "HTTP/1.1 401 "},
+        // Each token is known only for what it was issued for.
+        {head(backend::FUNCTION_PATH, backend::ENTITY_HEADER, ann.ticket), "HTTP/1.1 401 "},
+        {head("/Client/GetUserData", backend::SESSION_HEADER, ann.entityToken), "HTTP/1.1 401 "},
+        {head("/Client/GetUserData", backend::SESSION_HEADER, ann.ticket), ""},
+    };
+    for (const auto& [request, answer] : cases) {
+        RawClient client(server.url);
+        client.Send(request);
+        const std::string received = client.Receive();  // Closed at once, or silent until the body comes.
+        EXPECT_THAT(received, testing::StartsWith(answer)) << request.substr(0, 80);
+        if (!answer.empty()) {
+            EXPECT_THAT(received, testing::EndsWith("\r\n\r\n" + unknown)) << request.substr(0, 80);
+            EXPECT_THAT(received, testing::HasSubstr("Connection: close\r\n"));
+        }
+    }
+
+    // A burst of logins from one address: the first are served, the rest told when to come back.
+    constexpr int LOGINS = 40;
+    const std::string login = R"({"CustomId": "bob", "CreateAccount": true})";
+    std::vector<RawClient> clients;
+    clients.reserve(LOGINS);
+    for (int client = 0; client < LOGINS; ++client) {
+        clients.emplace_back(server.url, "127.0.0.3")
+            .Send(Format("POST {} HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n{}", backend::LOGIN_PATH,
+                         login.size(), login));
+    }
+    int served = 0, limited = 0;
+    for (RawClient& client : clients) {
+        const std::string received = client.Receive("}");
+        served += received.starts_with("HTTP/1.1 200 ");
+        if (received.starts_with("HTTP/1.1 429 ")) {
+            ++limited;
+            EXPECT_THAT(received, testing::HasSubstr("Retry-After: 1\r\n"));
+        }
+    }
+    EXPECT_EQ(served + limited, LOGINS);
+    EXPECT_GE(served, 20);
+    EXPECT_GT(limited, 0);
+    // Another address has a bucket of its own.
+    EXPECT_EQ(Exchange(transport, {backend::LOGIN_PATH, login}).status, 200);
+}
+
+TEST(Server, KeepsAPlayerServedBesideLargeBodiesWithForgedTickets) {
+    constexpr int CONNECTIONS = 800;
+    constexpr int PER_ADDRESS = 20;
+    const std::string body(backend::MAX_BODY_BYTES, ' ');
+    RaiseDescriptorLimit();
+    const TempDir data;
+    ServerProcess server(data.path);
+    HttpTransport transport(server.url);
+    TestPlayer player(transport, "ann");
+    std::atomic<int> refused = 0;
+    const Cost cost = MeasureAttack(server, player, [&](const std::atomic<bool>& isAttacking) {
+        Senders(
+            CONNECTIONS, 50, std::chrono::milliseconds(250), isAttacking,
+            [](int sender) { return Elsewhere(sender / PER_ADDRESS); },
+            [&](const std::string& from, int sender) {
+                RawClient client(server.url, from);
+                client.Send(Format("POST /Client/UpdateUserData HTTP/1.1\r\nHost: a\r\n{}: {}\r\nContent-Length: "
+                                   "{}\r\n\r\n",
+                                   backend::SESSION_HEADER, ForgedToken(sender), body.size()) +
+                            body);
+                refused += client.Receive("\r\n").starts_with("HTTP/1.1 401 ");
+            });
+    });
+    RecordFigures({{"refused", refused}});
+    EXPECT_GT(refused, 0);
+    cost.Expect();
+}
+
+TEST(Server, KeepsAPlayersWritesServedBesideAnAddressThatCreatesAccounts) {
+    constexpr int CONNECTIONS = 200;
+    RaiseDescriptorLimit();
+    const TempDir data;
+    ServerProcess server(data.path);
+    HttpTransport transport(server.url);
+    TestPlayer player(transport, "ann");
+    std::atomic<int> created = 0, limited = 0;
+    const Cost cost = MeasureAttack(
+        server, player,
+        [&](const std::atomic<bool>& isAttacking) {
+            Senders(
+                CONNECTIONS, 100, std::chrono::milliseconds(100), isAttacking,
+                [](int) { return std::string("127.0.0.2"); },
+                [&](const std::string& from, int sender) {
+                    const std::string login = Format(R"({{"CustomId": "{}", "CreateAccount": true}})",
+                                                     ForgedToken(sender * 1000 + created + limited));
+                    RawClient client(server.url, from);
+                    client.Send(Format("POST {} HTTP/1.1\r\nHost: a\r\n{}: {}\r\nContent-Length: {}\r\n\r\n{}",
+                                       backend::LOGIN_PATH, backend::SESSION_HEADER, ForgedToken(-sender), login.size(),
+                                       login));
+                    const std::string received = client.Receive("}");
+                    created += received.starts_with("HTTP/1.1 200 ");
+                    limited += received.starts_with("HTTP/1.1 429 ");
+                });
+        },
+        std::chrono::seconds(4), "AddUserCurrency", {{"currencyId", "GL"}, {"count", 1}});
+    RecordFigures({{"created", created}, {"limited", limited}});
+    EXPECT_GT(created, 0);
+    cost.Expect();
+}
+
+TEST(Server, KeepsTheBodiesItHoldsWithinItsBudgetAndGivesTheirMemoryBack) {
+    constexpr int CONNECTIONS = 2000;
+    constexpr int PER_ADDRESS = 40;
+    constexpr std::size_t BUDGET = 64 << 20;
+    const std::string body(backend::MAX_BODY_BYTES, ' ');
+    RaiseDescriptorLimit();
+    const TempDir data;
+    ServerProcess server(data.path);
+    HttpTransport attackerTransport(server.url), transport(server.url);
+    const TestPlayer attacker(attackerTransport, "mallory");
+    TestPlayer player(transport, "ann");
+    std::atomic<int> busy = 0;
+    const Cost cost = MeasureAttack(server, player, [&](const std::atomic<bool>& isAttacking) {
+        Senders(
+            CONNECTIONS, 1, {}, isAttacking, [](int sender) { return Elsewhere(sender / PER_ADDRESS); },
+            [&](const std::string& from, int) {
+                RawClient client(server.url, from);
+                client.Send(Format("POST /Client/UpdateUserData HTTP/1.1\r\nHost: a\r\n{}: {}\r\nContent-Length: "
+                                   "{}\r\n\r\n",
+                                   backend::SESSION_HEADER, attacker.ticket, body.size()) +
+                            body);
+                const std::string received = client.Receive("}");
+                if (received.starts_with("HTTP/1.1 503 ")) {
+                    ++busy;
+                    EXPECT_THAT(received, testing::HasSubstr("Retry-After: 1\r\n"));
+                }
+            });
+    });
+    RecordFigures({{"busy", busy}});
+    EXPECT_GT(busy, 0);
+    cost.Expect();
+    // The budget, and the connections' own memory, beside what the server held before.
+    if (IS_TIMED) {
+        EXPECT_LT(cost.most, cost.before + BUDGET + CONNECTIONS * (64 << 10));
     }
 }
 
@@ -534,42 +876,33 @@ TEST(Server, KeepsAPlayerServedBesideGzipBombsAndLargeBodiesAndGivesTheMemoryBac
     const std::string large(backend::MAX_BODY_BYTES, ' ');
     const TempDir data;
     ServerProcess server(data.path);
-    HttpTransport transport(server.url);
+    HttpTransport attackerTransport(server.url), transport(server.url);
+    const TestPlayer attacker(attackerTransport, "mallory");
     TestPlayer player(transport, "ann");
-    CallTimes(player, std::chrono::milliseconds(200));
-    const std::size_t before = server.Resident();
-
-    std::atomic<bool> isAttacking = true;
     std::atomic<int> refused = 0;
-    std::vector<std::jthread> senders;
-    senders.reserve(SENDERS);
-    for (int sender = 0; sender < SENDERS; ++sender) {
-        senders.emplace_back([&, sender] {
-            const std::string& body = sender % 2 ? bomb : large;
-            const std::string request =
-                Format("POST {} HTTP/1.1\r\nHost: a\r\n{}Content-Length: {}\r\n\r\n", backend::LOGIN_PATH,
-                       sender % 2 ? "Content-Encoding: gzip\r\n" : "", body.size()) +
-                body;
-            for (int round = 0; round < 100 && isAttacking; ++round) {
-                RawClient client(server.url);
-                client.Send(request);
-                refused += client.Receive("}").starts_with(sender % 2 ? "HTTP/1.1 413 " : "HTTP/1.1 400 ");
-            }
-        });
-    }
-    const std::vector<double> taken = CallTimes(player, std::chrono::seconds(6));
-    isAttacking = false;
-    senders.clear();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    RecordFigures({{"player_p50_ms", Percentile(taken, 50)},
-                   {"player_p99_ms", Percentile(taken, 99)},
-                   {"server_mib_before", before / double(1 << 20)},
-                   {"server_mib_after", server.Resident() / double(1 << 20)}});
+    const Cost cost = MeasureAttack(
+        server, player,
+        [&](const std::atomic<bool>& isAttacking) {
+            Senders(
+                SENDERS, 100, {}, isAttacking, [](int sender) { return Elsewhere(sender / 10); },
+                [&](const std::string& from, int sender) {
+                    const std::string& body = sender % 2 ? bomb : large;
+                    RawClient client(server.url, from);
+                    client.Send(Format("POST /Client/UpdateUserData HTTP/1.1\r\nHost: a\r\n{}: {}\r\n{}Content-Length: "
+                                       "{}\r\n\r\n",
+                                       backend::SESSION_HEADER, attacker.ticket,
+                                       sender % 2 ? "Content-Encoding: gzip\r\n" : "", body.size()) +
+                                body);
+                    refused += client.Receive("}").starts_with(sender % 2 ? "HTTP/1.1 413 " : "HTTP/1.1 400 ");
+                });
+        },
+        std::chrono::seconds(6));
+    RecordFigures({{"refused", refused}});
     EXPECT_GT(refused, 0);
+    cost.Expect();
     if (IS_TIMED) {
         EXPECT_GT(refused, SENDERS);
-        EXPECT_LT(Percentile(taken, 50), 20) << "p99 " << Percentile(taken, 99);
-        EXPECT_LT(server.Resident(), before + (32 << 20)) << "from " << (before >> 20) << " MiB";
+        EXPECT_LT(cost.after, cost.before + (32 << 20)) << "from " << (cost.before >> 20) << " MiB";
     }
 }
 

@@ -16,7 +16,7 @@ constexpr int SESSION_DAYS = 1;
 /// Far longer than any client goes on repeating a request, in the time that the player is active.
 constexpr int RECEIPT_DAYS = 2;
 
-using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
+using Digest = LiveSessions::Digest;
 
 std::string Hex(const Digest& bytes) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
@@ -24,9 +24,7 @@ std::string Hex(const Digest& bytes) {
 
 /// Tokens and store user ids are long and random, so a plain hash cannot be searched backwards.
 std::string Hash(const std::string& secret) {
-    Digest digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
-    return Hex(digest);
+    return Hex(LiveSessions::DigestOf(secret));
 }
 
 std::string IssueToken(Call& call, TokenKind kind) {
@@ -35,8 +33,12 @@ std::string IssueToken(Call& call, TokenKind kind) {
         throw Refusal("InternalServerError", "The system has no secure random numbers", 500);
     }
     std::string token = Hex(bytes);
-    call.db.Run("INSERT INTO sessions VALUES (?, ?, ?, ?)", Hash(token), call.player, kind == TokenKind::ENTITY_TOKEN,
-                call.now.AddDays(SESSION_DAYS).Ticks());
+    const Digest digest = LiveSessions::DigestOf(token);
+    const std::int64_t expires = call.now.AddDays(SESSION_DAYS).Ticks();
+    call.db.Run("INSERT INTO sessions VALUES (?, ?, ?, ?)", Hex(digest), call.player, kind == TokenKind::ENTITY_TOKEN,
+                expires);
+    // Before the commit: should it fail, the session is known in memory alone, and the database still refuses it.
+    if (call.sessions) call.sessions->Add(digest, kind, expires, call.now.Ticks());
     return token;
 }
 
@@ -74,12 +76,20 @@ Json LoginWithCustomId(Call& call, const Value& params) {
             {"EntityToken", {{"EntityToken", IssueToken(call, TokenKind::ENTITY_TOKEN)}, {"Entity", entity}}}};
 }
 
+void LoadLiveSessions(Database& db, std::int64_t now, LiveSessions& into) {
+    Rows rows = db.Query("SELECT token_hash, is_entity, expires FROM sessions WHERE expires > ?", now);
+    while (rows.Next()) {
+        into.AddHex(rows.Text(0), rows.Int(1) ? TokenKind::ENTITY_TOKEN : TokenKind::SESSION_TICKET, rows.Int64(2),
+                    now);
+    }
+}
+
 Id Authenticate(Call& call, const std::string& token, TokenKind kind) {
     const std::optional<Id> player =
         call.db.Number("SELECT player FROM sessions WHERE token_hash = ? AND is_entity = ? AND expires > ?",
                        Hash(token), kind == TokenKind::ENTITY_TOKEN, call.now.Ticks());
     if (!player) {
-        throw Refusal("NotAuthenticated", "The session is unknown or has expired; log in again", 401);
+        throw Refusal(UNKNOWN_SESSION_ERROR, UNKNOWN_SESSION_MESSAGE, UNKNOWN_SESSION_STATUS);
     }
     return *player;
 }
