@@ -70,7 +70,8 @@ TEST_F(SkippedFrames, EachFramePresentedShowsRightWhereTheWindowsBuffersTakeTurn
         </Node>)")
                      .Find<Node>("card");
     const auto listOf = [&](int frame) -> const DrawList& {
-        card.SetAnchoredPosition({-400.0f + 100.0f * static_cast<float>(frame / 2), -150});
+        const int pose = frame / 2;  // Each pose lasts two frames.
+        card.SetAnchoredPosition({-400.0f + 100.0f * static_cast<float>(pose), -150});
         Step();
         return engine.Draw();
     };
