@@ -56,6 +56,12 @@ constexpr float FILL_SCREENS = 0.5f;
 /// hidden: the renderer cuts such rectangles out of what it draws beneath them.
 constexpr float LEAST_COVER = 1.0f / 16;
 
+/// Only a sprite too large for a page at any first level is left out while hidden, so that the pages are packed, and
+/// filter at their sprites' edges, the same way whatever earlier frames hid.
+bool HasOwnTexture(const Sprite& sprite) {
+    return std::max(sprite.size.x, sprite.size.y) / static_cast<float>(1 << MAX_FIRST_LEVEL) > MAX_PAGED_SIZE;
+}
+
 bool Contains(const Rect& outer, const Rect& inner) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.Max().x <= outer.Max().x &&
            inner.Max().y <= outer.Max().y;
@@ -123,8 +129,9 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
         entry.lastWanted = frame - 1;
         entry.pixelsAcross = expected.pixelsAcross;
         entry.area = expected.material.sprite->size.x * expected.material.sprite->size.y;
-        // A frame that awaits its art leaves what it does not show to the next one.
-        if (!isAwaited && !entry.texture && !entry.loading.valid() && !entry.hasFailed)
+        // A frame that awaits its art leaves a large sprite that it does not show to the next one.
+        const bool isLeft = isAwaited && HasOwnTexture(*expected.material.sprite);
+        if (!isLeft && !entry.texture && !entry.loading.valid() && !entry.hasFailed)
             jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL, false});
     }
     size_t wantedBytes = 0;
@@ -328,6 +335,7 @@ void Textures::MarkShown(const DrawList& list, bool isTakenForOpaque) {
         const DrawList::Material& material = batch->material;
         if (material.sprite) {
             const bool isHidden =
+                HasOwnTexture(*material.sprite) &&
                 std::ranges::any_of(covers, [&](const Rect& cover) { return Contains(cover, batch->bounds); });
             if (!isHidden) entries.at(KeyOf(material)).lastShown = frame;
         }
