@@ -11,7 +11,6 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include "engine/base/Geometry.h"
 #include "engine/host/WholePng.h"
@@ -21,7 +20,6 @@ namespace {
 /// Smaller blocks come from malloc: their holes are soon filled again, and a block of the system's costs a call each
 /// way.
 constexpr size_t SYSTEM_BLOCK_BYTES = 16 * 1024;
-constexpr size_t HUGE_PAGE_BYTES = 2 << 20;
 
 /// Sums rows of pixels into squares of `factor` by `factor`, of which each becomes the mean pixel, in which clear ones
 /// do not count for the colour. It keeps one row of sums, so the picture is never held whole.
@@ -192,9 +190,7 @@ Picture DecodeWholePng(const WholePng& png, const std::function<int(int, int)>& 
     const size_t inflated = png.InflatedSize();
     if (picture.level > 0) {
         if (beforeHolding) beforeHolding(inflated + Reducer::BytesFor(width, height, 1 << picture.level));
-        const auto free = [inflated](std::uint8_t* block) { GiveToSystem(block, inflated); };
-        const std::unique_ptr<std::uint8_t[], decltype(free)> rows(static_cast<std::uint8_t*>(TakeFromSystem(inflated)),
-                                                                   free);
+        const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(inflated);
         png.Inflate({rows.get(), inflated});
         Reducer reducer(width, height, 1 << picture.level);
         const std::uint8_t* above = nullptr;
@@ -266,21 +262,8 @@ Picture Picture::Decode(std::string_view file, const std::function<int(int, int)
 
 void* TakeFromSystem(size_t bytes) {
     if (bytes < SYSTEM_BLOCK_BYTES) return ::operator new(bytes);
-    const bool isHuge = bytes >= HUGE_PAGE_BYTES;
-    const size_t mapped = isHuge ? bytes + HUGE_PAGE_BYTES : bytes;
-    void* start = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (start == MAP_FAILED) throw std::bad_alloc();
-    if (!isHuge) return start;
-    // Large blocks begin on a huge page, and the system is asked to use huge pages for them where it can: each page
-    // touched for the first time costs microseconds here, and a picture touches hundreds of them.
-    auto* const first = static_cast<std::uint8_t*>(start);
-    const auto address = reinterpret_cast<std::uintptr_t>(first);
-    auto* const block = first + ((HUGE_PAGE_BYTES - address % HUGE_PAGE_BYTES) % HUGE_PAGE_BYTES);
-    if (block > first) munmap(first, block - first);
-    static const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    const size_t end = (bytes + page - 1) / page * page;
-    if (first + mapped > block + end) munmap(block + end, first + mapped - (block + end));
-    madvise(block, bytes, MADV_HUGEPAGE);
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
     return block;
 }
 

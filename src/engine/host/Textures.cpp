@@ -52,6 +52,20 @@ constexpr size_t MAX_LARGE_SCREENS = 3;
 /// How much of a sprite going onto a large texture is uploaded each frame, in screenfuls: a hero's rig at full size
 /// goes in four frames at most, and shows at half size meanwhile. Uploaded at once, it took a frame 0.5 to 0.7 ms more.
 constexpr float FILL_SCREENS = 0.5f;
+/// A sprite that lies wholly under an opaque rectangle drawn after it, one of at least this share of the canvas, is
+/// hidden: the renderer cuts such rectangles out of what it draws beneath them.
+constexpr float LEAST_COVER = 1.0f / 16;
+
+/// Only a sprite too large for a page at any first level is left out while hidden, so that the pages are packed, and
+/// filter at their sprites' edges, the same way whatever earlier frames hid.
+bool HasOwnTexture(const Sprite& sprite) {
+    return std::max(sprite.size.x, sprite.size.y) / static_cast<float>(1 << MAX_FIRST_LEVEL) > MAX_PAGED_SIZE;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+}
 
 template <class T>
 bool IsReady(const std::future<T>& loading) {
@@ -95,6 +109,10 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
         entry.pixelsAcross = isFirstUse ? batch.pixelsAcross : std::max(entry.pixelsAcross, batch.pixelsAcross);
         entry.area = batch.material.sprite->size.x * batch.material.sprite->size.y;
     }
+    // A frame that awaits its art first decodes what may show, taking a sprite not yet here that could hide others
+    // for opaque; once all of that is here, what it turns out to hide after all is decoded too.
+    const bool isAwaited = deadline == FOREVER;
+    MarkShown(list, isAwaited);
     struct Job {
         const Key* key;
         Entry* entry;
@@ -111,7 +129,9 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
         entry.lastWanted = frame - 1;
         entry.pixelsAcross = expected.pixelsAcross;
         entry.area = expected.material.sprite->size.x * expected.material.sprite->size.y;
-        if (!entry.texture && !entry.loading.valid() && !entry.hasFailed)
+        // A frame that awaits its art leaves a large sprite that it does not show to the next one.
+        const bool isLeft = isAwaited && HasOwnTexture(*expected.material.sprite);
+        if (!isLeft && !entry.texture && !entry.loading.valid() && !entry.hasFailed)
             jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL, false});
     }
     size_t wantedBytes = 0;
@@ -125,7 +145,9 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
         if (!isTooFine) entry.tooFineSince.reset();
         if (isTooFine && !entry.tooFineSince) entry.tooFineSince = now;
         if (!entry.texture) {
-            jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL});
+            // One that the frame hides is decoded as an expected one is, or by the next frame if this one awaits.
+            const bool isShown = entry.lastShown == frame;
+            if (isShown || !isAwaited) jobs.push_back({&key, &entry, entry.pixelsAcross, MAX_FIRST_LEVEL, isShown});
         } else if (wanted < entry.level) {
             jobs.push_back({&key, &entry, entry.pixelsAcross, Picture::MAX_LEVEL});
         } else if (entry.tooFineSince &&
@@ -143,8 +165,17 @@ void Textures::Prepare(const DrawList& list, Moment deadline) {
     const int room = std::clamp(MAX_LOADING - static_cast<int>(loading), 0, Count(jobs));
     if (deadline != FOREVER) jobs.resize(static_cast<size_t>(room));
     for (const Job& job : jobs) Load(*job.key, *job.entry, job.pixelsAcross, job.maxLevel);
-    if (deadline == FOREVER) {
+    if (isAwaited) {
         TakeInAll(budget);
+        // Those taken for hiding others may not, and then what they would have hidden is decoded as well.
+        MarkShown(list, false);
+        bool isComplete = true;
+        for (auto& [key, entry] : entries) {
+            if (entry.lastShown != frame || entry.texture || entry.loading.valid() || entry.hasFailed) continue;
+            Load(key, entry, entry.pixelsAcross, MAX_FIRST_LEVEL);
+            isComplete = false;
+        }
+        if (!isComplete) TakeInAll(budget);
     } else {
         TakeInArrived(budget, deadline);
     }
@@ -167,7 +198,7 @@ void Textures::TakeInArrived(size_t budget, Moment deadline) {
         for (auto& [key, entry] : entries) {
             if (!entry.loading.valid()) continue;
             if (!IsReady(entry.loading)) {
-                if (entry.lastWanted == frame && !entry.texture) awaited = &entry;
+                if (entry.lastShown == frame && !entry.texture) awaited = &entry;
                 continue;
             }
             if (hasTakenIn && std::chrono::steady_clock::now() >= deadline) continue;
@@ -242,7 +273,7 @@ void Textures::Preload(SpritePreload preload) {
 std::vector<ShownSprite> Textures::LastFrameSprites() const {
     std::vector<std::pair<float, ShownSprite>> shown;
     for (const auto& [key, entry] : entries) {
-        if (entry.lastWanted == frame) shown.push_back({entry.area, {key.first, key.second, entry.pixelsAcross}});
+        if (entry.lastShown == frame) shown.push_back({entry.area, {key.first, key.second, entry.pixelsAcross}});
     }
     std::ranges::stable_sort(shown, std::greater(), [](const auto& sprite) { return sprite.first; });
     std::vector<ShownSprite> sprites;
@@ -291,8 +322,32 @@ std::future<Textures::Decoded> Textures::StartFirstLoad(Workers& workers, const 
 }
 
 void Textures::Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel) {
-    // A sprite with nothing to show is awaited; a finer or coarser one is not.
-    entry.loading = StartLoad(workers, key, pixelsAcross, maxLevel, &inFlight, !entry.texture);
+    // A sprite with nothing to show is awaited, unless the frame that wants it hides it; a finer or coarser one is not.
+    const bool isHidden = entry.lastWanted == frame && entry.lastShown != frame;
+    entry.loading = StartLoad(workers, key, pixelsAcross, maxLevel, &inFlight, !entry.texture && !isHidden);
+}
+
+void Textures::MarkShown(const DrawList& list, bool isTakenForOpaque) {
+    // Only a large cover is looked for, as the renderer cuts only those out of what lies beneath.
+    const float least = LEAST_COVER * list.canvas.size.x * list.canvas.size.y;
+    std::vector<Rect> covers;
+    for (auto batch = list.batches.rbegin(); batch != list.batches.rend(); ++batch) {
+        const DrawList::Material& material = batch->material;
+        if (material.sprite) {
+            const bool isHidden =
+                HasOwnTexture(*material.sprite) &&
+                std::ranges::any_of(covers, [&](const Rect& cover) { return Contains(cover, batch->bounds); });
+            if (!isHidden) entries.at(KeyOf(material)).lastShown = frame;
+        }
+        if (batch->solid.size.x * batch->solid.size.y < least || material.isAdditive || material.isGlyphs) continue;
+        if (material.sprite) {
+            const Entry& entry = entries.at(KeyOf(material));
+            const bool isOpaque =
+                entry.texture ? Contains(entry.opaqueMiddle, batch->solidUv) : isTakenForOpaque && !entry.hasFailed;
+            if (!isOpaque) continue;
+        }
+        covers.push_back(batch->solid);
+    }
 }
 
 void Textures::Upload(Entry& entry, Decoded decoded) {

@@ -110,6 +110,8 @@ private:
         /// The sprite's, in canvas units.
         float area = 0;
         std::int64_t lastWanted = 0;
+        /// The last frame that wanted it and did not hide it under something opaque.
+        std::int64_t lastShown = 0;
         /// Since when it has been finer than it need be, if it is, on the frames' real clock.
         std::optional<double> tooFineSince;
         bool hasFailed = false;
@@ -136,6 +138,9 @@ private:
                                           MemoryLimit* inFlight, bool isUrgent);
     /// Decodes it for a sprite this many pixels across, within the limit of pixels in flight.
     void Load(const Key& key, Entry& entry, float pixelsAcross, int maxLevel);
+    /// Marks as shown by this frame the sprites of its list that no opaque sprite or colour drawn after them hides,
+    /// taking a sprite that is not here yet for opaque if `isTakenForOpaque`.
+    void MarkShown(const DrawList& list, bool isTakenForOpaque);
     void Upload(Entry& entry, Decoded decoded);
     /// Takes in the decodings that have arrived, awaiting those of sprites that this frame shows and that have nothing
     /// to show meanwhile, until `deadline`.
