@@ -4,9 +4,9 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
 
 #include <openssl/evp.h>
+#include <openssl/sha.h>
 
 namespace backend {
 namespace {
@@ -33,7 +33,7 @@ LiveSessions::Digest LiveSessions::DigestOf(std::string_view token) {
     if (!sha256 || !context || EVP_DigestInit_ex(context.get(), sha256, nullptr) != 1 ||
         EVP_DigestUpdate(context.get(), token.data(), token.size()) != 1 ||
         EVP_DigestFinal_ex(context.get(), digest.data(), &size) != 1 || size != digest.size()) {
-        throw std::runtime_error("Cannot compute a SHA-256 digest");
+        SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
     }
     return digest;
 }
