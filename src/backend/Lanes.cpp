@@ -5,13 +5,19 @@
 namespace backend {
 
 bool Lanes::Add(const std::string& lane, Job job, const std::function<void()>& admitted) {
-    const std::scoped_lock lock(jobsMutex);
-    if (areWorkersStopping) return false;
-    if (admitted) admitted();
-    Lane& queued = lanes[lane];
-    if (queued.jobs.empty() && !queued.isBusy) turns.push_back(lane);
-    queued.jobs.push_back(std::move(job));
-    jobsWaiting.notify_one();
+    bool isNewTurn = false;
+    {
+        const std::scoped_lock lock(jobsMutex);
+        if (areWorkersStopping) return false;
+        if (admitted) admitted();
+        Lane& queued = lanes[lane];
+        isNewTurn = queued.jobs.empty() && !queued.isBusy;
+        if (isNewTurn) turns.push_back(lane);
+        queued.jobs.push_back(std::move(job));
+    }
+    // Woken after the lock is let go, so that the worker does not wake only to wait for it; a job behind a busy lane
+    // needs no worker until that lane's turn ends.
+    if (isNewTurn) jobsWaiting.notify_one();
     return true;
 }
 
@@ -29,14 +35,17 @@ std::optional<Lanes::Turn> Lanes::Take() {
 }
 
 void Lanes::Done(const std::string& lane) {
-    const std::scoped_lock lock(jobsMutex);
-    if (Lane& done = lanes.at(lane); done.jobs.empty()) {
-        lanes.erase(lane);
-    } else {
+    {
+        const std::scoped_lock lock(jobsMutex);
+        Lane& done = lanes.at(lane);
+        if (done.jobs.empty()) {
+            lanes.erase(lane);
+            return;
+        }
         done.isBusy = false;
         turns.push_back(lane);
-        jobsWaiting.notify_one();
     }
+    jobsWaiting.notify_one();
 }
 
 void Lanes::Stop() {

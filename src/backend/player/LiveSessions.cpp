@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
+#include <openssl/evp.h>
 #include <openssl/sha.h>
 
 namespace backend {
@@ -21,8 +23,18 @@ int HexValue(char c) {
 }  // namespace
 
 LiveSessions::Digest LiveSessions::DigestOf(std::string_view token) {
+    // Looked up once: the one-shot digest looks the algorithm up in the provider's tables on every call, which cost
+    // more than hashing a token, and a context of each thread's own spares an allocation a call.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                                       EVP_MD_CTX_free);
     Digest digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+    unsigned size = 0;
+    if (!sha256 || !context || EVP_DigestInit_ex(context.get(), sha256, nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), token.data(), token.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest.data(), &size) != 1 || size != digest.size()) {
+        SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+    }
     return digest;
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -18,8 +17,16 @@ constexpr int RECEIPT_DAYS = 2;
 
 using Digest = LiveSessions::Digest;
 
+/// In lower case, as the database keeps digests; by hand, since it runs on every call and formatting each byte through
+/// a format string cost more than the lookup it keys.
 std::string Hex(const Digest& bytes) {
-    return fmt::format("{:02x}", fmt::join(bytes, ""));
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text(2 * bytes.size(), '0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        text[2 * i] = DIGITS[bytes[i] >> 4];
+        text[2 * i + 1] = DIGITS[bytes[i] & 0xf];
+    }
+    return text;
 }
 
 /// Tokens and store user ids are long and random, so a plain hash cannot be searched backwards.
