@@ -1,5 +1,6 @@
 #include "engine/assets/Content.h"
 
+#include <numeric>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -7,37 +8,54 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 
-struct Content::Entry {
-    std::string type;
+/// One file of an asset.
+struct Content::Stored {
     std::string file;
     std::int64_t bytes = 0;
     std::string sha256;
+
+    explicit Stored(const nlohmann::json& json)
+        : file(json.value("file", "")), bytes(json.value("bytes", std::int64_t{0})), sha256(json.value("sha256", "")) {}
+
+    /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
+    bool HasSafeName() const {
+        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, ::isxdigit));
+    }
+};
+
+struct Content::Entry {
+    std::string type;
+    Stored stored;
     bool isPackaged = false;
     Vec2 size;
     Insets slice;
     bool isHollow = false;
     float seconds = 0;
     VideoClip video;
+    /// A picture's size in pixels, and the file of its reduced copies, with the bytes of each, the finest first.
+    Vec2i pixels;
+    Stored levels;
+    std::vector<std::int64_t> levelBytes;
 
     explicit Entry(const nlohmann::json& json)
         : type(json.at("type")),
-          file(json.value("file", "")),
-          bytes(json.value("bytes", std::int64_t{0})),
-          sha256(json.value("sha256", "")),
+          stored(json),
           isPackaged(json.value("packaged", false)),
           size{json.value("width", 0.0f), json.value("height", 0.0f)},
           isHollow(json.value("hollow", false)),
           seconds(json.value("seconds", 0.0f)),
-          video{json.value("frames", std::vector<std::string>()), json.value("fps", 0.0f)} {
+          video{json.value("frames", std::vector<std::string>()), json.value("fps", 0.0f)},
+          levels(json.value("levels", nlohmann::json::object())) {
         const auto [left, top, right, bottom] = json.value("slice", std::array<float, 4>{});
         slice = {left, top, right, bottom};
+        const auto [width, height] = json.value("pixels", std::array<int, 2>{});
+        pixels = {width, height};
+        if (!levels.file.empty()) levelBytes = json.at("levels").at("sizes").get<std::vector<std::int64_t>>();
     }
 
-    /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
-    bool HasSafeName() const {
-        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, ::isxdigit));
-    }
+    bool HasSafeNames() const { return stored.HasSafeName() && levels.HasSafeName(); }
 };
 
 std::filesystem::path ContentOptions::InstalledDataFolder() {
@@ -53,7 +71,7 @@ Content::Content(ContentOptions contentOptions) : options(std::move(contentOptio
         const auto json = nlohmann::json::parse(*text);
         for (const auto& [address, fields] : json.at("assets").items()) {
             const auto& entry = catalog[address] = std::make_shared<Entry>(fields);
-            if (!entry->HasSafeName()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
+            if (!entry->HasSafeNames()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
         }
     } catch (const nlohmann::json::exception& error) {
         throw ContentError(Format("{}: {}", path, error.what()));
@@ -122,8 +140,8 @@ void Content::UnloadUnused() {
     std::erase_if(skeletons, [](const auto& loaded) { return loaded.second.use_count() == 1; });
 }
 
-RemoteFile Content::RemoteFileOf(const Entry& entry) const {
-    return {options.host + '/' + entry.file, options.cacheFolder / entry.sha256, entry.bytes, entry.sha256};
+RemoteFile Content::RemoteFileOf(const Stored& stored) const {
+    return {options.host + '/' + stored.file, options.cacheFolder / stored.sha256, stored.bytes, stored.sha256};
 }
 
 std::optional<std::string> Content::ReadBytes(const std::string& address) {
@@ -133,16 +151,41 @@ std::optional<std::string> Content::ReadBytes(const std::string& address) {
 std::function<std::optional<std::string>()> Content::ReaderOf(const std::string& address) const {
     const Entry* entry = FindEntry(address, "");
     if (!entry) return [] { return std::nullopt; };
-    if (entry->isPackaged || options.cacheFolder.empty()) {
-        return [path = options.dataFolder / (entry->isPackaged ? "packaged" : "remote") / entry->file] {
+    return ReaderOf(*entry, entry->stored);
+}
+
+std::function<std::optional<std::string>()> Content::ReaderOf(const Entry& entry, const Stored& stored) const {
+    if (entry.isPackaged || options.cacheFolder.empty()) {
+        return [path = options.dataFolder / (entry.isPackaged ? "packaged" : "remote") / stored.file] {
             auto bytes = ReadFile(path);
             if (!bytes) Log::Error("{}: cannot be read", path.string());
             return bytes;
         };
     }
-    return [file = RemoteFileOf(*entry)] {
+    return [file = RemoteFileOf(stored)] {
         auto cached = ReadFile(file.cachePath);
         return cached && file.Matches(*cached) ? cached : file.Fetch();
+    };
+}
+
+PictureLevels Content::LevelsOf(const std::string& address) const {
+    const auto found = catalog.find(address);
+    if (found == catalog.end() || found->second->type != "sprite") return {};
+    const Entry& entry = *found->second;
+    return {entry.pixels, Count(entry.levelBytes)};
+}
+
+std::function<std::optional<std::string>()> Content::LevelReaderOf(const std::string& address, int level) const {
+    const auto found = catalog.find(address);
+    if (found == catalog.end() || level < 1 || level > Count(found->second->levelBytes)) return nullptr;
+    const Entry& entry = *found->second;
+    const std::int64_t offset =
+        std::accumulate(entry.levelBytes.begin(), entry.levelBytes.begin() + level - 1, std::int64_t{0});
+    const auto size = static_cast<size_t>(entry.levelBytes[level - 1]);
+    return [read = ReaderOf(entry, entry.levels), offset = static_cast<size_t>(offset), size] {
+        auto bytes = read();
+        if (!bytes || bytes->size() < offset + size) return std::optional<std::string>();
+        return std::optional(bytes->substr(offset, size));
     };
 }
 
@@ -155,8 +198,10 @@ std::vector<RemoteFile> Content::MissingFiles() const {
     }
     std::vector<RemoteFile> missing;
     for (const auto& [address, entry] : catalog) {
-        if (entry->isPackaged || entry->file.empty() || !present.insert(entry->sha256).second) continue;
-        missing.push_back(RemoteFileOf(*entry));
+        for (const Stored* stored : {&entry->stored, &entry->levels}) {
+            if (entry->isPackaged || stored->file.empty() || !present.insert(stored->sha256).second) continue;
+            missing.push_back(RemoteFileOf(*stored));
+        }
     }
     return missing;
 }

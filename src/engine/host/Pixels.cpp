@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <sys/mman.h>
+#include <zstd.h>
 
 #include "engine/base/Geometry.h"
 #include "engine/host/WholePng.h"
@@ -257,6 +258,31 @@ Picture Picture::Decode(std::string_view file, const std::function<int(int, int)
     png_destroy_read_struct(&png, &info, nullptr);
     if (error) throw std::runtime_error(error);
     picture.pixels = reader.reducer->Take();
+    return picture;
+}
+
+Vec2i Picture::SizeAt(Vec2i fullSize, int level) {
+    const int factor = 1 << level;
+    return {(fullSize.x + factor - 1) / factor, (fullSize.y + factor - 1) / factor};
+}
+
+Picture Picture::DecodeLevel(std::string_view file, Vec2i fullSize, int level,
+                             const std::function<void(size_t)>& beforeHolding) {
+    if (level < 1 || level > MAX_LEVEL) throw std::runtime_error("no such level");
+    Picture picture;
+    picture.level = level;
+    picture.fullWidth = fullSize.x;
+    Pixels& pixels = picture.pixels;
+    const Vec2i size = SizeAt(fullSize, level);
+    const size_t bytes = static_cast<size_t>(size.x) * size.y * sizeof(Pixels::Rgba);
+    if (ZSTD_getFrameContentSize(file.data(), file.size()) != bytes)
+        throw std::runtime_error("not a copy of that size");
+    if (beforeHolding) beforeHolding(bytes);
+    pixels.width = size.x;
+    pixels.height = size.y;
+    pixels.data.resize(static_cast<size_t>(size.x) * size.y);
+    const size_t written = ZSTD_decompress(pixels.data.data(), bytes, file.data(), file.size());
+    if (ZSTD_isError(written) || written != bytes) throw std::runtime_error("a damaged copy");
     return picture;
 }
 
