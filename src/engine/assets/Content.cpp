@@ -182,11 +182,13 @@ std::function<std::optional<std::string>()> Content::LevelReaderOf(const std::st
     const std::int64_t offset =
         std::accumulate(entry.levelBytes.begin(), entry.levelBytes.begin() + level - 1, std::int64_t{0});
     const auto size = static_cast<size_t>(entry.levelBytes[level - 1]);
-    return [read = ReaderOf(entry, entry.levels), offset = static_cast<size_t>(offset), size] {
-        auto bytes = read();
-        if (!bytes || bytes->size() < offset + size) return std::optional<std::string>();
-        return std::optional(bytes->substr(offset, size));
-    };
+    return
+        [read = ReaderOf(entry, entry.levels), file = entry.levels.file, offset = static_cast<size_t>(offset), size] {
+            auto bytes = read();
+            if (bytes && bytes->size() >= offset + size) return std::optional(bytes->substr(offset, size));
+            if (bytes) Log::Error("{}: too short for its levels", file);
+            return std::optional<std::string>();
+        };
 }
 
 std::vector<RemoteFile> Content::MissingFiles() const {

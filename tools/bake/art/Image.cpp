@@ -102,12 +102,16 @@ std::string Encode(std::vector<uint8_t> rgba, int width, int height, bool asJpeg
 /// `Picture::DecodeLevel` reads them: so a smaller window inflates only what it shows. A JPEG is reduced while it is
 /// decoded, in a fraction of the time, and its copies would be larger than the file.
 void AddLevels(Asset& sprite, int width, int height) {
+    const Owned<ZSTD_CCtx, ZSTD_freeCCtx> packer(ZSTD_createCCtx());
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, LEVELS_PACKING);
+    // With a check of each copy's pixels, which the game reads in place where it was installed with it.
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
     Json sizes = Json::array();
     for (int level = 1; level <= Picture::MAX_LEVEL; ++level) {
         const Pixels pixels = Picture::Decode(sprite.bytes, [&](int, int) { return level; }).pixels;
         const size_t bytes = pixels.data.size() * sizeof(Pixels::Rgba);
         std::string packed(ZSTD_compressBound(bytes), '\0');
-        const size_t size = ZSTD_compress(packed.data(), packed.size(), pixels.data.data(), bytes, LEVELS_PACKING);
+        const size_t size = ZSTD_compress2(packer.get(), packed.data(), packed.size(), pixels.data.data(), bytes);
         if (ZSTD_isError(size)) throw std::runtime_error("cannot pack a reduced copy");
         sprite.levels.append(packed, 0, size);
         sizes.push_back(size);
