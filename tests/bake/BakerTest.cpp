@@ -113,8 +113,6 @@ TEST_F(BakerTest, APngsReducedLevelsAreThoseThatTheGameWouldMakeOfIt) {
     const Json glow = Catalog()["glow"];
     ASSERT_EQ(glow["pixels"], Json::parse("[37, 21]"));
     const std::string levels = ReadFile(root / "out/remote/glow.levels");
-    EXPECT_EQ(glow["levels"]["file"], "glow.levels");
-    EXPECT_EQ(glow["levels"]["bytes"], levels.size());
     EXPECT_EQ(glow["levels"]["sha256"], Sha256(levels));
     const std::string png = ReadFile(root / "out/remote/glow.png");
     size_t offset = 0;

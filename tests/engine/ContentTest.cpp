@@ -103,7 +103,7 @@ TEST_P(ContentTest, DownloadsAPicturesLevelsAndReadsEachApart) {
     const auto writeCatalog = [&](const std::string& levelsHash) {
         WriteFileAtomically(folder / "catalog.json",
                             Format(R"({{"assets":{{"dot":{{"type":"sprite","file":"dot.png","bytes":3,"sha256":"{}",
-                                 "pixels":[8,4],"levels":{{"file":"dot.levels","bytes":6,"sha256":"{}",
+                                 "pixels":[8,4],"levels":{{"sha256":"{}",
                                  "sizes":[2,3,1]}}}}}}}})",
                                    SHA256_OF_ABC, levelsHash));
     };

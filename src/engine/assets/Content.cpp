@@ -16,6 +16,7 @@ struct Content::Stored {
     std::int64_t bytes = 0;
     std::string sha256;
 
+    Stored() = default;
     explicit Stored(const nlohmann::json& json)
         : file(json.value("file", "")), bytes(json.value("bytes", std::int64_t{0})), sha256(json.value("sha256", "")) {}
 
@@ -34,25 +35,30 @@ struct Content::Entry {
     bool isHollow = false;
     float seconds = 0;
     VideoClip video;
-    /// A picture's size in pixels, and the file of its reduced copies, with the bytes of each, the finest first.
+    /// A picture's size in pixels, and the file of its reduced copies, ADDRESS.levels, with the bytes of each, the
+    /// finest first.
     Vec2i pixels;
     Stored levels;
     std::vector<std::int64_t> levelBytes;
 
-    explicit Entry(const nlohmann::json& json)
+    Entry(const std::string& address, const nlohmann::json& json)
         : type(json.at("type")),
           stored(json),
           isPackaged(json.value("packaged", false)),
           size{json.value("width", 0.0f), json.value("height", 0.0f)},
           isHollow(json.value("hollow", false)),
           seconds(json.value("seconds", 0.0f)),
-          video{json.value("frames", std::vector<std::string>()), json.value("fps", 0.0f)},
-          levels(json.value("levels", nlohmann::json::object())) {
+          video{json.value("frames", std::vector<std::string>()), json.value("fps", 0.0f)} {
         const auto [left, top, right, bottom] = json.value("slice", std::array<float, 4>{});
         slice = {left, top, right, bottom};
         const auto [width, height] = json.value("pixels", std::array<int, 2>{});
         pixels = {width, height};
-        if (!levels.file.empty()) levelBytes = json.at("levels").at("sizes").get<std::vector<std::int64_t>>();
+        if (const auto found = json.find("levels"); found != json.end()) {
+            levelBytes = found->at("sizes").get<std::vector<std::int64_t>>();
+            levels.file = address + ".levels";
+            levels.bytes = std::accumulate(levelBytes.begin(), levelBytes.end(), std::int64_t{0});
+            levels.sha256 = found->at("sha256");
+        }
     }
 
     bool HasSafeNames() const { return stored.HasSafeName() && levels.HasSafeName(); }
@@ -70,7 +76,7 @@ Content::Content(ContentOptions contentOptions) : options(std::move(contentOptio
     try {
         const auto json = nlohmann::json::parse(*text);
         for (const auto& [address, fields] : json.at("assets").items()) {
-            const auto& entry = catalog[address] = std::make_shared<Entry>(fields);
+            const auto& entry = catalog[address] = std::make_shared<Entry>(address, fields);
             if (!entry->HasSafeNames()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
         }
     } catch (const nlohmann::json::exception& error) {
@@ -185,7 +191,12 @@ std::function<std::optional<std::string>()> Content::LevelReaderOf(const std::st
     return
         [read = ReaderOf(entry, entry.levels), file = entry.levels.file, offset = static_cast<size_t>(offset), size] {
             auto bytes = read();
-            if (bytes && bytes->size() >= offset + size) return std::optional(bytes->substr(offset, size));
+            if (bytes && bytes->size() >= offset + size) {
+                // Cut in place, so that the copy's bytes are held once.
+                bytes->resize(offset + size);
+                bytes->erase(0, offset);
+                return bytes;
+            }
             if (bytes) Log::Error("{}: too short for its levels", file);
             return std::optional<std::string>();
         };
