@@ -54,7 +54,7 @@ protected:
         WriteFileAtomically(
             folder / "catalog.json",
             Format(R"({{"assets":{{"dot":{{"type":"sprite","width":8,"height":8,"file":"dot.png","sha256":"{3}",
-                                 "pixels":[8,8],"levels":{{"sha256":"{3}","sizes":[{0},{1},{2}]}}}}}}}})",
+                                 "levels":"8 8 {0} {1} {2} {3}"}}}}}})",
                    sizes[0], sizes[1], sizes[2], std::string(64, '0')));
     }
     ~StoredLevels() override { fs::remove_all(folder); }

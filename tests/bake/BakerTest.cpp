@@ -110,16 +110,17 @@ TEST_F(BakerTest, APngsReducedLevelsAreThoseThatTheGameWouldMakeOfIt) {
                           {"art/wall.svg", R"(<svg width="500" height="400"><rect width="500" height="400"
                  fill="#336699"/></svg>)"}};
     RunClean(sources);
-    const Json glow = Catalog()["glow"];
-    ASSERT_EQ(glow["pixels"], Json::parse("[37, 21]"));
+    // The picture's size, the bytes of each level, and the file's hash.
+    const std::vector<std::string> words = Split(Catalog()["glow"]["levels"].get<std::string>(), " ");
+    ASSERT_EQ(words.size(), 3 + Picture::MAX_LEVEL);
+    EXPECT_EQ(words[0] + " " + words[1], "37 21");
     const std::string levels = ReadFile(root / "out/remote/glow.levels");
-    EXPECT_EQ(glow["levels"]["sha256"], Sha256(levels));
+    EXPECT_EQ(words.back(), Sha256(levels));
     const std::string png = ReadFile(root / "out/remote/glow.png");
     size_t offset = 0;
-    ASSERT_EQ(glow["levels"]["sizes"].size(), Picture::MAX_LEVEL);
     for (int level = 1; level <= Picture::MAX_LEVEL; ++level) {
         SCOPED_TRACE(level);
-        const auto size = glow["levels"]["sizes"][level - 1].get<size_t>();
+        const auto size = std::stoul(words[1 + level]);
         const Pixels stored = Picture::DecodeLevel(levels.substr(offset, size), {37, 21}, level).pixels;
         const Pixels reduced = Picture::Decode(png, [&](int, int) { return level; }).pixels;
         EXPECT_EQ(std::pair(stored.width, stored.height), std::pair(reduced.width, reduced.height));

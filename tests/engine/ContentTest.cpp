@@ -100,14 +100,14 @@ std::string Sha256(std::string_view bytes) {
 
 // A sprite's reduced copies lie in a second file, downloaded and checked as its picture is, each copy read alone.
 TEST_P(ContentTest, DownloadsAPicturesLevelsAndReadsEachApart) {
-    const auto writeCatalog = [&](const std::string& levelsHash) {
-        WriteFileAtomically(folder / "catalog.json",
-                            Format(R"({{"assets":{{"dot":{{"type":"sprite","file":"dot.png","bytes":3,"sha256":"{}",
-                                 "pixels":[8,4],"levels":{{"sha256":"{}",
-                                 "sizes":[2,3,1]}}}}}}}})",
-                                   SHA256_OF_ABC, levelsHash));
+    const auto writeCatalog = [&](const std::string& levels) {
+        WriteFileAtomically(
+            folder / "catalog.json",
+            Format(
+                R"({{"assets":{{"dot":{{"type":"sprite","file":"dot.png","bytes":3,"sha256":"{}","levels":"{}"}}}}}})",
+                SHA256_OF_ABC, levels));
     };
-    writeCatalog(Sha256("defghi"));
+    writeCatalog("8 4 2 3 1 " + Sha256("defghi"));
     WriteFileAtomically(folder / "remote/dot.png", "abc");
     WriteFileAtomically(folder / "remote/dot.levels", "defghi");
     Content content(options);
@@ -128,8 +128,10 @@ TEST_P(ContentTest, DownloadsAPicturesLevelsAndReadsEachApart) {
     WriteFileAtomically(folder / "remote/dot.levels", "defghi");
     EXPECT_EQ(content.LevelReaderOf("dot", 2)(), "fgh");
 
-    writeCatalog("../escaped");
-    EXPECT_THROW(Content{options}, ContentError);
+    for (const char* malformed : {"8 4 2 3 1 ../escaped", "8 4 ", "8 x 2 3 1 00", "8 4 -2 3 1 00", ""}) {
+        writeCatalog(malformed);
+        EXPECT_THROW(Content{options}, ContentError) << malformed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(InBackground, ContentTest, testing::Bool());

@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 /// Raise this whenever the same inputs would bake to something different.
-constexpr std::string_view FORMAT_VERSION = "7";
+constexpr std::string_view FORMAT_VERSION = "8";
 
 /// An entry is one line of JSON that lists the assets, followed by their files.
 std::string Pack(const Assets& assets) {

@@ -48,7 +48,7 @@ void Pipeline::Publish(const Asset& asset) {
     }
     const std::string levels = asset.address + ".levels";
     if (!asset.levels.empty()) {
-        entry["levels"]["sha256"] = Sha256(asset.levels);
+        entry["levels"] = entry["levels"].get<std::string>() + ' ' + Sha256(asset.levels);
     }
     if (const std::scoped_lock lock(mutex); !catalog.emplace(asset.address, std::move(entry)).second) {
         throw std::runtime_error("the address '" + asset.address + "' is made twice");

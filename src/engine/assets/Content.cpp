@@ -1,6 +1,8 @@
 #include "engine/assets/Content.h"
 
+#include <charconv>
 #include <numeric>
+#include <ranges>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +42,7 @@ struct Content::Entry {
     Vec2i pixels;
     Stored levels;
     std::vector<std::int64_t> levelBytes;
+    bool hasLevelsRead = true;
 
     Entry(const std::string& address, const nlohmann::json& json)
         : type(json.at("type")),
@@ -51,14 +54,34 @@ struct Content::Entry {
           video{json.value("frames", std::vector<std::string>()), json.value("fps", 0.0f)} {
         const auto [left, top, right, bottom] = json.value("slice", std::array<float, 4>{});
         slice = {left, top, right, bottom};
-        const auto [width, height] = json.value("pixels", std::array<int, 2>{});
-        pixels = {width, height};
         if (const auto found = json.find("levels"); found != json.end()) {
-            levelBytes = found->at("sizes").get<std::vector<std::int64_t>>();
-            levels.file = address + ".levels";
-            levels.bytes = std::accumulate(levelBytes.begin(), levelBytes.end(), std::int64_t{0});
-            levels.sha256 = found->at("sha256");
+            hasLevelsRead = ReadLevels(address, found->get<std::string>());
         }
+    }
+
+    /// One string, as small to read as it can be: "WIDTH HEIGHT" of the picture, the bytes of each copy, the finest
+    /// first, and the file's hash. False when it is not.
+    bool ReadLevels(const std::string& address, std::string_view text) {
+        std::vector<std::string_view> words;
+        for (const auto word : std::views::split(text, ' ')) words.emplace_back(word.begin(), word.end());
+        std::vector<std::int64_t> numbers;
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            const std::string_view word = words[i];
+            std::int64_t value = 0;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+            if (error != std::errc() || end != word.data() + word.size() || value < 0) return false;
+            numbers.push_back(value);
+        }
+        if (numbers.size() < 3 || numbers[0] > std::numeric_limits<int>::max() ||
+            numbers[1] > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        pixels = {static_cast<int>(numbers[0]), static_cast<int>(numbers[1])};
+        levelBytes.assign(numbers.begin() + 2, numbers.end());
+        levels.file = address + ".levels";
+        levels.bytes = std::accumulate(levelBytes.begin(), levelBytes.end(), std::int64_t{0});
+        levels.sha256 = words.back();
+        return true;
     }
 
     bool HasSafeNames() const { return stored.HasSafeName() && levels.HasSafeName(); }
@@ -78,6 +101,7 @@ Content::Content(ContentOptions contentOptions) : options(std::move(contentOptio
         for (const auto& [address, fields] : json.at("assets").items()) {
             const auto& entry = catalog[address] = std::make_shared<Entry>(address, fields);
             if (!entry->HasSafeNames()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
+            if (!entry->hasLevelsRead) throw ContentError(Format("{}: {} has malformed levels", path, address));
         }
     } catch (const nlohmann::json::exception& error) {
         throw ContentError(Format("{}: {}", path, error.what()));

@@ -106,7 +106,8 @@ void AddLevels(Asset& sprite, int width, int height) {
     ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, LEVELS_PACKING);
     // With a check of each copy's pixels, which the game reads in place where it was installed with it.
     ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
-    Json sizes = Json::array();
+    // The catalog's one string: the picture's size and each copy's bytes, the finest first.
+    std::string levels = std::to_string(width) + ' ' + std::to_string(height);
     for (int level = 1; level <= Picture::MAX_LEVEL; ++level) {
         const Pixels pixels = Picture::Decode(sprite.bytes, [&](int, int) { return level; }).pixels;
         const size_t bytes = pixels.data.size() * sizeof(Pixels::Rgba);
@@ -114,10 +115,9 @@ void AddLevels(Asset& sprite, int width, int height) {
         const size_t size = ZSTD_compress2(packer.get(), packed.data(), packed.size(), pixels.data.data(), bytes);
         if (ZSTD_isError(size)) throw std::runtime_error("cannot pack a reduced copy");
         sprite.levels.append(packed, 0, size);
-        sizes.push_back(size);
+        levels += ' ' + std::to_string(size);
     }
-    sprite.details["pixels"] = {width, height};
-    sprite.details["levels"] = {{"sizes", sizes}};
+    sprite.details["levels"] = levels;
 }
 
 }  // namespace
