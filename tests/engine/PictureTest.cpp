@@ -318,7 +318,7 @@ TEST(Picture, AStoredLevelIsReadAsWrittenAndAnyOtherIsAnError) {
     const Picture picture = Picture::DecodeLevel(copy, FULL, 1, [&](size_t bytes) { held = bytes; });
     EXPECT_EQ(picture.level, 1);
     EXPECT_EQ(picture.fullWidth, FULL.x);
-    EXPECT_EQ(Vec2i(picture.pixels.width, picture.pixels.height), (Vec2i{5, 3}));
+    EXPECT_EQ((Vec2i{picture.pixels.width, picture.pixels.height}), (Vec2i{5, 3}));
     EXPECT_EQ(held, reduced.size() * sizeof(Rgba));
     EXPECT_TRUE(std::ranges::equal(picture.pixels.data, reduced, [](Rgba a, Rgba b) {
         return std::tie(a.r, a.g, a.b, a.a) == std::tie(b.r, b.g, b.b, b.a);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <numeric>
-#include <ranges>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -63,7 +62,11 @@ struct Content::Entry {
     /// first, and the file's hash. False when it is not.
     bool ReadLevels(const std::string& address, std::string_view text) {
         std::vector<std::string_view> words;
-        for (const auto word : std::views::split(text, ' ')) words.emplace_back(word.begin(), word.end());
+        for (size_t start = 0; start <= text.size();) {
+            const size_t end = std::min(text.find(' ', start), text.size());
+            words.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
         std::vector<std::int64_t> numbers;
         for (size_t i = 0; i + 1 < words.size(); ++i) {
             const std::string_view word = words[i];
