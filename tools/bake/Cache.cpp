@@ -9,7 +9,8 @@
 namespace bake {
 namespace {
 
-/// Raise this whenever the same inputs would bake to something different.
+/// Raise this whenever the same inputs would bake to something different, as when the game's decoder reduces a
+/// picture otherwise, since a PNG's stored levels are its reduction.
 constexpr std::string_view FORMAT_VERSION = "8";
 
 /// An entry is one line of JSON that lists the assets, followed by their files.

@@ -23,7 +23,9 @@ namespace {
 constexpr size_t SYSTEM_BLOCK_BYTES = 16 * 1024;
 
 /// Sums rows of pixels into squares of `factor` by `factor`, of which each becomes the mean pixel, in which clear ones
-/// do not count for the colour. It keeps one row of sums, so the picture is never held whole.
+/// do not count for the colour. It keeps one row of sums, so the picture is never held whole. The baker stores what it
+/// gives at each level beside every PNG, and keeps that in a cache by the drawing's inputs alone: a change to what it
+/// gives must raise the cache's `FORMAT_VERSION`, or the stored levels would differ from the pictures reduced here.
 class Reducer {
 public:
     /// Of the pixels that it gives.
