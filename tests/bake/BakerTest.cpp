@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -7,6 +8,7 @@
 #include "bake/Baker.h"
 #include "bake/Cache.h"
 #include "bake/Expression.h"
+#include "engine/host/Pixels.h"
 
 namespace bake {
 namespace {
@@ -97,6 +99,41 @@ TEST_F(BakerTest, ANineSliceWithAClearMiddleIsHollow) {
     EXPECT_EQ(Catalog()["frame"].value("hollow", false), true);
     EXPECT_EQ(Catalog()["card"].value("hollow", false), false);
     EXPECT_EQ(Catalog()["thin"].value("hollow", false), false) << "a middle of no size is nothing to leave out";
+}
+
+// Beside a PNG lie its reduced levels, each the pixels that the game's own decoder reduces the PNG to, and the same
+// when they come from the cache; a JPEG, which the game reduces as it decodes it, has none.
+TEST_F(BakerTest, APngsReducedLevelsAreThoseThatTheGameWouldMakeOfIt) {
+    const Sources sources{{"art/glow.svg", R"svg(<svg width="37" height="21"><defs><radialGradient id="g">
+                 <stop offset="0" stop-color="#ffcc00"/><stop offset="1" stop-color="#0033ff" stop-opacity="0"/>
+                 </radialGradient></defs><ellipse cx="18" cy="10" rx="18" ry="10" fill="url(#g)"/></svg>)svg"},
+                          {"art/wall.svg", R"(<svg width="500" height="400"><rect width="500" height="400"
+                 fill="#336699"/></svg>)"}};
+    RunClean(sources);
+    // The picture's size, the bytes of each level, and the file's hash.
+    const std::vector<std::string> words = Split(Catalog()["glow"]["levels"].get<std::string>(), " ");
+    ASSERT_EQ(words.size(), 3 + Picture::MAX_LEVEL);
+    EXPECT_EQ(words[0] + " " + words[1], "37 21");
+    const std::string levels = ReadFile(root / "out/remote/glow.levels");
+    EXPECT_EQ(words.back(), Sha256(levels));
+    const std::string png = ReadFile(root / "out/remote/glow.png");
+    size_t offset = 0;
+    for (int level = 1; level <= Picture::MAX_LEVEL; ++level) {
+        SCOPED_TRACE(level);
+        const auto size = std::stoul(words[1 + level]);
+        const Pixels stored = Picture::DecodeLevel(levels.substr(offset, size), {37, 21}, level).pixels;
+        const Pixels reduced = Picture::Decode(png, [&](int, int) { return level; }).pixels;
+        EXPECT_EQ(std::pair(stored.width, stored.height), std::pair(reduced.width, reduced.height));
+        EXPECT_EQ(std::memcmp(stored.data.data(), reduced.data.data(), reduced.data.size() * 4), 0);
+        offset += size;
+    }
+    EXPECT_EQ(offset, levels.size());
+    EXPECT_FALSE(Catalog()["wall"].contains("levels"));
+    EXPECT_EQ(Catalog()["wall"]["file"], "wall.jpg");
+
+    fs::remove_all(root / "out");
+    RunClean(sources);
+    EXPECT_EQ(ReadFile(root / "out/remote/glow.levels"), levels) << "from the cache";
 }
 
 TEST_F(BakerTest, CacheMakesEachThingOnceUnlessItsEntryIsCutShort) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/sha.h>
 #include <unistd.h>
 
 #include "engine/assets/Content.h"
@@ -87,6 +88,50 @@ TEST_P(ContentTest, FetchesFromAServerAndKeepsOnlyWhatMatches) {
 TEST_P(ContentTest, RefusesACatalogThatPointsOutOfTheCache) {
     WriteCatalog("../escaped");
     EXPECT_THROW(Content{options}, ContentError);
+}
+
+std::string Sha256(std::string_view bytes) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    std::string hex;
+    for (const unsigned char byte : digest) hex += Format("{:02x}", byte);
+    return hex;
+}
+
+// A sprite's reduced copies lie in a second file, downloaded and checked as its picture is, each copy read alone.
+TEST_P(ContentTest, DownloadsAPicturesLevelsAndReadsEachApart) {
+    const auto writeCatalog = [&](const std::string& levels) {
+        WriteFileAtomically(
+            folder / "catalog.json",
+            Format(
+                R"({{"assets":{{"dot":{{"type":"sprite","file":"dot.png","bytes":3,"sha256":"{}","levels":"{}"}}}}}})",
+                SHA256_OF_ABC, levels));
+    };
+    writeCatalog("8 4 2 3 1 " + Sha256("defghi"));
+    WriteFileAtomically(folder / "remote/dot.png", "abc");
+    WriteFileAtomically(folder / "remote/dot.levels", "defghi");
+    Content content(options);
+    EXPECT_EQ(content.DownloadSize(), 9);
+    ASSERT_TRUE(Downloads(content));
+    fs::remove_all(folder / "remote");
+    EXPECT_EQ(content.LevelsOf("dot").fullSize, (Vec2i{8, 4}));
+    EXPECT_EQ(content.LevelsOf("dot").stored, 3);
+    EXPECT_EQ(content.LevelReaderOf("dot", 1)(), "de");
+    EXPECT_EQ(content.LevelReaderOf("dot", 2)(), "fgh");
+    EXPECT_EQ(content.LevelReaderOf("dot", 3)(), "i");
+    EXPECT_FALSE(content.LevelReaderOf("dot", 4));
+    EXPECT_FALSE(content.LevelReaderOf("dot", 0));
+
+    // A damaged copy in the cache is fetched again; one that the host lacks too reads as nothing.
+    WriteFileAtomically(options.cacheFolder / Sha256("defghi"), "defgh!");
+    EXPECT_EQ(content.LevelReaderOf("dot", 2)(), std::nullopt);
+    WriteFileAtomically(folder / "remote/dot.levels", "defghi");
+    EXPECT_EQ(content.LevelReaderOf("dot", 2)(), "fgh");
+
+    for (const char* malformed : {"8 4 2 3 1 ../escaped", "8 4 ", "8 x 2 3 1 00", "8 4 -2 3 1 00", ""}) {
+        writeCatalog(malformed);
+        EXPECT_THROW(Content{options}, ContentError) << malformed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(InBackground, ContentTest, testing::Bool());

@@ -7,6 +7,7 @@
 #include <png.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <zstd.h>
 
 #include "engine/base/Format.h"
 #include "engine/host/Pixels.h"
@@ -293,6 +294,50 @@ TEST(Picture, ADamagedFileIsAnError) {
                                     std::string("\xff\xd8\xff"), std::string("not a picture"), std::string()}) {
         EXPECT_THROW(Picture::Decode(file, [](int, int) { return 0; }), std::runtime_error)
             << testing::PrintToString(file);
+    }
+}
+
+// A copy that the baker stores beside a picture is the picture's pixels at that level, packed by zstd with a check: it
+// is read back as it was written, and one of another size or damaged is an error, so that the picture itself is read
+// instead.
+TEST(Picture, AStoredLevelIsReadAsWrittenAndAnyOtherIsAnError) {
+    constexpr Vec2i FULL{9, 5};
+    std::vector<Rgba> reduced;
+    for (std::uint8_t i = 0; i < 15; ++i) reduced.push_back({i, static_cast<std::uint8_t>(2 * i), 7, i});
+    const auto pack = [](const std::vector<Rgba>& pixels) {
+        // With its check, as the baker writes it.
+        const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+        ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
+        std::string packed(ZSTD_compressBound(pixels.size() * sizeof(Rgba)), '\0');
+        packed.resize(
+            ZSTD_compress2(packer.get(), packed.data(), packed.size(), pixels.data(), pixels.size() * sizeof(Rgba)));
+        return packed;
+    };
+    const std::string copy = pack(reduced);
+    size_t held = 0;
+    const Picture picture = Picture::DecodeLevel(copy, FULL, 1, [&](size_t bytes) { held = bytes; });
+    EXPECT_EQ(picture.level, 1);
+    EXPECT_EQ(picture.fullWidth, FULL.x);
+    EXPECT_EQ((Vec2i{picture.pixels.width, picture.pixels.height}), (Vec2i{5, 3}));
+    EXPECT_EQ(held, reduced.size() * sizeof(Rgba));
+    EXPECT_TRUE(std::ranges::equal(picture.pixels.data, reduced, [](Rgba a, Rgba b) {
+        return std::tie(a.r, a.g, a.b, a.a) == std::tie(b.r, b.g, b.b, b.a);
+    }));
+
+    std::string damaged = copy;
+    damaged[damaged.size() - 2] ^= 0x55;
+    const struct {
+        std::string file;
+        int level;
+    } wrong[] = {{copy, 2},
+                 {copy, 0},
+                 {copy, Picture::MAX_LEVEL + 1},
+                 {pack({reduced.begin(), reduced.end() - 1}), 1},
+                 {copy.substr(0, copy.size() / 2), 1},
+                 {damaged, 1},
+                 {"", 1}};
+    for (const auto& [file, level] : wrong) {
+        EXPECT_THROW(Picture::DecodeLevel(file, FULL, level), std::runtime_error) << level << " " << file.size();
     }
 }
 

@@ -9,16 +9,17 @@
 namespace bake {
 namespace {
 
-/// Raise this whenever the same inputs would bake to something different.
-constexpr std::string_view FORMAT_VERSION = "5";
+/// Raise this whenever the same inputs would bake to something different, as when the game's decoder reduces a
+/// picture otherwise, since a PNG's stored levels are its reduction.
+constexpr std::string_view FORMAT_VERSION = "8";
 
 /// An entry is one line of JSON that lists the assets, followed by their files.
 std::string Pack(const Assets& assets) {
     Json index = Json::array();
     std::string files;
     for (const Asset& asset : assets) {
-        index.push_back({asset.address, asset.details, asset.extension, asset.bytes.size()});
-        files += asset.bytes;
+        index.push_back({asset.address, asset.details, asset.extension, asset.bytes.size(), asset.levels.size()});
+        files += asset.bytes + asset.levels;
     }
     return index.dump() + "\n" + files;
 }
@@ -31,9 +32,10 @@ std::optional<Assets> Unpack(const std::string& entry) {
     Assets assets;
     for (const Json& item : index) {
         const auto size = item.at(3).get<size_t>();
-        if (offset + size > entry.size()) return std::nullopt;
-        assets.push_back({item[0], item[1], item[2], entry.substr(offset, size)});
-        offset += size;
+        const auto levels = item.at(4).get<size_t>();
+        if (offset + size + levels > entry.size()) return std::nullopt;
+        assets.push_back({item[0], item[1], item[2], entry.substr(offset, size), entry.substr(offset + size, levels)});
+        offset += size + levels;
     }
     return assets;
 }

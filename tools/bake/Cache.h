@@ -15,6 +15,8 @@ struct Asset {
     Json details;           ///< "type" and whatever else the catalog says about this type.
     std::string extension;  ///< With its dot; empty for an asset that has no file.
     std::string bytes;
+    /// A second file beside it: a picture's reduced copies. Empty for none.
+    std::string levels;
 };
 
 using Assets = std::vector<Asset>;

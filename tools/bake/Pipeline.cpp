@@ -46,10 +46,16 @@ void Pipeline::Publish(const Asset& asset) {
     if (!asset.extension.empty()) {
         entry.update({{"file", file}, {"bytes", asset.bytes.size()}, {"sha256", Sha256(asset.bytes)}});
     }
+    const std::string levels = asset.address + ".levels";
+    if (!asset.levels.empty()) {
+        entry["levels"] = entry["levels"].get<std::string>() + ' ' + Sha256(asset.levels);
+    }
     if (const std::scoped_lock lock(mutex); !catalog.emplace(asset.address, std::move(entry)).second) {
         throw std::runtime_error("the address '" + asset.address + "' is made twice");
     }
-    if (!asset.extension.empty()) Write(fs::path(packaged ? "packaged" : "remote") / file, asset.bytes);
+    const fs::path folder = packaged ? "packaged" : "remote";
+    if (!asset.extension.empty()) Write(folder / file, asset.bytes);
+    if (!asset.levels.empty()) Write(folder / levels, asset.levels);
 }
 
 void Pipeline::Write(const fs::path& relative, std::string_view bytes) {

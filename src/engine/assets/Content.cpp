@@ -1,5 +1,7 @@
 #include "engine/assets/Content.h"
 
+#include <charconv>
+#include <numeric>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -7,24 +9,43 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 
-struct Content::Entry {
-    std::string type;
+/// One file of an asset.
+struct Content::Stored {
     std::string file;
     std::int64_t bytes = 0;
     std::string sha256;
+
+    Stored() = default;
+    explicit Stored(const nlohmann::json& json)
+        : file(json.value("file", "")), bytes(json.value("bytes", std::int64_t{0})), sha256(json.value("sha256", "")) {}
+
+    /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
+    bool HasSafeName() const {
+        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, ::isxdigit));
+    }
+};
+
+struct Content::Entry {
+    std::string type;
+    Stored stored;
     bool isPackaged = false;
     Vec2 size;
     Insets slice;
     bool isHollow = false;
     float seconds = 0;
     VideoClip video;
+    /// A picture's size in pixels, and the file of its reduced copies, ADDRESS.levels, with the bytes of each, the
+    /// finest first.
+    Vec2i pixels;
+    Stored levels;
+    std::vector<std::int64_t> levelBytes;
+    bool hasLevelsRead = true;
 
-    explicit Entry(const nlohmann::json& json)
+    Entry(const std::string& address, const nlohmann::json& json)
         : type(json.at("type")),
-          file(json.value("file", "")),
-          bytes(json.value("bytes", std::int64_t{0})),
-          sha256(json.value("sha256", "")),
+          stored(json),
           isPackaged(json.value("packaged", false)),
           size{json.value("width", 0.0f), json.value("height", 0.0f)},
           isHollow(json.value("hollow", false)),
@@ -32,12 +53,41 @@ struct Content::Entry {
           video{json.value("frames", std::vector<std::string>()), json.value("fps", 0.0f)} {
         const auto [left, top, right, bottom] = json.value("slice", std::array<float, 4>{});
         slice = {left, top, right, bottom};
+        if (const auto found = json.find("levels"); found != json.end()) {
+            hasLevelsRead = ReadLevels(address, found->get<std::string>());
+        }
     }
 
-    /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
-    bool HasSafeName() const {
-        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, ::isxdigit));
+    /// One string, as small to read as it can be: "WIDTH HEIGHT" of the picture, the bytes of each copy, the finest
+    /// first, and the file's hash. False when it is not.
+    bool ReadLevels(const std::string& address, std::string_view text) {
+        std::vector<std::string_view> words;
+        for (size_t start = 0; start <= text.size();) {
+            const size_t end = std::min(text.find(' ', start), text.size());
+            words.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        std::vector<std::int64_t> numbers;
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            const std::string_view word = words[i];
+            std::int64_t value = 0;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+            if (error != std::errc() || end != word.data() + word.size() || value < 0) return false;
+            numbers.push_back(value);
+        }
+        if (numbers.size() < 3 || numbers[0] > std::numeric_limits<int>::max() ||
+            numbers[1] > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        pixels = {static_cast<int>(numbers[0]), static_cast<int>(numbers[1])};
+        levelBytes.assign(numbers.begin() + 2, numbers.end());
+        levels.file = address + ".levels";
+        levels.bytes = std::accumulate(levelBytes.begin(), levelBytes.end(), std::int64_t{0});
+        levels.sha256 = words.back();
+        return true;
     }
+
+    bool HasSafeNames() const { return stored.HasSafeName() && levels.HasSafeName(); }
 };
 
 std::filesystem::path ContentOptions::InstalledDataFolder() {
@@ -52,8 +102,9 @@ Content::Content(ContentOptions contentOptions) : options(std::move(contentOptio
     try {
         const auto json = nlohmann::json::parse(*text);
         for (const auto& [address, fields] : json.at("assets").items()) {
-            const auto& entry = catalog[address] = std::make_shared<Entry>(fields);
-            if (!entry->HasSafeName()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
+            const auto& entry = catalog[address] = std::make_shared<Entry>(address, fields);
+            if (!entry->HasSafeNames()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
+            if (!entry->hasLevelsRead) throw ContentError(Format("{}: {} has malformed levels", path, address));
         }
     } catch (const nlohmann::json::exception& error) {
         throw ContentError(Format("{}: {}", path, error.what()));
@@ -122,8 +173,8 @@ void Content::UnloadUnused() {
     std::erase_if(skeletons, [](const auto& loaded) { return loaded.second.use_count() == 1; });
 }
 
-RemoteFile Content::RemoteFileOf(const Entry& entry) const {
-    return {options.host + '/' + entry.file, options.cacheFolder / entry.sha256, entry.bytes, entry.sha256};
+RemoteFile Content::RemoteFileOf(const Stored& stored) const {
+    return {options.host + '/' + stored.file, options.cacheFolder / stored.sha256, stored.bytes, stored.sha256};
 }
 
 std::optional<std::string> Content::ReadBytes(const std::string& address) {
@@ -133,17 +184,49 @@ std::optional<std::string> Content::ReadBytes(const std::string& address) {
 std::function<std::optional<std::string>()> Content::ReaderOf(const std::string& address) const {
     const Entry* entry = FindEntry(address, "");
     if (!entry) return [] { return std::nullopt; };
-    if (entry->isPackaged || options.cacheFolder.empty()) {
-        return [path = options.dataFolder / (entry->isPackaged ? "packaged" : "remote") / entry->file] {
+    return ReaderOf(*entry, entry->stored);
+}
+
+std::function<std::optional<std::string>()> Content::ReaderOf(const Entry& entry, const Stored& stored) const {
+    if (entry.isPackaged || options.cacheFolder.empty()) {
+        return [path = options.dataFolder / (entry.isPackaged ? "packaged" : "remote") / stored.file] {
             auto bytes = ReadFile(path);
             if (!bytes) Log::Error("{}: cannot be read", path.string());
             return bytes;
         };
     }
-    return [file = RemoteFileOf(*entry)] {
+    return [file = RemoteFileOf(stored)] {
         auto cached = ReadFile(file.cachePath);
         return cached && file.Matches(*cached) ? cached : file.Fetch();
     };
+}
+
+PictureLevels Content::LevelsOf(const std::string& address) const {
+    const auto found = catalog.find(address);
+    if (found == catalog.end() || found->second->type != "sprite") return {};
+    const Entry& entry = *found->second;
+    return {entry.pixels, Count(entry.levelBytes)};
+}
+
+std::function<std::optional<std::string>()> Content::LevelReaderOf(const std::string& address, int level) const {
+    const auto found = catalog.find(address);
+    if (found == catalog.end() || level < 1 || level > Count(found->second->levelBytes)) return nullptr;
+    const Entry& entry = *found->second;
+    const std::int64_t offset =
+        std::accumulate(entry.levelBytes.begin(), entry.levelBytes.begin() + level - 1, std::int64_t{0});
+    const auto size = static_cast<size_t>(entry.levelBytes[level - 1]);
+    return
+        [read = ReaderOf(entry, entry.levels), file = entry.levels.file, offset = static_cast<size_t>(offset), size] {
+            auto bytes = read();
+            if (bytes && bytes->size() >= offset + size) {
+                // Cut in place, so that the copy's bytes are held once.
+                bytes->resize(offset + size);
+                bytes->erase(0, offset);
+                return bytes;
+            }
+            if (bytes) Log::Error("{}: too short for its levels", file);
+            return std::optional<std::string>();
+        };
 }
 
 std::vector<RemoteFile> Content::MissingFiles() const {
@@ -155,8 +238,10 @@ std::vector<RemoteFile> Content::MissingFiles() const {
     }
     std::vector<RemoteFile> missing;
     for (const auto& [address, entry] : catalog) {
-        if (entry->isPackaged || entry->file.empty() || !present.insert(entry->sha256).second) continue;
-        missing.push_back(RemoteFileOf(*entry));
+        for (const Stored* stored : {&entry->stored, &entry->levels}) {
+            if (entry->isPackaged || stored->file.empty() || !present.insert(stored->sha256).second) continue;
+            missing.push_back(RemoteFileOf(*stored));
+        }
     }
     return missing;
 }

@@ -25,6 +25,12 @@ struct ContentOptions {
     static std::filesystem::path InstalledDataFolder();
 };
 
+/// A picture's full size, and how many copies of it lie beside its file, each half the size of the one before.
+struct PictureLevels {
+    Vec2i fullSize;
+    int stored = 0;
+};
+
 /// The catalog, and everything that is loaded by address. A missing asset is logged as an error and loads as null.
 class Content : public Singleton<Content> {
 public:
@@ -47,6 +53,10 @@ public:
     std::optional<std::string> ReadBytes(const std::string& address);
     /// Does what `ReadBytes` does when it is called, on any thread and even after the catalog is gone.
     std::function<std::optional<std::string>()> ReaderOf(const std::string& address) const;
+    /// Those of a sprite; none for any other asset, or a sprite whose file has no copies beside it.
+    PictureLevels LevelsOf(const std::string& address) const;
+    /// As `ReaderOf`, for the copy of a sprite's picture at a level from 1 to those stored; null when there is none.
+    std::function<std::optional<std::string>()> LevelReaderOf(const std::string& address, int level) const;
     /// Forgets the loaded rigs that nothing refers to.
     void UnloadUnused();
 
@@ -67,7 +77,10 @@ private:
 
     const Entry* FindEntry(const std::string& address, std::string_view type) const;
     std::vector<RemoteFile> MissingFiles() const;
-    RemoteFile RemoteFileOf(const Entry& entry) const;
+    struct Stored;
+    RemoteFile RemoteFileOf(const Stored& stored) const;
+    /// Reads a file of an entry, in place or from the cache.
+    std::function<std::optional<std::string>()> ReaderOf(const Entry& entry, const Stored& stored) const;
 
     ContentOptions options;
     std::unordered_map<std::string, std::shared_ptr<Entry>> catalog;

@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <sys/mman.h>
+#include <zstd.h>
 
 #include "engine/base/Geometry.h"
 #include "engine/host/WholePng.h"
@@ -22,7 +23,9 @@ namespace {
 constexpr size_t SYSTEM_BLOCK_BYTES = 16 * 1024;
 
 /// Sums rows of pixels into squares of `factor` by `factor`, of which each becomes the mean pixel, in which clear ones
-/// do not count for the colour. It keeps one row of sums, so the picture is never held whole.
+/// do not count for the colour. It keeps one row of sums, so the picture is never held whole. The baker stores what it
+/// gives at each level beside every PNG, and keeps that in a cache by the drawing's inputs alone: a change to what it
+/// gives must raise the cache's `FORMAT_VERSION`, or the stored levels would differ from the pictures reduced here.
 class Reducer {
 public:
     /// Of the pixels that it gives.
@@ -257,6 +260,31 @@ Picture Picture::Decode(std::string_view file, const std::function<int(int, int)
     png_destroy_read_struct(&png, &info, nullptr);
     if (error) throw std::runtime_error(error);
     picture.pixels = reader.reducer->Take();
+    return picture;
+}
+
+Vec2i Picture::SizeAt(Vec2i fullSize, int level) {
+    const int factor = 1 << level;
+    return {(fullSize.x + factor - 1) / factor, (fullSize.y + factor - 1) / factor};
+}
+
+Picture Picture::DecodeLevel(std::string_view file, Vec2i fullSize, int level,
+                             const std::function<void(size_t)>& beforeHolding) {
+    if (level < 1 || level > MAX_LEVEL) throw std::runtime_error("no such level");
+    Picture picture;
+    picture.level = level;
+    picture.fullWidth = fullSize.x;
+    Pixels& pixels = picture.pixels;
+    const Vec2i size = SizeAt(fullSize, level);
+    const size_t bytes = static_cast<size_t>(size.x) * size.y * sizeof(Pixels::Rgba);
+    if (ZSTD_getFrameContentSize(file.data(), file.size()) != bytes)
+        throw std::runtime_error("not a copy of that size");
+    if (beforeHolding) beforeHolding(bytes);
+    pixels.width = size.x;
+    pixels.height = size.y;
+    pixels.data.resize(static_cast<size_t>(size.x) * size.y);
+    const size_t written = ZSTD_decompress(pixels.data.data(), bytes, file.data(), file.size());
+    if (ZSTD_isError(written) || written != bytes) throw std::runtime_error("a damaged copy");
     return picture;
 }
 

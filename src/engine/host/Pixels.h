@@ -65,4 +65,13 @@ struct Picture {
     /// std::runtime_error when it is no picture.
     static Picture Decode(std::string_view file, const std::function<int(int fullWidth, int fullHeight)>& levelFor,
                           const std::function<void(size_t bytes)>& beforeHolding = {});
+
+    /// The size of a picture `level` times halved, as `Decode` reduces it: each side rounded up.
+    static Vec2i SizeAt(Vec2i fullSize, int level);
+    /// Reads a copy of a picture at a level from 1 to `MAX_LEVEL`, of the kind that the baker stores beside the
+    /// picture's file so that a smaller window need not inflate all of it: one zstd frame of the pixels that `Decode`
+    /// gives at that level, row by row, four bytes each. The same pixels, in a fraction of the time and of the memory
+    /// touched. `beforeHolding` as for `Decode`. Throws std::runtime_error when it is not such a copy.
+    static Picture DecodeLevel(std::string_view file, Vec2i fullSize, int level,
+                               const std::function<void(size_t bytes)>& beforeHolding = {});
 };

@@ -282,16 +282,13 @@ std::vector<ShownSprite> Textures::LastFrameSprites() const {
     return sprites;
 }
 
-Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel,
-                                   MemoryLimit* inFlight) {
+Textures::Decoded Textures::Decode(const Key& key, const Decoder& decode, MemoryLimit* inFlight) {
     const auto& [address, isGray] = key;
     Decoded decoded;
     try {
-        static_cast<Picture&>(decoded) = Picture::Decode(
-            bytes, [&](int fullWidth, int) { return std::min(LevelFor(fullWidth, pixelsAcross), maxLevel); },
-            [&](size_t most) {
-                if (inFlight) decoded.room = inFlight->Take(most);
-            });
+        static_cast<Picture&>(decoded) = decode([&](size_t most) {
+            if (inFlight) decoded.room = inFlight->Take(most);
+        });
     } catch (const std::runtime_error& error) {
         Log::Error("{}: {}", address, error.what());
         return {};
@@ -307,11 +304,35 @@ Textures::Decoded Textures::Decode(const Key& key, const std::string& bytes, flo
 
 std::future<Textures::Decoded> Textures::StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel,
                                                    MemoryLimit* inFlight, bool isUrgent) {
-    const auto read = Content::Instance().ReaderOf(key.first);
+    const Content& content = Content::Instance();
+    // A copy that the baker reduced to the level wanted is read in place of the picture: the same pixels, for a
+    // fraction of the inflating and of the memory. Without one, or if it cannot be read, the picture is reduced here.
+    const PictureLevels levels = content.LevelsOf(key.first);
+    const int level = std::min(LevelFor(levels.fullSize.x, pixelsAcross), maxLevel);
+    auto readLevel = level > 0 ? content.LevelReaderOf(key.first, level) : nullptr;
     return workers.Run(
-        [read, key, pixelsAcross, maxLevel, inFlight] {
+        [read = content.ReaderOf(key.first), readLevel = std::move(readLevel), fullSize = levels.fullSize, level, key,
+         pixelsAcross, maxLevel, inFlight] {
+            if (const auto copy = readLevel ? readLevel() : std::nullopt) {
+                Decoded decoded = Decode(
+                    key,
+                    [&](const auto& beforeHolding) {
+                        return Picture::DecodeLevel(*copy, fullSize, level, beforeHolding);
+                    },
+                    inFlight);
+                if (!decoded.pixels.data.empty()) return decoded;
+            }
             const auto bytes = read();
-            return bytes ? Decode(key, *bytes, pixelsAcross, maxLevel, inFlight) : Decoded();
+            if (!bytes) return Decoded();
+            return Decode(
+                key,
+                [&](const auto& beforeHolding) {
+                    return Picture::Decode(
+                        *bytes,
+                        [&](int fullWidth, int) { return std::min(LevelFor(fullWidth, pixelsAcross), maxLevel); },
+                        beforeHolding);
+                },
+                inFlight);
         },
         isUrgent);
 }

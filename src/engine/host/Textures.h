@@ -131,9 +131,10 @@ private:
     };
 
     static Key KeyOf(const DrawList::Material& material);
-    /// Takes room in `inFlight` for its pixels, if it is given.
-    static Decoded Decode(const Key& key, const std::string& bytes, float pixelsAcross, int maxLevel,
-                          MemoryLimit* inFlight);
+    using Decoder = std::function<Picture(const std::function<void(size_t bytes)>& beforeHolding)>;
+    /// What the picture that `decode` gives shows, taking room in `inFlight` for its pixels if it is given. Empty when
+    /// it fails, which is logged.
+    static Decoded Decode(const Key& key, const Decoder& decode, MemoryLimit* inFlight);
     static std::future<Decoded> StartLoad(Workers& workers, const Key& key, float pixelsAcross, int maxLevel,
                                           MemoryLimit* inFlight, bool isUrgent);
     /// Decodes it for a sprite this many pixels across, within the limit of pixels in flight.

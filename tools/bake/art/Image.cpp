@@ -6,8 +6,10 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
 #include <png.h>
+#include <zstd.h>
 
 #include "bake/Expression.h"
+#include "engine/host/Pixels.h"
 
 namespace bake {
 namespace {
@@ -16,6 +18,9 @@ constexpr int LARGEST_SIDE = 8192;
 constexpr size_t LARGE_AREA = 200'000;
 constexpr int CHANNELS = 4;
 constexpr uint32_t OPAQUE = 255;
+/// Of zstd, for a picture's reduced copies: higher levels pack them a few percent better and take several times as
+/// long, and unpacking takes the same time.
+constexpr int LEVELS_PACKING = 9;
 
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
@@ -93,6 +98,28 @@ std::string Encode(std::vector<uint8_t> rgba, int width, int height, bool asJpeg
     return {buffer, size};
 }
 
+/// Beside a PNG, the pixels that the game gives at each level, reduced by its own decoder from the file itself, as
+/// `Picture::DecodeLevel` reads them: so a smaller window inflates only what it shows. A JPEG is reduced while it is
+/// decoded, in a fraction of the time, and its copies would be larger than the file.
+void AddLevels(Asset& sprite, int width, int height) {
+    const Owned<ZSTD_CCtx, ZSTD_freeCCtx> packer(ZSTD_createCCtx());
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, LEVELS_PACKING);
+    // With a check of each copy's pixels, which the game reads in place where it was installed with it.
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
+    // The catalog's one string: the picture's size and each copy's bytes, the finest first.
+    std::string levels = std::to_string(width) + ' ' + std::to_string(height);
+    for (int level = 1; level <= Picture::MAX_LEVEL; ++level) {
+        const Pixels pixels = Picture::Decode(sprite.bytes, [&](int, int) { return level; }).pixels;
+        const size_t bytes = pixels.data.size() * sizeof(Pixels::Rgba);
+        std::string packed(ZSTD_compressBound(bytes), '\0');
+        const size_t size = ZSTD_compress2(packer.get(), packed.data(), packed.size(), pixels.data.data(), bytes);
+        if (ZSTD_isError(size)) throw std::runtime_error("cannot pack a reduced copy");
+        sprite.levels.append(packed, 0, size);
+        levels += ' ' + std::to_string(size);
+    }
+    sprite.details["levels"] = levels;
+}
+
 }  // namespace
 
 Image::Image(int columns, int rows) : width(columns), height(rows) {
@@ -168,10 +195,12 @@ bool Image::IsLarge() const {
 
 Asset Image::ToSprite(std::string address, double unitsWide, double unitsHigh) const {
     const bool asJpeg = IsLarge() && IsOpaque();
-    return {std::move(address),
-            {{"type", "sprite"}, {"width", Number(unitsWide)}, {"height", Number(unitsHigh)}},
-            asJpeg ? ".jpg" : ".png",
-            Encode(StraightRgba(), width, height, asJpeg)};
+    Asset sprite{std::move(address),
+                 {{"type", "sprite"}, {"width", Number(unitsWide)}, {"height", Number(unitsHigh)}},
+                 asJpeg ? ".jpg" : ".png",
+                 Encode(StraightRgba(), width, height, asJpeg)};
+    if (!asJpeg) AddLevels(sprite, width, height);
+    return sprite;
 }
 
 uint32_t Image::At(int x, int y) const {
