@@ -4,8 +4,8 @@
 #include <span>
 #include <utility>
 
-#include <SDL_image.h>
 #include <malloc.h>
+#include <png.h>
 
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
@@ -460,11 +460,16 @@ void Renderer::Finish() const {
 
 bool Renderer::SavePng(const std::filesystem::path& file) const {
     const Vec2 size = OutputSize();
-    constexpr Uint32 FORMAT = SDL_PIXELFORMAT_RGB24;
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(size.x), RoundToInt(size.y), 24, FORMAT));
-    if (!surface || SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) != 0)
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(RoundToInt(size.x));
+    image.height = static_cast<png_uint_32>(RoundToInt(size.y));
+    image.format = PNG_FORMAT_RGB;
+    const int stride = static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (SDL_RenderReadPixels(state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), stride) != 0)
         return false;
-    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), stride, nullptr) != 0;
 }
 
 std::string WriteShownSprites(const std::vector<ShownSprite>& sprites) {
