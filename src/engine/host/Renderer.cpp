@@ -27,6 +27,11 @@ constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
 /// Made whole at once, the texture took a returning player's start about 6 ms more.
 constexpr float FIRST_GLYPH_ROWS_PER_PIXEL = 0.8f;
 constexpr int GLYPH_ROWS_STEP = 256;
+/// The software renderer shades in tiles of 64 pixels a side, with a program for whole tiles and one for the edges of
+/// triangles, and a square this large draws with both, as the whole window would. Shaded over the whole window six
+/// times, the warm-up cost a start some 30 ms of processor on the renderer's threads; after this square, the first
+/// window-wide draw in each way took under 1 ms more than the next.
+constexpr int WARM_UP_SIDE = 96;
 /// The atlas's rows are uploaded this many at a time, so that growing the texture needs no copy of the whole.
 constexpr int GLYPH_UPLOAD_ROWS = 64;
 /// What an opaque rectangle drawn over others hides of them is cut out of them, if it covers at least this share of
@@ -118,15 +123,16 @@ struct Renderer::State {
     std::uint64_t glyphUploads = 0;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
-    /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
+    /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over a square of
+    /// `WARM_UP_SIDE`.
     void WarmUp() {
-        const Vec2 size = Size();
-        MakeGlyphs(RoundToInt(size.y * FIRST_GLYPH_ROWS_PER_PIXEL));
+        MakeGlyphs(RoundToInt(Size().y * FIRST_GLYPH_ROWS_PER_PIXEL));
         const TexturePtr pixel = CreateTexture(*renderer, 1, 1);
+        constexpr float SIDE = WARM_UP_SIDE;
         const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
-                                                 {{size.x, 0}, {255, 255, 255, 255}, {1, 0}},
-                                                 {{0, size.y}, {255, 255, 255, 255}, {0, 1}},
-                                                 {{size.x, size.y}, {255, 255, 255, 255}, {1, 1}}}};
+                                                 {{SIDE, 0}, {255, 255, 255, 255}, {1, 0}},
+                                                 {{0, SIDE}, {255, 255, 255, 255}, {0, 1}},
+                                                 {{SIDE, SIDE}, {255, 255, 255, 255}, {1, 1}}}};
         const std::array<int, 6> quad{0, 1, 2, 1, 3, 2};
         for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
             SDL_SetTextureBlendMode(pixel.get(), mode);
