@@ -50,6 +50,8 @@ AudioDevice::~AudioDevice() {
     if (opening.valid()) opening.wait();
 }
 
+// The thread is safe beside the one that plays: SDL's hints are all set before the window is made, and nothing else
+// starts or ends one of SDL's subsystems while the loudspeakers open.
 void AudioDevice::BeginOpening() {
     if (!opening.valid() && !mixer) opening = std::async(std::launch::async, OpenMixer);
 }
