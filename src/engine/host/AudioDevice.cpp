@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
 #include "engine/base/Modules.h"
+#include "engine/host/Sdl.h"
 #include "engine/sound/Mixer.h"
 
 namespace {
@@ -47,18 +49,31 @@ std::unique_ptr<Mixer> OpenMixer() {
 AudioDevice::AudioDevice() = default;
 
 AudioDevice::~AudioDevice() {
-    if (opening.valid()) opening.wait();
+    if (openingThread) SDL_WaitThread(openingThread, nullptr);
 }
 
 // The thread is safe beside the one that plays: SDL's hints are all set before the window is made, and nothing else
-// starts or ends one of SDL's subsystems while the loudspeakers open.
+// starts or ends one of SDL's subsystems while the loudspeakers open. It is one of SDL's own, which frees what SDL
+// keeps for each thread when it ends, as a thread of the standard library's would not.
 void AudioDevice::BeginOpening() {
-    if (!opening.valid() && !mixer) opening = std::async(std::launch::async, OpenMixer);
+    if (std::exchange(isOpeningBegun, true)) return;
+    opening = opened.get_future();
+    openingThread = SDL_CreateThread(
+        [](void* promise) {
+            static_cast<std::promise<std::unique_ptr<Mixer>>*>(promise)->set_value(OpenMixer());
+            return 0;
+        },
+        "loudspeakers", &opened);
+    if (!openingThread) {
+        Log::Info("playing without sound: {}", SDL_GetError());
+        opening = {};
+    }
 }
 
 void AudioDevice::Update() {
     if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     mixer = opening.get();
+    SDL_WaitThread(std::exchange(openingThread, nullptr), nullptr);
     if (mixer) HandOver();
     kept.clear();
     keptOneShots.clear();

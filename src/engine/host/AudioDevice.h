@@ -11,6 +11,7 @@
 namespace sound {
 class Mixer;
 }
+struct SDL_Thread;
 
 /// The loudspeakers. The game reaches them through `AudioSource`. They open only when asked, once a start's first
 /// frame is drawn, with the mixer's module: until then, and without sound, what the voices are asked is kept, and once
@@ -58,6 +59,9 @@ private:
 
     void HandOver();
 
+    bool isOpeningBegun = false;
+    SDL_Thread* openingThread = nullptr;
+    std::promise<std::unique_ptr<sound::Mixer>> opened;
     std::future<std::unique_ptr<sound::Mixer>> opening;
     std::unique_ptr<sound::Mixer> mixer;
     std::map<int, Kept> kept;
