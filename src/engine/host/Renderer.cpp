@@ -64,11 +64,13 @@ void AddOutside(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window& window) {
-    // Left to itself, malloc soon serves such buffers from its heap, where the space that textures coming and going
-    // leave behind stays with the process: tens of megabytes after a few screens.
-    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) throw std::runtime_error(Format("cannot draw: {}", SDL_GetError()));
+    // Left to itself, malloc soon serves such buffers from its heap, where the space that textures coming and going
+    // leave behind stays with the process: tens of megabytes after a few screens. Set once the renderer is made, before
+    // its first texture: set before, while a start's login runs beside it, it took that start 1,500 page faults and
+    // some 30 ms of processor more, and a hundred matches' peak memory no less, within their runs' spread.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
     return renderer;
 }
 
