@@ -39,7 +39,7 @@ double ProcessorMilliseconds() {
 
 void Play(const std::string& backendUrl, const fs::path& dataFolder, bool timesStart) {
     Window window(TITLE);
-    const auto audio = AudioDevice::Open();
+    AudioDevice audio;
     Desktop desktop(window, backendUrl, dataFolder);
     while (!desktop.IsOver()) {
         desktop.RunFrame();
@@ -48,6 +48,9 @@ void Play(const std::string& backendUrl, const fs::path& dataFolder, bool timesS
             std::printf("processor_ms=%.1f\n", ProcessorMilliseconds());
             break;
         }
+        // Once the first frame is shown: what the mixer loads would otherwise delay it.
+        audio.BeginOpening();
+        audio.Update();
     }
     desktop.Quit();
 }

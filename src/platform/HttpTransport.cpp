@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/base/HttpModule.h"
+#include "engine/base/Modules.h"
 #include "engine/http/Http.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::string Checked(std::string address) {
 }  // namespace
 
 HttpTransport::HttpTransport(std::string address)
-    : client(HttpEntry<Open>(http::OPEN_TRANSPORT)(Checked(std::move(address)))) {}
+    : client(modules::Entry<Open>(modules::HTTP, http::OPEN_TRANSPORT)(Checked(std::move(address)))) {}
 
 HttpTransport::~HttpTransport() = default;
 

@@ -6,9 +6,9 @@
 #include <openssl/sha.h>
 
 #include "engine/base/Files.h"
-#include "engine/base/HttpModule.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/Modules.h"
 #include "engine/http/Http.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr int FILES_PER_FRAME = 8;
 std::optional<std::string> HttpGet(const std::string& url, size_t limit, const std::atomic<bool>* isCancelled) {
     std::string body;
     try {
-        if (HttpEntry<http::Get>(http::GET)(url, limit, isCancelled, body)) return body;
+        if (modules::Entry<http::Get>(modules::HTTP, http::GET)(url, limit, isCancelled, body)) return body;
     } catch (const std::runtime_error& error) {
         Log::Warn("{}", error.what());
     }

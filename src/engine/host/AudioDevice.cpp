@@ -1,107 +1,143 @@
 #include "engine/host/AudioDevice.h"
 
-#include <SDL_mixer.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
 
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
+#include "engine/base/Modules.h"
 #include "engine/host/Sdl.h"
+#include "engine/sound/Mixer.h"
 
 namespace {
 
-constexpr int MUSIC_VOICE = -1;
-constexpr int CHANNELS = 32;
-/// The lowest channels are kept for voices; one-shots share the rest.
-constexpr int VOICE_CHANNELS = 8;
-/// About 12 ms, so that a tap sounds at once.
-constexpr int BUFFER_SAMPLES = 512;
+using sound::Mixer;
 
-int MixerVolume(float volume) {
-    return RoundToInt(volume * MIX_MAX_VOLUME);
+/// A one-shot asked for before the loudspeakers opened still sounds if it is this recent, in seconds: a click that
+/// comes later than that would answer nothing that the player still sees.
+constexpr double ONE_SHOT_LATENESS = 0.25;
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-SDL_RWops* Stream(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), Count(bytes));
+std::optional<std::string> ReadClip(const std::string& address) {
+    return Content::Instance().ReadBytes(address);
+}
+
+void ReportClip(const std::string& message) {
+    Log::Error("{}", message);
+}
+
+std::unique_ptr<Mixer> OpenMixer() {
+    static constexpr sound::Host HOST{ReadClip, ReportClip};
+    std::string error;
+    try {
+        if (Mixer* opened = modules::Entry<sound::Open>(modules::SOUND, sound::OPEN)(HOST, error))
+            return std::unique_ptr<Mixer>(opened);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    Log::Info("playing without sound: {}", error);
+    return nullptr;
 }
 
 }  // namespace
 
-struct AudioDevice::State {
-    std::unordered_map<std::string, SdlPtr<Mix_Chunk, Mix_FreeChunk>> chunks;
-    /// The music streams from these bytes.
-    std::string musicBytes;
-    SdlPtr<Mix_Music, Mix_FreeMusic> music;
-    int voiceCount = 0;
-
-    Mix_Chunk* Chunk(const SoundClip& clip) {
-        const auto [entry, isNew] = chunks.try_emplace(clip.address);
-        if (!isNew) return entry->second.get();
-        if (const auto bytes = Content::Instance().ReadBytes(clip.address)) {
-            entry->second.reset(Mix_LoadWAV_RW(Stream(*bytes), SDL_TRUE));
-            if (!entry->second) Log::Error("{}: {}", clip.address, Mix_GetError());
-        }
-        return entry->second.get();
-    }
-};
-
-std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0)
-            return std::unique_ptr<AudioDevice>(new AudioDevice);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    Log::Info("playing without sound: {}", SDL_GetError());
-    return nullptr;
-}
-
-AudioDevice::AudioDevice() : state(std::make_unique<State>()) {
-    Mix_AllocateChannels(CHANNELS);
-    Mix_ReserveChannels(VOICE_CHANNELS);
-}
+AudioDevice::AudioDevice() = default;
 
 AudioDevice::~AudioDevice() {
-    state.reset();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (openingThread) SDL_WaitThread(openingThread, nullptr);
+}
+
+// The thread is safe beside the one that plays: SDL's hints are all set before the window is made, and nothing else
+// starts or ends one of SDL's subsystems while the loudspeakers open. It is one of SDL's own, which frees what SDL
+// keeps for each thread when it ends, as a thread of the standard library's would not.
+void AudioDevice::BeginOpening() {
+    if (std::exchange(isOpeningBegun, true)) return;
+    opening = opened.get_future();
+    openingThread = SDL_CreateThread(
+        [](void* promise) {
+            static_cast<std::promise<std::unique_ptr<Mixer>>*>(promise)->set_value(OpenMixer());
+            return 0;
+        },
+        "loudspeakers", &opened);
+    if (!openingThread) {
+        Log::Info("playing without sound: {}", SDL_GetError());
+        opening = {};
+    }
+}
+
+void AudioDevice::Update() {
+    if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    mixer = opening.get();
+    SDL_WaitThread(std::exchange(openingThread, nullptr), nullptr);
+    if (mixer) HandOver();
+    kept.clear();
+    keptOneShots.clear();
+}
+
+void AudioDevice::HandOver() {
+    const double now = Seconds();
+    for (const auto& [voice, asked] : kept) {
+        if (asked.volume) mixer->SetVolume(voice, *asked.volume);
+        if (!asked.isPlaying || !asked.clip) continue;
+        const double position = asked.from + (asked.isPaused ? 0 : now - asked.since);
+        if (!asked.loops && position >= asked.clip->seconds) continue;
+        mixer->Play(voice, *asked.clip, asked.loops,
+                    asked.loops && asked.clip->seconds > 0 ? std::fmod(position, asked.clip->seconds) : position);
+        if (asked.isPaused) mixer->SetPaused(voice, true);
+    }
+    for (const KeptOneShot& oneShot : keptOneShots) {
+        if (now - oneShot.at <= ONE_SHOT_LATENESS) mixer->PlayOneShot(oneShot.clip, oneShot.volume);
+    }
+}
+
+int AudioDevice::Sounding() const {
+    return mixer ? mixer->Sounding() : 0;
 }
 
 int AudioDevice::AddVoice(bool isMusic) {
-    return isMusic ? MUSIC_VOICE : state->voiceCount++ % VOICE_CHANNELS;
+    return isMusic ? Mixer::MUSIC_VOICE : voiceCount++ % Mixer::VOICES;
 }
 
 void AudioDevice::Play(int voice, const SoundClip& clip, bool loops, double fromSeconds) {
-    if (voice != MUSIC_VOICE) {
-        if (Mix_Chunk* chunk = state->Chunk(clip)) Mix_PlayChannel(voice, chunk, loops ? -1 : 0);
-        return;
-    }
-    state->music.reset();
-    state->musicBytes = Content::Instance().ReadBytes(clip.address).value_or("");
-    if (state->musicBytes.empty()) return;
-    state->music.reset(Mix_LoadMUS_RW(Stream(state->musicBytes), SDL_TRUE));
-    constexpr int FADE_IN_MS = 300;
-    if (!state->music || Mix_FadeInMusicPos(state->music.get(), loops ? -1 : 1, FADE_IN_MS, fromSeconds) != 0) {
-        Log::Error("{}: {}", clip.address, Mix_GetError());
-    }
+    if (mixer) return mixer->Play(voice, clip, loops, fromSeconds);
+    Kept& asked = kept[voice];
+    asked.clip = clip;
+    asked.loops = loops;
+    asked.isPlaying = true;
+    asked.isPaused = false;
+    // Only the music can start in the middle.
+    asked.from = voice == Mixer::MUSIC_VOICE ? fromSeconds : 0;
+    asked.since = Seconds();
 }
 
 void AudioDevice::Stop(int voice) {
-    voice == MUSIC_VOICE ? Mix_HaltMusic() : Mix_HaltChannel(voice);
+    if (mixer) return mixer->Stop(voice);
+    kept[voice].isPlaying = false;
 }
 
 void AudioDevice::SetPaused(int voice, bool isPaused) {
-    if (voice == MUSIC_VOICE) return isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
-    isPaused ? Mix_Pause(voice) : Mix_Resume(voice);
+    if (mixer) return mixer->SetPaused(voice, isPaused);
+    Kept& asked = kept[voice];
+    if (!asked.isPlaying || asked.isPaused == isPaused) return;
+    const double now = Seconds();
+    if (isPaused) asked.from += now - asked.since;
+    asked.since = now;
+    asked.isPaused = isPaused;
 }
 
 void AudioDevice::SetVolume(int voice, float volume) {
-    voice == MUSIC_VOICE ? Mix_VolumeMusic(MixerVolume(volume)) : Mix_Volume(voice, MixerVolume(volume));
+    if (mixer) return mixer->SetVolume(voice, volume);
+    kept[voice].volume = volume;
 }
 
 void AudioDevice::PlayOneShot(const SoundClip& clip, float volume) {
-    Mix_Chunk* chunk = state->Chunk(clip);
-    for (int channel = VOICE_CHANNELS; chunk && channel < CHANNELS; ++channel) {
-        if (Mix_Playing(channel)) continue;
-        Mix_Volume(channel, MixerVolume(volume));
-        Mix_PlayChannel(channel, chunk, 0);
-        return;
-    }
+    if (mixer) return mixer->PlayOneShot(clip, volume);
+    const double now = Seconds();
+    std::erase_if(keptOneShots, [&](const KeptOneShot& oneShot) { return now - oneShot.at > ONE_SHOT_LATENESS; });
+    keptOneShots.push_back({clip, volume, now});
 }

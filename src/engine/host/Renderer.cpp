@@ -4,8 +4,8 @@
 #include <span>
 #include <utility>
 
-#include <SDL_image.h>
 #include <malloc.h>
+#include <png.h>
 
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
@@ -27,6 +27,11 @@ constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
 /// Made whole at once, the texture took a returning player's start about 6 ms more.
 constexpr float FIRST_GLYPH_ROWS_PER_PIXEL = 0.8f;
 constexpr int GLYPH_ROWS_STEP = 256;
+/// The software renderer shades in tiles of 64 pixels a side, with a program for whole tiles and one for the edges of
+/// triangles, and a square this large draws with both, as the whole window would. Shaded over the whole window six
+/// times, the warm-up cost a start some 30 ms of processor on the renderer's threads; after this square, the first
+/// window-wide draw in each way took under 1 ms more than the next.
+constexpr int WARM_UP_SIDE = 96;
 /// The atlas's rows are uploaded this many at a time, so that growing the texture needs no copy of the whole.
 constexpr int GLYPH_UPLOAD_ROWS = 64;
 /// What an opaque rectangle drawn over others hides of them is cut out of them, if it covers at least this share of
@@ -59,11 +64,13 @@ void AddOutside(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window& window) {
-    // Left to itself, malloc soon serves such buffers from its heap, where the space that textures coming and going
-    // leave behind stays with the process: tens of megabytes after a few screens.
-    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) throw std::runtime_error(Format("cannot draw: {}", SDL_GetError()));
+    // Left to itself, malloc soon serves such buffers from its heap, where the space that textures coming and going
+    // leave behind stays with the process: tens of megabytes after a few screens. Set once the renderer is made, before
+    // its first texture: set before, while a start's login runs beside it, it took that start 1,500 page faults and
+    // some 30 ms of processor more, and a hundred matches' peak memory no less, within their runs' spread.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES);
     return renderer;
 }
 
@@ -118,15 +125,16 @@ struct Renderer::State {
     std::uint64_t glyphUploads = 0;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
-    /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over the whole window.
+    /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over a square of
+    /// `WARM_UP_SIDE`.
     void WarmUp() {
-        const Vec2 size = Size();
-        MakeGlyphs(RoundToInt(size.y * FIRST_GLYPH_ROWS_PER_PIXEL));
+        MakeGlyphs(RoundToInt(Size().y * FIRST_GLYPH_ROWS_PER_PIXEL));
         const TexturePtr pixel = CreateTexture(*renderer, 1, 1);
+        constexpr float SIDE = WARM_UP_SIDE;
         const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
-                                                 {{size.x, 0}, {255, 255, 255, 255}, {1, 0}},
-                                                 {{0, size.y}, {255, 255, 255, 255}, {0, 1}},
-                                                 {{size.x, size.y}, {255, 255, 255, 255}, {1, 1}}}};
+                                                 {{SIDE, 0}, {255, 255, 255, 255}, {1, 0}},
+                                                 {{0, SIDE}, {255, 255, 255, 255}, {0, 1}},
+                                                 {{SIDE, SIDE}, {255, 255, 255, 255}, {1, 1}}}};
         const std::array<int, 6> quad{0, 1, 2, 1, 3, 2};
         for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
             SDL_SetTextureBlendMode(pixel.get(), mode);
@@ -460,11 +468,16 @@ void Renderer::Finish() const {
 
 bool Renderer::SavePng(const std::filesystem::path& file) const {
     const Vec2 size = OutputSize();
-    constexpr Uint32 FORMAT = SDL_PIXELFORMAT_RGB24;
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, RoundToInt(size.x), RoundToInt(size.y), 24, FORMAT));
-    if (!surface || SDL_RenderReadPixels(state->renderer.get(), nullptr, FORMAT, surface->pixels, surface->pitch) != 0)
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(RoundToInt(size.x));
+    image.height = static_cast<png_uint_32>(RoundToInt(size.y));
+    image.format = PNG_FORMAT_RGB;
+    const int stride = static_cast<int>(PNG_IMAGE_ROW_STRIDE(image));
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (SDL_RenderReadPixels(state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), stride) != 0)
         return false;
-    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), stride, nullptr) != 0;
 }
 
 std::string WriteShownSprites(const std::vector<ShownSprite>& sprites) {

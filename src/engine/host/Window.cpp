@@ -3,7 +3,7 @@
 #include <cassert>
 #include <future>
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/base/Log.h"
 #include "engine/host/Sdl.h"
@@ -15,6 +15,21 @@ constexpr int MAX_START_HEIGHT = 1280;
 constexpr Vec2i MIN_SIZE{270, 480};
 
 using Type = InputEvent::Type;
+
+/// The window's icon, from a PNG in memory; null if it cannot be read.
+SurfacePtr DecodeIcon(const std::string& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return nullptr;
+    image.format = PNG_FORMAT_RGBA;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height),
+                                                      32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || !png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    return surface;
+}
 
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& key) {
     switch (key.keysym.sym) {
@@ -116,9 +131,7 @@ Renderer& Window::OpenRenderer() {
 }
 
 void Window::SetIcon(std::string png) {
-    handle->icon = std::async(std::launch::async, [png = std::move(png)] {
-        return SurfacePtr(IMG_Load_RW(SDL_RWFromConstMem(png.data(), Count(png)), SDL_TRUE));
-    });
+    handle->icon = std::async(std::launch::async, [png = std::move(png)] { return DecodeIcon(png); });
 }
 
 void Window::WaitForEvent(int milliseconds) {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-/// The HTTP client is a module of its own, which `HttpModule` loads the first time that something asks for it: libcurl
-/// and what it brings (TLS, Kerberos, LDAP, SSH and more) cost every start some milliseconds, and only a remote
+/// The HTTP client is a module of its own, which `modules::EntryPoint` loads the first time that something asks for it:
+/// libcurl and what it brings (TLS, Kerberos, LDAP, SSH and more) cost every start some milliseconds, and only a remote
 /// backend and a download use them. These are the names and the types of its entry points.
 namespace http {
 
