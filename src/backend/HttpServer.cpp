@@ -165,13 +165,16 @@ public:
         for (unsigned worker = 0; worker < cores; ++worker) workers.emplace_back([this] { Work(); });
         sweeper = std::thread([this] { Sweep(); });
         const rlim_t spare = SpareDescriptors(ioThreads) + service.MostDescriptors();
+        mostConnections = MaxConnections(spare);
         // Left to accept for themselves, the library's threads would leave each new connection to whichever of them is
         // awake, and a run of them to one; given to the library here, each goes to the thread that its socket's number
-        // picks.
+        // picks. The library splits its limit evenly over its threads, and a thread at its share would close a
+        // connection that another had room for, so the server holds the limit itself (`Accept`) and gives every
+        // thread room for all.
         daemon = MHD_start_daemon(
             MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC | MHD_ALLOW_SUSPEND_RESUME, 0,
             nullptr, nullptr, &Connections::OnRequest, this, MHD_OPTION_THREAD_POOL_SIZE, ioThreads,
-            MHD_OPTION_CONNECTION_LIMIT, MaxConnections(spare), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+            MHD_OPTION_CONNECTION_LIMIT, mostConnections * ioThreads, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
             options.connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, SEND_STALL_SECONDS,
             MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_NOTIFY_CONNECTION,
             &Connections::OnConnection, this, MHD_OPTION_URI_LOG_CALLBACK, &Connections::OnRequestLine, this,
@@ -238,6 +241,7 @@ private:
             // Before the library closes the socket, so that the sweep never touches a number that is used again.
             auto* link = static_cast<Link*>(*context);
             connections.links.erase(link);
+            if (link) --connections.openConnections;
             delete link;
             connections.freedBytes += CONNECTION_MEMORY;
         }
@@ -515,15 +519,20 @@ private:
         }
     }
 
-    /// Takes new connections and gives them to the library, until the server stops. While the system has no
-    /// descriptor or memory left for one, it waits a moment and tries again.
+    /// Takes new connections and gives them to the library, until the server stops. While the server holds all the
+    /// connections it may, a new one waits in the system's queue, as it would for a server that takes no more, until
+    /// one of them has closed; while the system has no descriptor or memory left for one, it waits a moment and tries
+    /// again.
     void Accept(int listening) {
         for (;;) {
             pollfd waits[] = {{.fd = listening, .events = POLLIN, .revents = 0},
                               {.fd = stopAccepting.Get(), .events = POLLIN, .revents = 0}};
+            while (openConnections.load() >= mostConnections) {
+                if (poll(&waits[1], 1, static_cast<int>(ACCEPT_RETRY_TIME.count())) > 0) return;
+            }
             if (poll(waits, std::size(waits), -1) < 0 && errno != EINTR) return;
             if (waits[1].revents) return;
-            for (;;) {
+            while (openConnections.load() < mostConnections) {
                 sockaddr_storage address{};
                 socklen_t size = sizeof address;
                 const int socket =
@@ -534,8 +543,12 @@ private:
                     }
                     break;
                 }
-                // Closed by the library when it refuses it: beyond the connections it may hold, or the address's share.
-                MHD_add_connection(daemon, socket, reinterpret_cast<sockaddr*>(&address), size);
+                // Counted here, as the library starts it later on its own thread; closed by the library when it
+                // refuses it for the address's share.
+                ++openConnections;
+                if (MHD_add_connection(daemon, socket, reinterpret_cast<sockaddr*>(&address), size) != MHD_YES) {
+                    --openConnections;
+                }
             }
         }
     }
@@ -568,6 +581,8 @@ private:
 
     std::mutex linksMutex;  ///< Guards the links and what they hold.
     std::unordered_set<Link*> links;
+    std::atomic<unsigned> openConnections{0};  ///< Given to the library and not yet closed.
+    unsigned mostConnections = 0;
     std::condition_variable swept;
     bool isSweeperStopping = false;
 
