@@ -282,7 +282,7 @@ void BackendWritesOverHttp(benchmark::State& state) {
     const ScratchDir dir;
     const ManualClock clock(DateTime(2025, 3, 4, 12));
     backend::GameService service(OptionsFor(dir.path), clock);
-    const backend::HttpServer server(service, {});
+    const backend::HttpServer server(service, {.connectionsPerAddress = 0});  // Every player comes from loopback.
     std::vector<std::unique_ptr<HttpPlayer>> players;
     players.reserve(PLAYERS);
     for (int player = 0; player < PLAYERS; ++player)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -36,12 +38,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int KEEP_ALIVE_REQUESTS = 1000;
 constexpr int CONNECTION_BACKLOG = 512;
-/// The threads that wait on connections; the service's calls run on the workers.
-constexpr unsigned IO_THREADS = 4;
-/// Kept free of connections, beside the database's own: for the logs, the standard streams, each thread's own
-/// descriptors (an epoll set and a wake-up channel for each thread that waits on connections) and what else a library
-/// may open.
-constexpr rlim_t SPARE_DESCRIPTORS = 64 + 4 * IO_THREADS;
+/// The fewest threads that wait on connections, which are as many as the cores; the service's calls run on the workers.
+/// Each reads and sends for its connections in turn, so that a few threads for many connections keep a call waiting
+/// while the thread serves the others.
+constexpr unsigned LEAST_IO_THREADS = 4;
 /// A connection holds its socket and, while it sends one, a file.
 constexpr rlim_t DESCRIPTORS_PER_CONNECTION = 2;
 /// Room for a head of `MAX_HEAD_BYTES` and the answer's own head; past it the library refuses the request itself.
@@ -57,6 +57,8 @@ constexpr auto BODY_WINDOW = std::chrono::seconds(5);
 /// lost to a reset.
 constexpr auto LINGER_TIME = std::chrono::seconds(1);
 constexpr auto SWEEP_TIME = std::chrono::milliseconds(100);
+/// How long the server waits to take a connection again after the system had no descriptor or memory for one.
+constexpr auto ACCEPT_RETRY_TIME = std::chrono::milliseconds(10);
 /// Once this much memory of bodies and connections has been freed, the sweep hands it back to the system: the
 /// allocator would otherwise keep it for the next flood.
 constexpr std::size_t TRIM_AFTER_BYTES = 256 << 10;
@@ -67,6 +69,13 @@ constexpr std::size_t SMALL_BODY_BYTES = CONNECTION_MEMORY;
 constexpr double LOGIN_BURST = 20;
 constexpr double LOGINS_PER_SECOND = 5;
 constexpr std::string_view FILES_PREFIX = "/content/";
+
+/// Kept free of connections, beside the database's own: for the logs, the standard streams, each thread's own
+/// descriptors (an epoll set and a wake-up channel for each thread that waits on connections, and one to stop taking
+/// connections) and what else a library may open.
+rlim_t SpareDescriptors(unsigned ioThreads) {
+    return 64 + 4 * static_cast<rlim_t>(ioThreads);
+}
 
 /// The most connections whose sockets and files leave `spare` descriptors free.
 unsigned MaxConnections(rlim_t spare) {
@@ -135,13 +144,13 @@ bool SendSome(int socket, std::string& bytes) {
 
 }  // namespace
 
-/// The library waits on the connections with a few threads and reads their requests; a whole request suspends its
-/// connection and waits its turn for a worker, which calls the service, and the library sends the answer. A caller is
-/// known by a ticket that a live session holds, which the head shows, or by their address for a login and anything
-/// without a ticket; a stranger's ticket is refused before its body is read. The workers serve the callers in turn,
-/// one request of each at a time, so that no one caller's backlog, however many connections carry it, delays
-/// another's. One request of a connection is handled at a time, and the library neither reads nor times out a
-/// suspended connection.
+/// The server takes each new connection and gives it to one of the library's threads, one a core, which wait on their
+/// connections and read their requests; a whole request suspends its connection and waits its turn for a worker,
+/// which calls the service, and the library sends the answer. A caller is known by a ticket that a live session holds,
+/// which the head shows, or by their address for a login and anything without a ticket; a stranger's ticket is refused
+/// before its body is read. The workers serve the callers in turn, one request of each at a time, so that no one
+/// caller's backlog, however many connections carry it, delays another's. One request of a connection is handled at a
+/// time, and the library neither reads nor times out a suspended connection.
 class HttpServer::Connections {
 public:
     Connections(GameService& service, fs::path filesRoot, const ServerOptions& options, Descriptor listening)
@@ -152,24 +161,30 @@ public:
           loginRate(options.connectionsPerAddress ? std::make_optional<LoginRate>(LOGIN_BURST, LOGINS_PER_SECOND)
                                                   : std::nullopt) {
         const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+        const unsigned ioThreads = std::max(LEAST_IO_THREADS, cores);
         for (unsigned worker = 0; worker < cores; ++worker) workers.emplace_back([this] { Work(); });
         sweeper = std::thread([this] { Sweep(); });
-        const int listener = listening.Get();
-        const rlim_t spare = SPARE_DESCRIPTORS + service.MostDescriptors();
-        daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
-                                  &Connections::OnRequest, this, MHD_OPTION_LISTEN_SOCKET, listener,
-                                  MHD_OPTION_THREAD_POOL_SIZE, IO_THREADS, MHD_OPTION_CONNECTION_LIMIT,
-                                  MaxConnections(spare), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-                                  options.connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, SEND_STALL_SECONDS,
-                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_LISTEN_BACKLOG_SIZE,
-                                  CONNECTION_BACKLOG, MHD_OPTION_NOTIFY_CONNECTION, &Connections::OnConnection, this,
-                                  MHD_OPTION_URI_LOG_CALLBACK, &Connections::OnRequestLine, this,
-                                  MHD_OPTION_NOTIFY_COMPLETED, &Connections::OnCompleted, this, MHD_OPTION_END);
-        if (!daemon) {
+        const rlim_t spare = SpareDescriptors(ioThreads) + service.MostDescriptors();
+        mostConnections = MaxConnections(spare);
+        // Left to accept for themselves, the library's threads would leave each new connection to whichever of them is
+        // awake, and a run of them to one; given to the library here, each goes to the thread that its socket's number
+        // picks. The library splits its limit evenly over its threads, and a thread at its share would close a
+        // connection that another had room for, so the server holds the limit itself (`Accept`) and gives every
+        // thread room for all.
+        daemon = MHD_start_daemon(
+            MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC | MHD_ALLOW_SUSPEND_RESUME, 0,
+            nullptr, nullptr, &Connections::OnRequest, this, MHD_OPTION_THREAD_POOL_SIZE, ioThreads,
+            MHD_OPTION_CONNECTION_LIMIT, mostConnections * ioThreads, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+            options.connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, SEND_STALL_SECONDS,
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_NOTIFY_CONNECTION,
+            &Connections::OnConnection, this, MHD_OPTION_URI_LOG_CALLBACK, &Connections::OnRequestLine, this,
+            MHD_OPTION_NOTIFY_COMPLETED, &Connections::OnCompleted, this, MHD_OPTION_END);
+        if (!daemon || stopAccepting.Get() < 0) {
             Stop();
+            if (daemon) MHD_stop_daemon(daemon);
             throw std::runtime_error("Cannot wait for connections");
         }
-        listening.Release();  // The library closes it when it stops.
+        acceptor = std::thread([this, listening = std::move(listening)] { Accept(listening.Get()); });
     }
 
     ~Connections() {
@@ -226,6 +241,7 @@ private:
             // Before the library closes the socket, so that the sweep never touches a number that is used again.
             auto* link = static_cast<Link*>(*context);
             connections.links.erase(link);
+            if (link) --connections.openConnections;
             delete link;
             connections.freedBytes += CONNECTION_MEMORY;
         }
@@ -503,8 +519,47 @@ private:
         }
     }
 
-    /// Finishes the calls under way and the ones that wait, and the sweep.
+    /// Takes new connections and gives them to the library, until the server stops. While the server holds all the
+    /// connections it may, a new one waits in the system's queue, as it would for a server that takes no more, until
+    /// one of them has closed; while the system has no descriptor or memory left for one, it waits a moment and tries
+    /// again.
+    void Accept(int listening) {
+        for (;;) {
+            pollfd waits[] = {{.fd = listening, .events = POLLIN, .revents = 0},
+                              {.fd = stopAccepting.Get(), .events = POLLIN, .revents = 0}};
+            while (openConnections.load() >= mostConnections) {
+                if (poll(&waits[1], 1, static_cast<int>(ACCEPT_RETRY_TIME.count())) > 0) return;
+            }
+            if (poll(waits, std::size(waits), -1) < 0 && errno != EINTR) return;
+            if (waits[1].revents) return;
+            while (openConnections.load() < mostConnections) {
+                sockaddr_storage address{};
+                socklen_t size = sizeof address;
+                const int socket =
+                    accept4(listening, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (socket < 0) {
+                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                        poll(&waits[1], 1, static_cast<int>(ACCEPT_RETRY_TIME.count()));
+                    }
+                    break;
+                }
+                // Counted here, as the library starts it later on its own thread; closed by the library when it
+                // refuses it for the address's share.
+                ++openConnections;
+                if (MHD_add_connection(daemon, socket, reinterpret_cast<sockaddr*>(&address), size) != MHD_YES) {
+                    --openConnections;
+                }
+            }
+        }
+    }
+
+    /// Stops taking connections, and finishes the calls under way and the ones that wait, and the sweep.
     void Stop() {
+        if (acceptor.joinable()) {
+            const std::uint64_t one = 1;
+            if (write(stopAccepting.Get(), &one, sizeof one) < 0) Log::Warn("Cannot stop taking connections");
+            acceptor.join();
+        }
         lanes.Stop();
         for (std::thread& worker : workers) worker.join();
         workers.clear();
@@ -526,6 +581,8 @@ private:
 
     std::mutex linksMutex;  ///< Guards the links and what they hold.
     std::unordered_set<Link*> links;
+    std::atomic<unsigned> openConnections{0};  ///< Given to the library and not yet closed.
+    unsigned mostConnections = 0;
     std::condition_variable swept;
     bool isSweeperStopping = false;
 
@@ -533,6 +590,8 @@ private:
 
     std::vector<std::thread> workers;
     std::thread sweeper;
+    Descriptor stopAccepting{eventfd(0, EFD_CLOEXEC)};
+    std::thread acceptor;
 };
 
 HttpServer::HttpServer(GameService& service, const ServerOptions& options) {
