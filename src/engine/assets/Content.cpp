@@ -4,6 +4,7 @@
 #include <numeric>
 #include <unordered_set>
 
+#include <dirent.h>
 #include <simdjson.h>
 
 #include "engine/anim/SkeletonData.h"
@@ -43,7 +44,10 @@ struct Content::Stored {
 
     /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
     bool HasSafeName() const {
-        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, ::isxdigit));
+        const auto isHexDigit = [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        };
+        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, isHexDigit));
     }
 };
 
@@ -288,10 +292,11 @@ std::function<std::optional<std::string>()> Content::LevelReaderOf(const std::st
 
 std::vector<RemoteFile> Content::MissingFiles() const {
     if (options.cacheFolder.empty()) return {};
-    std::error_code error;
+    // Read by name alone: the cache holds a file for each of some two thousand assets, and a start reads it.
     std::unordered_set<std::string> present;
-    for (const auto& file : std::filesystem::directory_iterator(options.cacheFolder, error)) {
-        present.insert(file.path().filename());
+    if (const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(options.cacheFolder.c_str()), closedir); folder) {
+        present.reserve(catalog.size());
+        while (const dirent* file = readdir(folder.get())) present.insert(file->d_name);
     }
     std::vector<RemoteFile> missing;
     for (const auto& [address, entry] : catalog) {
