@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/QuickJson.h"
 #include "platform/CallQueue.h"
 
 namespace {
@@ -87,7 +88,9 @@ FunctionResult ReadFunctionResult(const Json& data) {
 }
 
 Json ParseAnswer(const std::string& body) {
-    // Writing JSON recurses, so a hostile depth must not get that far.
+    // Writing JSON recurses, so a hostile depth must not get that far: what comes near it is left to the parser that
+    // checks it.
+    if (auto quick = QuickParse<Json>(body, MAX_ANSWER_DEPTH / 2)) return *std::move(quick);
     return Json::parse(body, [](int depth, Json::parse_event_t, Json&) {
         return depth <= MAX_ANSWER_DEPTH ? true : throw std::runtime_error("The answer is nested too deeply");
     });

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "platform/BackendTypes.h"
 #include "platform/RandomHex.h"
@@ -24,7 +25,12 @@ constexpr auto DRAIN_STEP = std::chrono::milliseconds(5);
 constexpr int MAX_ANSWER_DEPTH = 64;
 
 /// Whether the body is a JSON object with that member. Values nested deeper than an answer needs are dropped unbuilt.
+/// The quick parser reads every well-formed answer; what it refuses (a number beyond 64 bits, say) is read again by the
+/// other, which builds the tree, so that both give one verdict.
 bool HasMember(const std::string& body, const char* key) {
+    simdjson::dom::parser parser;
+    simdjson::dom::object object;
+    if (const auto error = parser.parse(body).get(object); !error) return !object[key].error();
     const auto json = nlohmann::json::parse(
         body, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= MAX_ANSWER_DEPTH; },
         false);

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/QuickJson.h"
 #include "engine/base/Random.h"
 #include "engine/base/Record.h"
 #include "engine/base/Strings.h"
@@ -33,6 +35,45 @@ TEST(Event, SurvivesChangesWhileRaisedAndDropsEndedOwners) {
     event(2);
 
     EXPECT_THAT(calls, ElementsAre("first", "second", "late"));
+}
+
+/// The same values, of the same types, in the same order.
+template <class Json>
+bool SameTree(const Json& a, const Json& b) {
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        return std::equal(
+            a.items().begin(), a.items().end(), b.items().begin(), b.items().end(),
+            [](const auto& x, const auto& y) { return x.key() == y.key() && SameTree(x.value(), y.value()); });
+    }
+    if (a.is_array()) return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameTree<Json>);
+    return a == b;
+}
+
+template <class Json>
+void ExpectTheTreeOfTheOtherParser() {
+    for (const char* text :
+         {R"({"b":1,"a":[-2,3.5,1e3,-0.25,18446744073709551615,9223372036854775807,-9223372036854775808],"c":{}})",
+          R"({"name":"\u00e9t\u00e9 \"q\" \\ \n","again":1,"again":[true,false,null],"empty":[]})", R"([[[]]])",
+          R"("just a text")", R"(12)", R"(-12)", R"(  {"z":0,"y":0.0,"x":-1}  )"}) {
+        const auto quick = QuickParse<Json>(text, 8);
+        ASSERT_TRUE(quick) << text;
+        const Json other = Json::parse(text);
+        EXPECT_TRUE(SameTree(*quick, other)) << text << " gave " << quick->dump() << " for " << other.dump();
+        EXPECT_EQ(quick->dump(), other.dump()) << text;
+    }
+    // Left to the other parser: malformed, beyond 64 bits, or deeper than asked.
+    for (const char* text :
+         {R"({"a":1)", R"({"a":1} x)", R"({"a":"\ud800"})", "", R"({"a":123456789012345678901234567890})",
+          R"([[[[1]]]])", R"({"a":{"b":{"c":{"d":1}}}})"}) {
+        EXPECT_FALSE(QuickParse<Json>(text, 3)) << text;
+    }
+    EXPECT_TRUE(QuickParse<Json>(R"([[[1]]])", 3));
+}
+
+TEST(QuickJson, BuildsTheTreeThatTheOtherParserBuilds) {
+    ExpectTheTreeOfTheOtherParser<nlohmann::json>();
+    ExpectTheTreeOfTheOtherParser<nlohmann::ordered_json>();
 }
 
 TEST(Math, RoundsHalvesToEvenAndSaturates) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/assets/Content.h"
+#include "engine/assets/TextTable.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
@@ -132,6 +133,106 @@ TEST_P(ContentTest, DownloadsAPicturesLevelsAndReadsEachApart) {
         writeCatalog(malformed);
         EXPECT_THROW(Content{options}, ContentError) << malformed;
     }
+}
+
+TEST_P(ContentTest, ReadsEveryFieldOfAnEntry) {
+    WriteFileAtomically(folder / "catalog.json", Format(R"({{"assets":{{
+        "panel":{{"type":"sprite","width":300,"height":120.5,"slice":[10,20,30,40.5],"hollow":true,"packaged":true,
+                 "file":"panel.png","bytes":5,"sha256":"{0}","unknown":{{"a":[1,2]}}}},
+        "tap":{{"type":"sound","seconds":1.25,"packaged":false,"file":"tap.ogg","bytes":9,"sha256":"{0}"}},
+        "clip":{{"type":"video","frames":["clip/0","clip/1"],"fps":12,"packaged":false}},
+        "rig":{{"type":"skeleton","packaged":true,"file":"rig.json","bytes":2,"sha256":"{0}"}}}}}})",
+                                                        SHA256_OF_ABC));
+    Content content(options);
+    EXPECT_THAT(content.Addresses(), testing::ElementsAre("clip", "panel", "rig", "tap"));
+    const Sprite* panel = content.FindSprite("panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->size, Vec2(300, 120.5f));
+    EXPECT_EQ(panel->slice.left, 10);
+    EXPECT_EQ(panel->slice.top, 20);
+    EXPECT_EQ(panel->slice.right, 30);
+    EXPECT_EQ(panel->slice.bottom, 40.5f);
+    EXPECT_TRUE(panel->isHollow);
+    EXPECT_EQ(content.Load<SoundClip>("tap")->seconds, 1.25f);
+    EXPECT_THAT(content.Load<VideoClip>("clip")->frames, testing::ElementsAre("clip/0", "clip/1"));
+    EXPECT_EQ(content.Load<VideoClip>("clip")->framesPerSecond, 12);
+    EXPECT_TRUE(content.IsSkeleton("rig"));
+    EXPECT_FALSE(content.IsSkeleton("panel"));
+    // Only the sound waits in the remote files, and only it is counted.
+    EXPECT_EQ(content.DownloadSize(), 9);
+    WriteFileAtomically(folder / "packaged/panel.png", "image");
+    EXPECT_EQ(content.ReadBytes("panel"), "image");
+}
+
+// Each names the catalog and what is wrong, and no half-read catalog is left to use.
+TEST_P(ContentTest, RefusesAMalformedCatalog) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"assets":{"note":{"type":"text"})", "catalog.json"},
+        {R"({"assets":{}} trailing)", "catalog.json"},
+        {R"([1, 2])", "catalog.json"},
+        {R"({"other":{}})", "assets"},
+        {R"({"assets":[]})", "assets"},
+        {R"({"assets":{"note":{"file":"note"}}})", "note: type"},
+        {R"({"assets":{"note":{"type":"text","bytes":"three"}}})", "note: bytes"},
+        {R"({"assets":{"note":{"type":"sprite","width":true}}})", "note: width"},
+        {R"({"assets":{"note":{"type":"sprite","slice":[1,2,3]}}})", "note: slice"},
+        {R"({"assets":{"note":{"type":"video","frames":[1]}}})", "note: frames"},
+        {R"({"assets":{"note":{"type":"sprite","levels":8}}})", "note: levels"},
+        {R"({"assets":{"note":"text"}})", "note"},
+    };
+    for (const auto& [catalog, problem] : cases) {
+        WriteFileAtomically(folder / "catalog.json", catalog);
+        try {
+            Content content(options);
+            ADD_FAILURE() << catalog << " was read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith((folder / "catalog.json").string() + ": ")) << catalog;
+            EXPECT_THAT(error.what(), testing::HasSubstr(problem)) << catalog;
+        }
+    }
+}
+
+// The texts of a language are read from its asset at every switch, the same language's too.
+TEST_P(ContentTest, ReadsALanguageAgainAndKeepsTheLastGoodOne) {
+    WriteFileAtomically(
+        folder / "catalog.json",
+        Format(R"({{"assets":{{"words":{{"type":"text","packaged":true,"file":"words.json","sha256":"{}"}}}}}})",
+               SHA256_OF_ABC));
+    Content content(options);
+    TextTable table;
+    const Lifetime listener;
+    int changes = 0;
+    table.onLanguageChange.Subscribe(listener, [&] { ++changes; });
+    const fs::path words = folder / "packaged/words.json";
+
+    WriteFileAtomically(words, R"({"Menu.Play":"Play","Menu.Quit":"Quit"})");
+    table.SetLanguage("One", "words");
+    EXPECT_EQ(table.Get("Menu.Play"), "Play");
+    table.SetLanguage("One", "words");
+    EXPECT_EQ(changes, 2);
+    WriteFileAtomically(words, R"({"Menu.Play":"Spiel"})");
+    table.SetLanguage("One", "words");
+    EXPECT_EQ(table.Get("Menu.Play"), "Spiel");
+    WriteFileAtomically(words, R"({"Menu.Play":"Jugar","Menu.Play":"Juega"})");
+    table.SetLanguage("Two", "words");
+    EXPECT_EQ(table.Language(), "Two");
+    EXPECT_EQ(table.Get("Menu.Play"), "Juega");
+    EXPECT_FALSE(table.Has("Menu.Quit"));
+    EXPECT_EQ(changes, 4);
+    log.TakeErrors();
+
+    for (const char* malformed : {R"({"Menu.Play":"Play")", R"({"Menu.Play":1})", R"(["Play"])"}) {
+        WriteFileAtomically(words, malformed);
+        table.SetLanguage("Three", "words");
+        EXPECT_EQ(table.Language(), "Two") << malformed;
+        EXPECT_EQ(table.Get("Menu.Play"), "Juega") << malformed;
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::StartsWith("words: "))) << malformed;
+    }
+    EXPECT_EQ(changes, 4);
+    // The text that was last read is read again, whatever failed in between.
+    WriteFileAtomically(words, R"({"Menu.Play":"Jugar","Menu.Play":"Juega"})");
+    table.SetLanguage("Two", "words");
+    EXPECT_EQ(changes, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(InBackground, ContentTest, testing::Bool());

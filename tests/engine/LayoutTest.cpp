@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include "engine/EngineFixture.h"
+#include "engine/base/Files.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldView.h"
@@ -65,6 +68,47 @@ TEST_F(LayoutTest, AFileCanBeUsedExtendedAndOverridden) {
     EXPECT_EQ(user.Find<Text>("title").GetText(), "outer");
     EXPECT_EQ(user.Find("guest").Parent(), &user.Find("box/body"));
     EXPECT_EQ(user.Find("body").Parent(), &user);
+}
+
+// A folder's layouts are parsed when first asked for, and the theme's at once: each is what its file says, and a broken
+// one names its file and line when it is asked for.
+TEST(LayoutFolder, ParsesEachLayoutWhenAskedAndTheThemeAtOnce) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / Format("ghostgrid-layouts-{}", getpid()) / "layouts";
+    WriteFileAtomically(folder / "a/Card.xml",
+                        "<?xml version='1.0'?>\n<!-- <Theme> -->\n<Column gap='4'>\n"
+                        "  <Text id='title' text='One'/>\n</Column>");
+    WriteFileAtomically(folder / "b/Broken.xml", "<Node>\n<Row>\n</Node>");
+    WriteFileAtomically(folder / "z/styles.xml",
+                        "<!-- the theme -->\n<Theme><Color name='ink' value='#102030'/><Style name='wide' width='9'/>"
+                        "</Theme>");
+    {
+        Layouts layouts;
+        layouts.LoadFolder(folder);
+        EXPECT_NE(layouts.FindStyle("wide"), nullptr);
+        EXPECT_EQ(layouts.ParseColor("ink"), Color::Parse("#102030"));
+        EXPECT_THAT(layouts.LayoutNames(), ElementsAre("Broken", "Card"));
+        const Blueprint* card = layouts.FindLayout("Card");
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->tag, "Column");
+        EXPECT_EQ(card->ValueOf("gap"), "4");
+        ASSERT_EQ(card->children.size(), 1);
+        EXPECT_EQ(card->children[0].ValueOf("text"), "One");
+        EXPECT_EQ(card->children[0].source.ToString(), "layouts/a/Card.xml:4");
+        EXPECT_EQ(layouts.FindLayout("Card"), card);
+        EXPECT_EQ(layouts.FindLayout("Column"), nullptr);
+        EXPECT_THAT([&] { layouts.FindLayout("Broken"); },
+                    ThrowsMessage<ContentError>(HasSubstr("layouts/b/Broken.xml:3")));
+    }
+    // A name given twice is refused at once, as the file that gives it again.
+    WriteFileAtomically(folder / "c/Card.xml", "<Node/>");
+    {
+        Layouts layouts;
+        EXPECT_THAT(
+            [&] { layouts.LoadFolder(folder); },
+            ThrowsMessage<ContentError>(AllOf(HasSubstr("layouts/c/Card.xml:1"), HasSubstr("already defined"))));
+    }
+    fs::remove_all(folder.parent_path());
 }
 
 TEST_F(LayoutTest, ABrokenLayoutNamesFileAndLine) {

@@ -4,6 +4,7 @@
 
 #include "backend/content/MatchRecord.h"
 #include "engine/base/Files.h"
+#include "engine/base/QuickJson.h"
 
 namespace backend {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int MAX_BOOST_DAYS = 366;
+/// Deeper than any content file; one deeper is read by the parser that builds the tree itself.
+constexpr std::size_t MAX_DOCUMENT_DEPTH = 64;
 constexpr int MAX_ROUND_DAYS = 366;
 constexpr int MAX_GROUP_SIZE = 1000;
 
@@ -26,7 +29,8 @@ template <class Reader>
 void ReadDocument(const fs::path& file, Reader read) {
     const std::string text = ReadText(file);
     try {
-        const Json json = Json::parse(text);
+        auto quick = QuickParse<Json>(text, MAX_DOCUMENT_DEPTH);
+        const Json json = quick ? *std::move(quick) : Json::parse(text);
         read(Value(json, ""));
     } catch (const std::exception& failure) {
         throw std::runtime_error(file.string() + ": " + failure.what());

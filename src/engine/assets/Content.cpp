@@ -4,12 +4,37 @@
 #include <numeric>
 #include <unordered_set>
 
-#include <nlohmann/json.hpp>
+#include <dirent.h>
+#include <simdjson.h>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+
+namespace {
+
+/// A field of a catalog entry, or the reason it cannot be read.
+struct BadField : std::runtime_error {
+    BadField(std::string_view name, const char* expected)
+        : std::runtime_error(Format("{}: expected {}", name, expected)) {}
+};
+
+template <class T>
+T Get(std::string_view name, simdjson::simdjson_result<T> value, const char* expected) {
+    if (value.error()) throw BadField(name, expected);
+    return value.value_unsafe();
+}
+
+float Number(std::string_view name, simdjson::dom::element value) {
+    return static_cast<float>(Get(name, value.get_double(), "a number"));
+}
+
+std::string Text(std::string_view name, simdjson::dom::element value) {
+    return std::string(Get(name, value.get_string(), "a text"));
+}
+
+}  // namespace
 
 /// One file of an asset.
 struct Content::Stored {
@@ -17,13 +42,12 @@ struct Content::Stored {
     std::int64_t bytes = 0;
     std::string sha256;
 
-    Stored() = default;
-    explicit Stored(const nlohmann::json& json)
-        : file(json.value("file", "")), bytes(json.value("bytes", std::int64_t{0})), sha256(json.value("sha256", "")) {}
-
     /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
     bool HasSafeName() const {
-        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, ::isxdigit));
+        const auto isHexDigit = [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        };
+        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, isHexDigit));
     }
 };
 
@@ -43,19 +67,45 @@ struct Content::Entry {
     std::vector<std::int64_t> levelBytes;
     bool hasLevelsRead = true;
 
-    Entry(const std::string& address, const nlohmann::json& json)
-        : type(json.at("type")),
-          stored(json),
-          isPackaged(json.value("packaged", false)),
-          size{json.value("width", 0.0f), json.value("height", 0.0f)},
-          isHollow(json.value("hollow", false)),
-          seconds(json.value("seconds", 0.0f)),
-          video{json.value("frames", std::vector<std::string>()), json.value("fps", 0.0f)} {
-        const auto [left, top, right, bottom] = json.value("slice", std::array<float, 4>{});
-        slice = {left, top, right, bottom};
-        if (const auto found = json.find("levels"); found != json.end()) {
-            hasLevelsRead = ReadLevels(address, found->get<std::string>());
+    /// Throws BadField.
+    Entry(const std::string& address, simdjson::dom::element json) {
+        const auto object = Get("an entry", json.get_object(), "an object");
+        bool hasType = false;
+        for (const auto [name, value] : object) {
+            if (name == "type") {
+                type = Text(name, value);
+                hasType = true;
+            } else if (name == "file") {
+                stored.file = Text(name, value);
+            } else if (name == "bytes") {
+                stored.bytes = Get(name, value.get_int64(), "a whole number");
+            } else if (name == "sha256") {
+                stored.sha256 = Text(name, value);
+            } else if (name == "packaged") {
+                isPackaged = Get(name, value.get_bool(), "true or false");
+            } else if (name == "width") {
+                size.x = Number(name, value);
+            } else if (name == "height") {
+                size.y = Number(name, value);
+            } else if (name == "hollow") {
+                isHollow = Get(name, value.get_bool(), "true or false");
+            } else if (name == "seconds") {
+                seconds = Number(name, value);
+            } else if (name == "fps") {
+                video.framesPerSecond = Number(name, value);
+            } else if (name == "frames") {
+                for (const auto frame : Get(name, value.get_array(), "a list"))
+                    video.frames.push_back(Text(name, frame));
+            } else if (name == "slice") {
+                const auto sides = Get(name, value.get_array(), "four numbers");
+                if (sides.size() != 4) throw BadField(name, "four numbers");
+                slice = {Number(name, sides.at(0)), Number(name, sides.at(1)), Number(name, sides.at(2)),
+                         Number(name, sides.at(3))};
+            } else if (name == "levels") {
+                hasLevelsRead = ReadLevels(address, Get(name, value.get_string(), "a text"));
+            }
         }
+        if (!hasType) throw BadField("type", "a text");
     }
 
     /// One string, as small to read as it can be: "WIDTH HEIGHT" of the picture, the bytes of each copy, the finest
@@ -94,20 +144,31 @@ std::filesystem::path ContentOptions::InstalledDataFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/ghostgrid";
 }
 
+// The catalog is the largest document that a start reads, so it goes straight into its entries, without a tree.
 Content::Content(ContentOptions contentOptions) : options(std::move(contentOptions)) {
     if (options.host.empty()) options.host = (options.dataFolder / "remote").string();
     const std::string path = (options.dataFolder / "catalog.json").string();
     const auto text = ReadFile(path);
     if (!text) throw ContentError(path + ": cannot be read");
-    try {
-        const auto json = nlohmann::json::parse(*text);
-        for (const auto& [address, fields] : json.at("assets").items()) {
+    simdjson::dom::parser parser;
+    simdjson::dom::object root;
+    if (const auto error = parser.parse(*text).get_object().get(root)) {
+        throw ContentError(Format("{}: {}", path, simdjson::error_message(error)));
+    }
+    simdjson::dom::element entries;
+    if (root["assets"].get(entries)) throw ContentError(path + ": the assets are missing");
+    simdjson::dom::object byAddress;
+    if (entries.get_object().get(byAddress)) throw ContentError(path + ": the assets are not an object");
+    catalog.reserve(byAddress.size());
+    for (const auto [key, fields] : byAddress) {
+        const std::string address(key);
+        try {
             const auto& entry = catalog[address] = std::make_shared<Entry>(address, fields);
             if (!entry->HasSafeNames()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
             if (!entry->hasLevelsRead) throw ContentError(Format("{}: {} has malformed levels", path, address));
+        } catch (const BadField& error) {
+            throw ContentError(Format("{}: {}: {}", path, address, error.what()));
         }
-    } catch (const nlohmann::json::exception& error) {
-        throw ContentError(Format("{}: {}", path, error.what()));
     }
 }
 
@@ -231,10 +292,11 @@ std::function<std::optional<std::string>()> Content::LevelReaderOf(const std::st
 
 std::vector<RemoteFile> Content::MissingFiles() const {
     if (options.cacheFolder.empty()) return {};
-    std::error_code error;
+    // Read by name alone: the cache holds a file for each of some two thousand assets, and a start reads it.
     std::unordered_set<std::string> present;
-    for (const auto& file : std::filesystem::directory_iterator(options.cacheFolder, error)) {
-        present.insert(file.path().filename());
+    if (const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(options.cacheFolder.c_str()), closedir); folder) {
+        present.reserve(catalog.size());
+        while (const dirent* file = readdir(folder.get())) present.insert(file->d_name);
     }
     std::vector<RemoteFile> missing;
     for (const auto& [address, entry] : catalog) {

@@ -24,6 +24,8 @@ public:
 
 private:
     std::string language;
+    /// The asset that `texts` were read from.
+    std::string source;
     std::unordered_map<std::string, std::string> texts;
 };
 

@@ -2,16 +2,29 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Format.h"
 
+// Plain system calls: a start reads some three hundred files, and a stream costs more to open than a small one to read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    if (struct stat status{}; fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace(static_cast<size_t>(status.st_size), '\0');
+        size_t done = 0;
+        while (done < bytes->size()) {
+            const ssize_t got = read(file, bytes->data() + done, bytes->size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        if (done < bytes->size()) bytes.reset();
+    }
+    close(file);
     return bytes;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
+#include "engine/base/QuickJson.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ void Record::Read(std::string_view json, UnknownKeys unknownKeys, const Visitor&
     if (IsTooDeep(json)) throw RecordError("nested too deeply");
     Json parsed;
     try {
-        parsed = Json::parse(json);
+        auto quick = QuickParse<Json>(json, MAX_DEPTH);
+        parsed = quick ? *std::move(quick) : Json::parse(json);
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw RecordError(std::string(message.substr(message.find(' ') + 1)));

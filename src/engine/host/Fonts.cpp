@@ -4,8 +4,10 @@
 #include <utility>
 
 #include <SDL_ttf.h>
+#include <sys/mman.h>
 
 #include "engine/assets/Asset.h"
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/host/Sdl.h"
@@ -87,8 +89,11 @@ struct Fonts::Bitmap {
     }
 };
 
-/// Each face is opened twice, so that rasterising never disturbs the size used for measuring.
+/// Each face is opened twice, so that rasterising never disturbs the size used for measuring. Both read it from memory,
+/// where a file would be sought and read again for every glyph.
 struct Fonts::Faces {
+    /// Outlive the fonts that read them.
+    std::array<std::string, FONT_FILES.size()> files;
     std::array<FontPtr, FONT_FILES.size()> measuring;
     std::array<FontPtr, FONT_FILES.size()> drawing;
     std::array<int, FONT_FILES.size()> drawingSizes{};
@@ -101,11 +106,16 @@ struct Fonts::Faces {
         return font;
     }
 
-    static TTF_Font* Get(std::array<FontPtr, FONT_FILES.size()>& fonts, FontFace face) {
+    TTF_Font* Get(std::array<FontPtr, FONT_FILES.size()>& fonts, FontFace face) {
         FontPtr& font = fonts[static_cast<size_t>(face)];
         if (font) return font.get();
         const std::string path = Format("{}/{}.otf", FONT_FOLDER, FONT_FILES[static_cast<size_t>(face)]);
-        font.reset(TTF_OpenFont(path.c_str(), MEASURING_SIZE));
+        std::string& file = files[static_cast<size_t>(face)];
+        if (file.empty()) file = ReadFile(path).value_or("");
+        if (!file.empty()) {
+            font.reset(
+                TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, MEASURING_SIZE));
+        }
         if (!font) throw ContentError(path + ": cannot be read; install the package fonts-inter");
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         return font.get();
@@ -128,7 +138,7 @@ float Fonts::Advance(FontFace face, char32_t code, char32_t next) {
 
     // The shaper reports only the widths of whole texts, so a pair's advance is a difference of two. The outer spaces
     // keep overhanging letters out of it.
-    TTF_Font* font = Faces::Get(faces->measuring, face);
+    TTF_Font* font = faces->Get(faces->measuring, face);
     const auto width = [font](const std::u32string& text) {
         int pixels = 0;
         TTF_SizeUTF8(font, EncodeUtf8(U"  " + text + U"  ").c_str(), &pixels, nullptr);
@@ -140,13 +150,20 @@ float Fonts::Advance(FontFace face, char32_t code, char32_t next) {
 }
 
 void Fonts::BeginFrame(float pixelsPerUnit) {
-    if (!isFull && !atlas.empty() && pixelsPerUnit == canvasScale) return;
+    if (!isFull && atlas && pixelsPerUnit == canvasScale) return;
     canvasScale = pixelsPerUnit;
-    atlas.assign(static_cast<size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0);
+    atlas.reset();
+    void* pages = mmap(nullptr, ATLAS_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    atlas.reset(static_cast<std::uint8_t*>(pages));
     glyphs.clear();
     cursor = {};
     shelfHeight = 0;
     isFull = false;
+}
+
+void Fonts::GiveBack::operator()(std::uint8_t* pages) const noexcept {
+    munmap(pages, ATLAS_BYTES);
 }
 
 float Fonts::RasterScale(float pixelsPerUnit) const {
@@ -182,7 +199,7 @@ Glyph Fonts::Pack(const Bitmap& bitmap) {
 
     for (int y = 0; y < bitmap.size.y; ++y) {
         const auto row = bitmap.pixels.begin() + y * bitmap.size.x;
-        std::copy_n(row, bitmap.size.x, atlas.begin() + (cursor.y + 1 + y) * ATLAS_SIZE + cursor.x + 1);
+        std::copy_n(row, bitmap.size.x, atlas.get() + (cursor.y + 1 + y) * ATLAS_SIZE + cursor.x + 1);
     }
     changedRows = {std::min(changedRows.first, cursor.y), std::max(changedRows.second, cursor.y + cell.y)};
     const auto real = [](Vec2i point) { return Vec2{static_cast<float>(point.x), static_cast<float>(point.y)}; };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Glyph {
 class Fonts : public Singleton<Fonts> {
 public:
     static constexpr int ATLAS_SIZE = 1536;
+    static constexpr size_t ATLAS_BYTES = static_cast<size_t>(ATLAS_SIZE) * ATLAS_SIZE;
 
     /// Throws ContentError when the typeface is not installed.
     Fonts();
@@ -37,13 +39,16 @@ public:
     const Glyph& Rasterize(FontFace face, char32_t code, float pixelSize, float outline);
 
     /// Coverage, a byte for each pixel.
-    const std::vector<std::uint8_t>& Atlas() const { return atlas; }
+    std::span<const std::uint8_t> Atlas() const { return {atlas.get(), atlas ? ATLAS_BYTES : 0}; }
     /// The rows [first, second) that changed since the last call.
     std::pair<int, int> TakeChangedRows();
 
 private:
     struct Bitmap;
     struct Faces;
+    struct GiveBack {
+        void operator()(std::uint8_t* pages) const noexcept;
+    };
 
     Glyph Pack(const Bitmap& bitmap);
 
@@ -51,7 +56,8 @@ private:
     std::unordered_map<std::uint64_t, float> advances;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     float canvasScale = 1;
-    std::vector<std::uint8_t> atlas;
+    /// Pages fresh from the system, which are clear without being written: only those that glyphs land on are touched.
+    std::unique_ptr<std::uint8_t[], GiveBack> atlas;
     Vec2i cursor;
     int shelfHeight = 0;
     bool isFull = false;

@@ -82,8 +82,26 @@ void Define(Map& map, std::string name, Value value, SourceLine source) {
     if (!map.emplace(name, std::move(value)).second) source.Fail(Format("\"{}\" is already defined", name));
 }
 
+/// The root element's tag, after any declaration and comments; empty when the start does not read plainly.
+std::string_view RootTag(std::string_view xml) {
+    size_t at = 0;
+    while ((at = xml.find('<', at)) != xml.npos) {
+        const std::string_view rest = xml.substr(at);
+        if (rest.starts_with("<?") || rest.starts_with("<!--")) {
+            at = xml.find(rest.starts_with("<?") ? "?>" : "-->", at);
+            if (at == xml.npos) return {};
+            continue;
+        }
+        const size_t end = rest.find_first_of(" \t\r\n/>", 1);
+        return end == rest.npos ? std::string_view() : rest.substr(1, end - 1);
+    }
+    return {};
+}
+
 }  // namespace
 
+// A start builds a few screens of the many: the others' files are parsed when they are first asked for. The theme's
+// are parsed at once, since every layout may use them.
 void Layouts::LoadFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::vector<std::filesystem::path> files;
@@ -91,7 +109,19 @@ void Layouts::LoadFolder(const std::filesystem::path& folder) {
         if (entry.path().extension() == ".xml") files.push_back(entry.path());
     }
     std::ranges::sort(files);
-    for (const auto& file : files) Load(file.lexically_relative(folder.parent_path()), ReadFile(file).value_or(""));
+    for (const auto& path : files) {
+        const std::filesystem::path file = path.lexically_relative(folder.parent_path());
+        std::string xml = ReadFile(path).value_or("");
+        const std::string stem = path.stem().string();
+        const std::string_view root = RootTag(xml);
+        if (root.empty() || root == "Theme" || unread.contains(stem) || layouts.contains(stem)) {
+            // A name given twice is told as the file that gives it again.
+            if (const auto earlier = unread.extract(stem)) Load(earlier.mapped().file, earlier.mapped().xml);
+            Load(file, xml);
+        } else {
+            unread.emplace(stem, Unread{file, std::move(xml)});
+        }
+    }
 }
 
 void Layouts::Load(const std::filesystem::path& file, std::string_view xml) {
@@ -122,7 +152,11 @@ void Layouts::AddTheme(Blueprint theme) {
     }
 }
 
-const Blueprint* Layouts::FindLayout(std::string_view name) const {
+const Blueprint* Layouts::FindLayout(std::string_view name) {
+    if (const auto waiting = unread.find(name); waiting != unread.end()) {
+        const auto layout = unread.extract(waiting);
+        Load(layout.mapped().file, layout.mapped().xml);
+    }
     return Lookup(layouts, name);
 }
 
@@ -137,6 +171,8 @@ const Animation* Layouts::FindClip(std::string_view name) const {
 std::vector<std::string> Layouts::LayoutNames() const {
     std::vector<std::string> names;
     for (const auto& [name, layout] : layouts) names.push_back(name);
+    for (const auto& [name, layout] : unread) names.push_back(name);
+    std::ranges::sort(names);
     return names;
 }
 

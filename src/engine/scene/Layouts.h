@@ -8,15 +8,17 @@
 #include "engine/base/Singleton.h"
 #include "engine/scene/Blueprint.h"
 
-/// Every layout file, by name, and the theme's colours, styles and clips. Loading throws ContentError.
+/// Every layout file, by name, and the theme's colours, styles and clips. Loading throws ContentError, and so does
+/// finding a layout of the folder whose file is parsed only then.
 class Layouts : public Singleton<Layouts> {
 public:
-    /// Reads the .xml files below `folder`; those whose root is `<Theme>` make up the theme.
+    /// Reads the .xml files below `folder`; those whose root is `<Theme>` make up the theme, and are parsed at once.
+    /// The others are parsed when they are first found.
     void LoadFolder(const std::filesystem::path& folder);
     void Load(const std::filesystem::path& file, std::string_view xml);
 
     // Each gives null for an unknown name.
-    const Blueprint* FindLayout(std::string_view name) const;
+    const Blueprint* FindLayout(std::string_view name);
     const Blueprint* FindStyle(std::string_view name) const;
     const Animation* FindClip(std::string_view name) const;
     std::vector<std::string> LayoutNames() const;
@@ -31,10 +33,16 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
+    struct Unread {
+        std::filesystem::path file;
+        std::string xml;
+    };
+
     void AddTheme(Blueprint theme);
 
     std::list<std::string> fileNames;
     ByName<Blueprint> layouts;
+    ByName<Unread> unread;
     ByName<Blueprint> styles;
     ByName<Blueprint> bareElements;
     ByName<Animation> clips;
