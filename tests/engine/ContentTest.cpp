@@ -147,7 +147,7 @@ TEST_P(ContentTest, ReadsEveryFieldOfAnEntry) {
     EXPECT_THAT(content.Addresses(), testing::ElementsAre("clip", "panel", "rig", "tap"));
     const Sprite* panel = content.FindSprite("panel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->size, Vec2(300, 120.5f));
+    EXPECT_EQ(panel->size, (Vec2{300, 120.5f}));
     EXPECT_EQ(panel->slice.left, 10);
     EXPECT_EQ(panel->slice.top, 20);
     EXPECT_EQ(panel->slice.right, 30);
