@@ -21,11 +21,14 @@ constexpr std::chrono::milliseconds ART_BUDGET{8};
 /// Textures and other buffers of this size or more are given back to the system as soon as they are freed, as pictures
 /// are (`SystemAllocator`). At half of it, drawing slows down.
 constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
-/// The glyph atlas's texture holds only its top rows, made at the first upload with a step of rows and a step taller
-/// whenever the glyphs fill it: the main menu's first frame takes 141 rows at 540 x 960, the gallery's screens more
-/// than 512 and fewer than 768, and the atlas keeps the glyphs of all screens shown until it is full, so a long play
-/// takes more. The software renderer writes a texture's whole storage when it is made: 768 rows made at the start cost
-/// it 1,150 page faults, 256 rows cost 390.
+/// The glyph atlas's texture holds only its top rows, made at the first upload. It is made as many as this share of the
+/// window's height at most, and a step taller whenever the glyphs fill it: at 540 x 960 the gallery's screens take
+/// more than 512 rows and fewer than 768, but the atlas keeps the glyphs of all screens shown until it is full, so a
+/// long play takes more. Fewer glyphs make it that height halved as often as they fit, since the software renderer
+/// writes a texture's whole storage when it is made: the main menu's first frame takes 141 rows at 540 x 960, and 768
+/// rows cost its start 1,150 page faults, 192 rows 290. Halving scales a glyph's place in the texture by a power of
+/// two, which is exact, so that text is drawn to the bit as at the whole height.
+constexpr float GLYPH_ROWS_PER_PIXEL = 0.8f;
 constexpr int GLYPH_ROWS_STEP = 256;
 /// The software renderer shades in tiles of 64 pixels a side, with a program for whole tiles and one for the edges of
 /// triangles, and a square this large draws with both, as the whole window would. Shaded over the whole window six
@@ -172,11 +175,21 @@ struct Renderer::State {
         SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     }
 
+    /// How many rows the glyph texture is made with to hold `rows` of the atlas.
+    int GlyphRowsFor(int rows) const {
+        const int most = std::min(RoundToInt(Size().y * GLYPH_ROWS_PER_PIXEL), Fonts::ATLAS_SIZE);
+        if (rows > most)
+            return std::min(std::max(std::max(glyphRows, most) + GLYPH_ROWS_STEP, rows), Fonts::ATLAS_SIZE);
+        int fewest = most;
+        while (fewest % 2 == 0 && fewest / 2 >= rows) fewest /= 2;
+        return fewest;
+    }
+
     /// Empty: its glyphs are to be uploaded again.
     void MakeGlyphs(int rows) {
         // The old texture goes first, so that the two are never held at once.
         glyphs = nullptr;
-        glyphRows = std::min(rows, Fonts::ATLAS_SIZE);
+        glyphRows = rows;
         glyphs = CreateTexture(*renderer, Fonts::ATLAS_SIZE, glyphRows);
         if (!glyphs) glyphRows = 0;
     }
@@ -185,7 +198,7 @@ struct Renderer::State {
         constexpr int SIZE = Fonts::ATLAS_SIZE;
         auto [first, end] = Fonts::Instance().TakeChangedRows();
         if (end > glyphRows) {
-            MakeGlyphs(std::max(glyphRows + GLYPH_ROWS_STEP, end));
+            MakeGlyphs(GlyphRowsFor(end));
             // Glyphs are packed from the top down, so all of them lie above the last row changed.
             first = 0;
             end = std::min(end, glyphRows);
