@@ -35,8 +35,9 @@ constexpr int GLYPH_ROWS_STEP = 256;
 /// times, the warm-up cost a start some 30 ms of processor on the renderer's threads; after this square, the first
 /// window-wide draw in each way took under 1 ms more than the next.
 constexpr int WARM_UP_SIDE = 96;
-/// The ways that the main menu's first frame draws in, warmed up as the window is made; the others are warmed up as
-/// the next frame is drawn, since a start waits for the first.
+/// The ways that the main menu's first frame draws in, warmed up as the window is made; the others one in each of the
+/// frames that follow, since a start waits for the first, and all three at once made the second frame of a screen
+/// opened at the start take over 33 ms.
 struct Way {
     bool isTextured = false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
@@ -140,7 +141,7 @@ struct Renderer::State {
     /// The glyph atlas's uploads, which change the art as the sprites' do.
     std::uint64_t glyphUploads = 0;
 
-    /// How many frames were drawn, so that the second warms up `LATER_WAYS`.
+    /// How many frames were drawn, so that those after the first warm up `LATER_WAYS`.
     int drawnFrames = 0;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
@@ -445,7 +446,8 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline, bool isAlways) {
     s.isDrawn = !s.IsShown(list) || isAlways;
     unchangedFrames = s.isDrawn ? 0 : unchangedFrames + 1;
     if (!s.isDrawn) return;
-    if (s.drawnFrames++ == 1) s.WarmUp(LATER_WAYS);
+    if (const int later = s.drawnFrames++ - 1; later >= 0 && later < Count(LATER_WAYS))
+        s.WarmUp(std::span(LATER_WAYS).subspan(static_cast<size_t>(later), 1));
     SDL_Renderer* renderer = s.renderer.get();
     SDL_SetRenderDrawColor(renderer, CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
     SDL_RenderClear(renderer);
