@@ -51,7 +51,6 @@ Desktop::Desktop(Window& window, const std::string& backendUrl, const fs::path& 
         [this, &backendUrl, &dataFolder, pixels = window.PixelSize()] { Start(backendUrl, dataFolder, pixels); });
     window.OpenRenderer();
     starting.get();
-    window.SetIcon(Content::Instance().ReadBytes("boot/icon").value_or(""));
     if (preload) window.GetRenderer().Preload(*std::exchange(preload, std::nullopt));
 }
 
@@ -113,6 +112,9 @@ void Desktop::StepGame() {
 }
 
 void Desktop::RunFrame() {
+    // Decoded beside the frames that follow the first, which does not need it.
+    if (!isFirstFrame && !std::exchange(hasIcon, true))
+        window.SetIcon(Content::Instance().ReadBytes("boot/icon").value_or(""));
     Step();
     Renderer& renderer = window.GetRenderer();
     const bool isUntouched = frameStart - lastTouch >= UNTOUCHED_TIME && !GamePlay::Instance().IsRunning();

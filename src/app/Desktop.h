@@ -41,6 +41,7 @@ private:
     /// The first frame's art, decoded while the window's renderer is made, until the renderer takes it.
     std::optional<SpritePreload> preload;
     bool isFirstFrame = true;
+    bool hasIcon = false;
     SteadyClock::time_point frameStart = SteadyClock::now();
     SteadyClock::time_point lastTouch = frameStart;
 };

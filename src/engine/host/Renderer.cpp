@@ -21,17 +21,31 @@ constexpr std::chrono::milliseconds ART_BUDGET{8};
 /// Textures and other buffers of this size or more are given back to the system as soon as they are freed, as pictures
 /// are (`SystemAllocator`). At half of it, drawing slows down.
 constexpr int LARGE_BUFFER_BYTES = 128 * 1024;
-/// The glyph atlas's texture holds only its top rows at first, as many as this share of the window's height, and is
-/// made a step taller whenever the glyphs fill it. At 540 x 960 the gallery's screens take more than 512 rows and
-/// fewer than 768, but the atlas keeps the glyphs of all screens shown until it is full, so a long play takes more.
-/// Made whole at once, the texture took a returning player's start about 6 ms more.
-constexpr float FIRST_GLYPH_ROWS_PER_PIXEL = 0.8f;
+/// The glyph atlas's texture holds only its top rows, made at the first upload. It is made as many as this share of the
+/// window's height at most, and a step taller whenever the glyphs fill it: at 540 x 960 the gallery's screens take
+/// more than 512 rows and fewer than 768, but the atlas keeps the glyphs of all screens shown until it is full, so a
+/// long play takes more. Fewer glyphs make it that height halved as often as they fit, since the software renderer
+/// writes a texture's whole storage when it is made: the main menu's first frame takes 141 rows at 540 x 960, and 768
+/// rows cost its start 1,150 page faults, 192 rows 290. Halving scales a glyph's place in the texture by a power of
+/// two, which is exact, so that text is drawn to the bit as at the whole height.
+constexpr float GLYPH_ROWS_PER_PIXEL = 0.8f;
 constexpr int GLYPH_ROWS_STEP = 256;
 /// The software renderer shades in tiles of 64 pixels a side, with a program for whole tiles and one for the edges of
 /// triangles, and a square this large draws with both, as the whole window would. Shaded over the whole window six
 /// times, the warm-up cost a start some 30 ms of processor on the renderer's threads; after this square, the first
 /// window-wide draw in each way took under 1 ms more than the next.
 constexpr int WARM_UP_SIDE = 96;
+/// The ways that the main menu's first frame draws in, warmed up as the window is made; the others one in each of the
+/// frames that follow, since a start waits for the first, and all three at once made the second frame of a screen
+/// opened at the start take over 33 ms.
+struct Way {
+    bool isTextured = false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+};
+constexpr std::array<Way, 3> FIRST_WAYS{
+    {{true, SDL_BLENDMODE_NONE}, {true, SDL_BLENDMODE_BLEND}, {false, SDL_BLENDMODE_BLEND}}};
+constexpr std::array<Way, 3> LATER_WAYS{
+    {{false, SDL_BLENDMODE_NONE}, {true, SDL_BLENDMODE_ADD}, {false, SDL_BLENDMODE_ADD}}};
 /// The atlas's rows are uploaded this many at a time, so that growing the texture needs no copy of the whole.
 constexpr int GLYPH_UPLOAD_ROWS = 64;
 /// What an opaque rectangle drawn over others hides of them is cut out of them, if it covers at least this share of
@@ -88,7 +102,10 @@ struct Fill {
 };
 
 struct Renderer::State {
-    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) { WarmUp(); }
+    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) {
+        WarmUp(FIRST_WAYS);
+        Finish();
+    }
 
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Textures textures;
@@ -124,11 +141,13 @@ struct Renderer::State {
     /// The glyph atlas's uploads, which change the art as the sprites' do.
     std::uint64_t glyphUploads = 0;
 
+    /// How many frames were drawn, so that those after the first warm up `LATER_WAYS`.
+    int drawnFrames = 0;
+
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
-    /// up to 12 ms: that is done while the window is made, in each way that a frame draws, over a square of
-    /// `WARM_UP_SIDE`.
-    void WarmUp() {
-        MakeGlyphs(RoundToInt(Size().y * FIRST_GLYPH_ROWS_PER_PIXEL));
+    /// up to 12 ms: that is done ahead, in each way that a frame draws, over a square of `WARM_UP_SIDE` in the back
+    /// buffer, which the frame drawn next clears.
+    void WarmUp(std::span<const Way> wayList) {
         const TexturePtr pixel = CreateTexture(*renderer, 1, 1);
         constexpr float SIDE = WARM_UP_SIDE;
         const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
@@ -136,13 +155,13 @@ struct Renderer::State {
                                                  {{0, SIDE}, {255, 255, 255, 255}, {0, 1}},
                                                  {{SIDE, SIDE}, {255, 255, 255, 255}, {1, 1}}}};
         const std::array<int, 6> quad{0, 1, 2, 1, 3, 2};
-        for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
-            SDL_SetTextureBlendMode(pixel.get(), mode);
-            SDL_SetRenderDrawBlendMode(renderer.get(), mode);
-            for (SDL_Texture* texture : {pixel.get(), static_cast<SDL_Texture*>(nullptr)})
-                SDL_RenderGeometry(renderer.get(), texture, corners.data(), Count(corners), quad.data(), Count(quad));
+        for (const Way& way : wayList) {
+            SDL_Texture* texture = way.isTextured ? pixel.get() : nullptr;
+            texture ? SDL_SetTextureBlendMode(texture, way.mode) : SDL_SetRenderDrawBlendMode(renderer.get(), way.mode);
+            SDL_RenderGeometry(renderer.get(), texture, corners.data(), Count(corners), quad.data(), Count(quad));
         }
-        Finish();
+        // Drawn before the texture goes.
+        SDL_RenderFlush(renderer.get());
     }
 
     Vec2 Size() const {
@@ -157,11 +176,21 @@ struct Renderer::State {
         SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     }
 
+    /// How many rows the glyph texture is made with to hold `rows` of the atlas.
+    int GlyphRowsFor(int rows) const {
+        const int most = std::min(RoundToInt(Size().y * GLYPH_ROWS_PER_PIXEL), Fonts::ATLAS_SIZE);
+        if (rows > most)
+            return std::min(std::max(std::max(glyphRows, most) + GLYPH_ROWS_STEP, rows), Fonts::ATLAS_SIZE);
+        int fewest = most;
+        while (fewest % 2 == 0 && fewest / 2 >= rows) fewest /= 2;
+        return fewest;
+    }
+
     /// Empty: its glyphs are to be uploaded again.
     void MakeGlyphs(int rows) {
         // The old texture goes first, so that the two are never held at once.
         glyphs = nullptr;
-        glyphRows = std::min(rows, Fonts::ATLAS_SIZE);
+        glyphRows = rows;
         glyphs = CreateTexture(*renderer, Fonts::ATLAS_SIZE, glyphRows);
         if (!glyphs) glyphRows = 0;
     }
@@ -170,7 +199,7 @@ struct Renderer::State {
         constexpr int SIZE = Fonts::ATLAS_SIZE;
         auto [first, end] = Fonts::Instance().TakeChangedRows();
         if (end > glyphRows) {
-            MakeGlyphs(std::max(glyphRows + GLYPH_ROWS_STEP, end));
+            MakeGlyphs(GlyphRowsFor(end));
             // Glyphs are packed from the top down, so all of them lie above the last row changed.
             first = 0;
             end = std::min(end, glyphRows);
@@ -417,6 +446,8 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline, bool isAlways) {
     s.isDrawn = !s.IsShown(list) || isAlways;
     unchangedFrames = s.isDrawn ? 0 : unchangedFrames + 1;
     if (!s.isDrawn) return;
+    if (const int later = s.drawnFrames++ - 1; later >= 0 && later < Count(LATER_WAYS))
+        s.WarmUp(std::span(LATER_WAYS).subspan(static_cast<size_t>(later), 1));
     SDL_Renderer* renderer = s.renderer.get();
     SDL_SetRenderDrawColor(renderer, CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
     SDL_RenderClear(renderer);

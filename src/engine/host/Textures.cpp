@@ -412,17 +412,18 @@ bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
         return false;
     }
 
-    std::vector<Pixels::Rgba> copy(static_cast<size_t>(bordered.x) * bordered.y);
+    // Each row with its end pixels repeated into the border, and the first and last rows repeated above and below.
+    borderedSprite.resize(static_cast<size_t>(bordered.x) * bordered.y);
     for (int y = 0; y < bordered.y; ++y) {
-        const int fromY = std::clamp(y - PAGE_BORDER, 0, pixels.height - 1);
-        for (int x = 0; x < bordered.x; ++x) {
-            const int fromX = std::clamp(x - PAGE_BORDER, 0, pixels.width - 1);
-            copy[static_cast<size_t>(y) * bordered.x + x] =
-                pixels.data[static_cast<size_t>(fromY) * pixels.width + fromX];
-        }
+        const auto from = pixels.data.begin() +
+                          static_cast<ptrdiff_t>(std::clamp(y - PAGE_BORDER, 0, pixels.height - 1)) * pixels.width;
+        const auto to = borderedSprite.begin() + static_cast<ptrdiff_t>(y) * bordered.x;
+        std::fill_n(to, PAGE_BORDER, *from);
+        std::copy_n(from, pixels.width, to + PAGE_BORDER);
+        std::fill_n(to + PAGE_BORDER + pixels.width, PAGE_BORDER, from[pixels.width - 1]);
     }
     const SDL_Rect area{place.at.x * CELL_SIZE, place.at.y * CELL_SIZE, bordered.x, bordered.y};
-    UpdateTexture(page.texture.get(), &area, copy.data(), bordered.x * 4);
+    UpdateTexture(page.texture.get(), &area, borderedSprite.data(), bordered.x * 4);
     constexpr float SIZE = PAGE_SIZE;
     entry.place = place;
     entry.texture = page.texture.get();

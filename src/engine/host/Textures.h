@@ -177,6 +177,9 @@ private:
 
     SDL_Renderer& renderer;
     std::vector<Page> pages;
+    /// A paged sprite with its border, kept from one upload to the next, so that its space is neither taken anew nor
+    /// cleared for each.
+    std::vector<Pixels::Rgba> borderedSprite;
     std::array<Large, MAX_LARGE> larges;
     /// The window's pixels, in bytes.
     size_t screenful = 0;
