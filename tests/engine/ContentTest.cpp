@@ -111,23 +111,25 @@ TEST_P(ContentTest, DownloadsAPicturesLevelsAndReadsEachApart) {
     writeCatalog("8 4 2 3 1 " + Sha256("defghi"));
     WriteFileAtomically(folder / "remote/dot.png", "abc");
     WriteFileAtomically(folder / "remote/dot.levels", "defghi");
-    Content content(options);
-    EXPECT_EQ(content.DownloadSize(), 9);
-    ASSERT_TRUE(Downloads(content));
-    fs::remove_all(folder / "remote");
-    EXPECT_EQ(content.LevelsOf("dot").fullSize, (Vec2i{8, 4}));
-    EXPECT_EQ(content.LevelsOf("dot").stored, 3);
-    EXPECT_EQ(content.LevelReaderOf("dot", 1)(), "de");
-    EXPECT_EQ(content.LevelReaderOf("dot", 2)(), "fgh");
-    EXPECT_EQ(content.LevelReaderOf("dot", 3)(), "i");
-    EXPECT_FALSE(content.LevelReaderOf("dot", 4));
-    EXPECT_FALSE(content.LevelReaderOf("dot", 0));
+    {  // One content at a time: it is the process's only one.
+        Content content(options);
+        EXPECT_EQ(content.DownloadSize(), 9);
+        ASSERT_TRUE(Downloads(content));
+        fs::remove_all(folder / "remote");
+        EXPECT_EQ(content.LevelsOf("dot").fullSize, (Vec2i{8, 4}));
+        EXPECT_EQ(content.LevelsOf("dot").stored, 3);
+        EXPECT_EQ(content.LevelReaderOf("dot", 1)(), "de");
+        EXPECT_EQ(content.LevelReaderOf("dot", 2)(), "fgh");
+        EXPECT_EQ(content.LevelReaderOf("dot", 3)(), "i");
+        EXPECT_FALSE(content.LevelReaderOf("dot", 4));
+        EXPECT_FALSE(content.LevelReaderOf("dot", 0));
 
-    // A damaged copy in the cache is fetched again; one that the host lacks too reads as nothing.
-    WriteFileAtomically(options.cacheFolder / Sha256("defghi"), "defgh!");
-    EXPECT_EQ(content.LevelReaderOf("dot", 2)(), std::nullopt);
-    WriteFileAtomically(folder / "remote/dot.levels", "defghi");
-    EXPECT_EQ(content.LevelReaderOf("dot", 2)(), "fgh");
+        // A damaged copy in the cache is fetched again; one that the host lacks too reads as nothing.
+        WriteFileAtomically(options.cacheFolder / Sha256("defghi"), "defgh!");
+        EXPECT_EQ(content.LevelReaderOf("dot", 2)(), std::nullopt);
+        WriteFileAtomically(folder / "remote/dot.levels", "defghi");
+        EXPECT_EQ(content.LevelReaderOf("dot", 2)(), "fgh");
+    }
 
     for (const char* malformed : {"8 4 2 3 1 ../escaped", "8 4 ", "8 x 2 3 1 00", "8 4 -2 3 1 00", ""}) {
         writeCatalog(malformed);
