@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <png.h>
 #include <unistd.h>
 #include <zstd.h>
 
@@ -7,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/host/Textures.h"
+#include "support/Pngs.h"
 
 namespace {
 
@@ -15,20 +15,6 @@ using Rgba = Pixels::Rgba;
 
 constexpr Rgba RED{255, 0, 0, 255};
 constexpr Rgba BLUE{0, 0, 255, 255};
-
-std::string EncodePng(int side, Rgba colour) {
-    const std::vector<Rgba> pixels(static_cast<size_t>(side) * side, colour);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = side;
-    image.height = side;
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::string file(size, '\0');
-    png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
-    return file;
-}
 
 std::string Pack(int side, Rgba colour) {
     const std::vector<Rgba> pixels(static_cast<size_t>(side) * side, colour);
@@ -49,7 +35,7 @@ protected:
             sizes.push_back(Pack(8 >> level, BLUE).size());
             levels += Pack(8 >> level, BLUE);
         }
-        WriteFileAtomically(folder / "remote/dot.png", EncodePng(8, RED));
+        WriteFileAtomically(folder / "remote/dot.png", EncodePng(8, 8, std::vector<Rgba>(64, RED)));
         WriteFileAtomically(copies, levels);
         WriteFileAtomically(
             folder / "catalog.json",

@@ -12,23 +12,11 @@
 #include "engine/base/Format.h"
 #include "engine/host/Pixels.h"
 #include "engine/host/Renderer.h"
+#include "support/Pngs.h"
 
 namespace {
 
 using Rgba = Pixels::Rgba;
-
-std::string EncodePng(int width, int height, const std::vector<Rgba>& pixels) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::string file(size, '\0');
-    png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
-    return file;
-}
 
 /// With one filter for every row, or adaptive filters, or interlaced, which the PNG library reads for the game.
 std::string EncodePngWith(int width, int height, const std::vector<Rgba>& pixels, int filters, bool isInterlaced) {
