@@ -34,7 +34,8 @@ protected:
     }
 
     Engine engine{{.content = {ContentOptions::InstalledDataFolder()}}};
-    AudioDevice device;
+    double now = 0;  ///< Seconds, moved by hand, so that a slow opening counts no time.
+    AudioDevice device{[this] { return now; }};
 };
 
 TEST_F(AudioDeviceTest, PlaysOnceOpenWhatWasAskedBeforeAndNothingElse) {
@@ -78,7 +79,7 @@ TEST_F(AudioDeviceTest, LeavesOutWhatIsOverBeforeItOpens) {
     tick.Play();
     tick.PlayOneShot(Clip("sfx/giftOpen"));
     // Longer than the tick, and than a one-shot may be late.
-    std::this_thread::sleep_for(400ms);
+    now += 0.4;
     Open();
     EXPECT_EQ(device.Sounding(), 0);
 }

@@ -19,7 +19,7 @@ using sound::Mixer;
 /// comes later than that would answer nothing that the player still sees.
 constexpr double ONE_SHOT_LATENESS = 0.25;
 
-double Seconds() {
+double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -46,7 +46,7 @@ std::unique_ptr<Mixer> OpenMixer() {
 
 }  // namespace
 
-AudioDevice::AudioDevice() = default;
+AudioDevice::AudioDevice(std::function<double()> seconds) : seconds(seconds ? std::move(seconds) : SteadySeconds) {}
 
 AudioDevice::~AudioDevice() {
     if (openingThread) SDL_WaitThread(openingThread, nullptr);
@@ -80,7 +80,7 @@ void AudioDevice::Update() {
 }
 
 void AudioDevice::HandOver() {
-    const double now = Seconds();
+    const double now = seconds();
     for (const auto& [voice, asked] : kept) {
         if (asked.volume) mixer->SetVolume(voice, *asked.volume);
         if (!asked.isPlaying || !asked.clip) continue;
@@ -112,7 +112,7 @@ void AudioDevice::Play(int voice, const SoundClip& clip, bool loops, double from
     asked.isPaused = false;
     // Only the music can start in the middle.
     asked.from = voice == Mixer::MUSIC_VOICE ? fromSeconds : 0;
-    asked.since = Seconds();
+    asked.since = seconds();
 }
 
 void AudioDevice::Stop(int voice) {
@@ -124,7 +124,7 @@ void AudioDevice::SetPaused(int voice, bool isPaused) {
     if (mixer) return mixer->SetPaused(voice, isPaused);
     Kept& asked = kept[voice];
     if (!asked.isPlaying || asked.isPaused == isPaused) return;
-    const double now = Seconds();
+    const double now = seconds();
     if (isPaused) asked.from += now - asked.since;
     asked.since = now;
     asked.isPaused = isPaused;
@@ -137,7 +137,7 @@ void AudioDevice::SetVolume(int voice, float volume) {
 
 void AudioDevice::PlayOneShot(const SoundClip& clip, float volume) {
     if (mixer) return mixer->PlayOneShot(clip, volume);
-    const double now = Seconds();
+    const double now = seconds();
     std::erase_if(keptOneShots, [&](const KeptOneShot& oneShot) { return now - oneShot.at > ONE_SHOT_LATENESS; });
     keptOneShots.push_back({clip, volume, now});
 }

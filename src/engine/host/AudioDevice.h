@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -18,7 +19,8 @@ struct SDL_Thread;
 /// open each voice plays what it would be playing by then, the music from where it would be.
 class AudioDevice : public Singleton<AudioDevice> {
 public:
-    AudioDevice();
+    /// `seconds` is the clock that times what is kept until the loudspeakers open; the steady clock unless given.
+    explicit AudioDevice(std::function<double()> seconds = {});
     ~AudioDevice();
 
     /// Loads the mixer's module and opens the loudspeakers on a thread of their own. Later calls do nothing.
@@ -66,5 +68,6 @@ private:
     std::unique_ptr<sound::Mixer> mixer;
     std::map<int, Kept> kept;
     std::vector<KeptOneShot> keptOneShots;
+    std::function<double()> seconds;
     int voiceCount = 0;
 };
