@@ -290,7 +290,9 @@ Picture Picture::DecodeLevel(std::string_view file, Vec2i fullSize, int level,
 
 void* TakeFromSystem(size_t bytes) {
     if (bytes < SYSTEM_BLOCK_BYTES) return ::operator new(bytes);
-    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Each block holds a picture that is written whole as soon as it is taken: its pages are mapped all at once, in a
+    // fraction of the time that a fault on each one's first touch takes.
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (block == MAP_FAILED) throw std::bad_alloc();
     return block;
 }
