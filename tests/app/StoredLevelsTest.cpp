@@ -16,26 +16,36 @@ using Rgba = Pixels::Rgba;
 constexpr Rgba RED{255, 0, 0, 255};
 constexpr Rgba BLUE{0, 0, 255, 255};
 
-std::string Pack(int side, Rgba colour) {
-    const std::vector<Rgba> pixels(static_cast<size_t>(side) * side, colour);
+std::string Pack(const std::vector<Rgba>& pixels) {
     std::string packed(ZSTD_compressBound(pixels.size() * sizeof(Rgba)), '\0');
     packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data(), pixels.size() * sizeof(Rgba), 3));
     return packed;
+}
+
+/// A square of `side` pixels of `colour`, whose first `clear` columns are clear and black.
+std::vector<Rgba> Square(int side, Rgba colour, int clear = 0) {
+    std::vector<Rgba> pixels(static_cast<size_t>(side) * side, colour);
+    for (int y = 0; y < side; ++y) std::fill_n(pixels.begin() + y * side, clear, Rgba{});
+    return pixels;
 }
 
 /// A baked folder whose one sprite, "dot", is 8 pixels square and red, with copies beside it of every reduced level
 /// that are blue, so that what a load read shows in its pixels.
 class StoredLevels : public testing::Test {
 protected:
-    /// Read in place, where nothing checks the hashes.
-    StoredLevels() {
+    StoredLevels() { Write(0); }
+
+    /// The picture and its copies with their first `clear` columns clear, read in place, where nothing checks the
+    /// hashes.
+    void Write(int clear) {
         std::string levels;
         std::vector<size_t> sizes;
         for (int level = 1; level <= Picture::MAX_LEVEL; ++level) {
-            sizes.push_back(Pack(8 >> level, BLUE).size());
-            levels += Pack(8 >> level, BLUE);
+            const std::string copy = Pack(Square(8 >> level, BLUE, clear >> level));
+            sizes.push_back(copy.size());
+            levels += copy;
         }
-        WriteFileAtomically(folder / "remote/dot.png", EncodePng(8, 8, std::vector<Rgba>(64, RED)));
+        WriteFileAtomically(folder / "remote/dot.png", EncodePng(8, 8, Square(8, RED, clear)));
         WriteFileAtomically(copies, levels);
         WriteFileAtomically(
             folder / "catalog.json",
@@ -86,6 +96,28 @@ TEST_F(StoredLevels, TheLevelDrawnIsReadFromItsCopyOrElseReducedFromThePicture) 
         EXPECT_THAT(reduced.pixels, IsSquareOf(4, RED));
         EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
     }
+}
+
+// The baker bleeds the copies' edges, so a load leaves a copy's clear pixels as they are stored, and bleeds those of a
+// picture that it reads whole, or reduces because its copy is damaged.
+TEST_F(StoredLevels, ACopyIsReadBledAndAPictureIsBledOnceRead) {
+    Write(2);
+    const auto at = [](const Textures::Decoded& decoded, int x) {
+        const Rgba pixel = decoded.pixels.data.at(x);
+        return std::tuple(pixel.r, pixel.g, pixel.b, pixel.a);
+    };
+    const Textures::Decoded full = Load(8);
+    EXPECT_EQ(at(full, 1), std::tuple(255, 0, 0, 0));
+    const Textures::Decoded half = Load(4);
+    EXPECT_EQ(half.level, 1);
+    EXPECT_EQ(at(half, 0), std::tuple(0, 0, 0, 0));
+    EXPECT_EQ(at(half, 1), std::tuple(0, 0, 255, 255));
+
+    WriteFileAtomically(copies, "damaged");
+    const Textures::Decoded reduced = Load(4);
+    EXPECT_EQ(reduced.level, 1);
+    EXPECT_EQ(at(reduced, 0), std::tuple(255, 0, 0, 0));
+    EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace

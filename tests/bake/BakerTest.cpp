@@ -101,8 +101,8 @@ TEST_F(BakerTest, ANineSliceWithAClearMiddleIsHollow) {
     EXPECT_EQ(Catalog()["thin"].value("hollow", false), false) << "a middle of no size is nothing to leave out";
 }
 
-// Beside a PNG lie its reduced levels, each the pixels that the game's own decoder reduces the PNG to, and the same
-// when they come from the cache; a JPEG, which the game reduces as it decodes it, has none.
+// Beside a PNG lie its reduced levels, each the pixels that the game's own decoder reduces the PNG to with their edges
+// bled, and the same when they come from the cache; a JPEG, which the game reduces as it decodes it, has none.
 TEST_F(BakerTest, APngsReducedLevelsAreThoseThatTheGameWouldMakeOfIt) {
     const Sources sources{{"art/glow.svg", R"svg(<svg width="37" height="21"><defs><radialGradient id="g">
                  <stop offset="0" stop-color="#ffcc00"/><stop offset="1" stop-color="#0033ff" stop-opacity="0"/>
@@ -122,7 +122,8 @@ TEST_F(BakerTest, APngsReducedLevelsAreThoseThatTheGameWouldMakeOfIt) {
         SCOPED_TRACE(level);
         const auto size = std::stoul(words[1 + level]);
         const Pixels stored = Picture::DecodeLevel(levels.substr(offset, size), {37, 21}, level).pixels;
-        const Pixels reduced = Picture::Decode(png, [&](int, int) { return level; }).pixels;
+        Pixels reduced = Picture::Decode(png, [&](int, int) { return level; }).pixels;
+        reduced.BleedEdges();
         EXPECT_EQ(std::pair(stored.width, stored.height), std::pair(reduced.width, reduced.height));
         EXPECT_EQ(std::memcmp(stored.data.data(), reduced.data.data(), reduced.data.size() * 4), 0);
         offset += size;

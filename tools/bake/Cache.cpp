@@ -9,9 +9,9 @@
 namespace bake {
 namespace {
 
-/// Raise this whenever the same inputs would bake to something different, as when the game's decoder reduces a
-/// picture otherwise, since a PNG's stored levels are its reduction.
-constexpr std::string_view FORMAT_VERSION = "8";
+/// Raise this whenever the same inputs would bake to something different, as when the game's decoder reduces or bleeds
+/// a picture otherwise, since a PNG's stored levels are its reduction, bled.
+constexpr std::string_view FORMAT_VERSION = "9";
 
 /// An entry is one line of JSON that lists the assets, followed by their files.
 std::string Pack(const Assets& assets) {

@@ -24,8 +24,9 @@ constexpr size_t SYSTEM_BLOCK_BYTES = 16 * 1024;
 
 /// Sums rows of pixels into squares of `factor` by `factor`, of which each becomes the mean pixel, in which clear ones
 /// do not count for the colour. It keeps one row of sums, so the picture is never held whole. The baker stores what it
-/// gives at each level beside every PNG, and keeps that in a cache by the drawing's inputs alone: a change to what it
-/// gives must raise the cache's `FORMAT_VERSION`, or the stored levels would differ from the pictures reduced here.
+/// gives at each level beside every PNG, bled, and keeps that in a cache by the drawing's inputs alone: a change to
+/// what it or `Pixels::BleedEdges` gives must raise the cache's `FORMAT_VERSION`, or the stored levels would differ
+/// from the pictures reduced here.
 class Reducer {
 public:
     /// Of the pixels that it gives.
@@ -285,6 +286,7 @@ Picture Picture::DecodeLevel(std::string_view file, Vec2i fullSize, int level,
     pixels.data.resize(static_cast<size_t>(size.x) * size.y);
     const size_t written = ZSTD_decompress(pixels.data.data(), bytes, file.data(), file.size());
     if (ZSTD_isError(written) || written != bytes) throw std::runtime_error("a damaged copy");
+    picture.isBled = true;
     return picture;
 }
 

@@ -57,6 +57,8 @@ struct Picture {
     Pixels pixels;
     int level = 0;
     int fullWidth = 0;
+    /// Whether the clear pixels' edges are bled already, as `Pixels::BleedEdges` bleeds them.
+    bool isBled = false;
 
     /// Decodes a PNG or a JPEG at the level that `levelFor` picks from its full size, `MAX_LEVEL` at most. Then, before
     /// any pixels are held, `beforeHolding` is told the most bytes that the decoding will hold, so that it may wait
@@ -70,8 +72,9 @@ struct Picture {
     static Vec2i SizeAt(Vec2i fullSize, int level);
     /// Reads a copy of a picture at a level from 1 to `MAX_LEVEL`, of the kind that the baker stores beside the
     /// picture's file so that a smaller window need not inflate all of it: one zstd frame of the pixels that `Decode`
-    /// gives at that level, row by row, four bytes each. The same pixels, in a fraction of the time and of the memory
-    /// touched. `beforeHolding` as for `Decode`. Throws std::runtime_error when it is not such a copy.
+    /// gives at that level with their edges bled, row by row, four bytes each. The same pixels, in a fraction of the
+    /// time and of the memory touched, and bled. `beforeHolding` as for `Decode`. Throws std::runtime_error when it is
+    /// not such a copy.
     static Picture DecodeLevel(std::string_view file, Vec2i fullSize, int level,
                                const std::function<void(size_t bytes)>& beforeHolding = {});
 };

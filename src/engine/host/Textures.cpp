@@ -298,7 +298,8 @@ Textures::Decoded Textures::Decode(const Key& key, const Decoder& decode, Memory
     if (isGray) decoded.pixels.MakeGray();
     decoded.isOpaque = decoded.pixels.IsOpaque();
     decoded.opaqueMiddle = decoded.isOpaque ? Painter::WHOLE : decoded.pixels.OpaqueMiddle();
-    if (!decoded.isOpaque) decoded.pixels.BleedEdges();
+    // Graying leaves the alpha, and a bled pixel's colour is its neighbour's, so the two may come in either order.
+    if (!decoded.isOpaque && !decoded.isBled) decoded.pixels.BleedEdges();
     return decoded;
 }
 

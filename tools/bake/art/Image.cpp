@@ -98,9 +98,10 @@ std::string Encode(std::vector<uint8_t> rgba, int width, int height, bool asJpeg
     return {buffer, size};
 }
 
-/// Beside a PNG, the pixels that the game gives at each level, reduced by its own decoder from the file itself, as
-/// `Picture::DecodeLevel` reads them: so a smaller window inflates only what it shows. A JPEG is reduced while it is
-/// decoded, in a fraction of the time, and its copies would be larger than the file.
+/// Beside a PNG, the pixels that the game gives at each level, reduced by its own decoder from the file itself and
+/// their edges bled, as `Picture::DecodeLevel` reads them: so a smaller window inflates only what it shows, and bleeds
+/// nothing. A JPEG is reduced while it is decoded, in a fraction of the time, and its copies would be larger than the
+/// file.
 void AddLevels(Asset& sprite, int width, int height) {
     const Owned<ZSTD_CCtx, ZSTD_freeCCtx> packer(ZSTD_createCCtx());
     ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, LEVELS_PACKING);
@@ -109,7 +110,8 @@ void AddLevels(Asset& sprite, int width, int height) {
     // The catalog's one string: the picture's size and each copy's bytes, the finest first.
     std::string levels = std::to_string(width) + ' ' + std::to_string(height);
     for (int level = 1; level <= Picture::MAX_LEVEL; ++level) {
-        const Pixels pixels = Picture::Decode(sprite.bytes, [&](int, int) { return level; }).pixels;
+        Pixels pixels = Picture::Decode(sprite.bytes, [&](int, int) { return level; }).pixels;
+        pixels.BleedEdges();
         const size_t bytes = pixels.data.size() * sizeof(Pixels::Rgba);
         std::string packed(ZSTD_compressBound(bytes), '\0');
         const size_t size = ZSTD_compress2(packer.get(), packed.data(), packed.size(), pixels.data.data(), bytes);
