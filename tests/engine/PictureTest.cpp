@@ -263,6 +263,7 @@ TEST(Pixels, APicturesSpaceGoesBackWhenAnotherThreadFreesIt) {
     EXPECT_LT(ResidentBytes() + PICTURES * BYTES * 3 / 4, before);
 }
 
+// A JPEG is reduced while it is decoded, and is opaque by its kind, which a PNG is not however opaque its pixels.
 TEST(Picture, AJpegIsReducedWhileItIsDecoded) {
     const std::string file = EncodeFlatJpeg(40, 24, {30, 120, 210, 255});
     const Picture picture = Picture::Decode(file, [](int, int) { return 9; });
@@ -271,6 +272,9 @@ TEST(Picture, AJpegIsReducedWhileItIsDecoded) {
     EXPECT_EQ(picture.pixels.width, 5);
     EXPECT_EQ(picture.pixels.height, 3);
     EXPECT_THAT(picture.pixels.data, testing::Each(IsRgba(30, 120, 210, 255)));
+    EXPECT_TRUE(picture.hasNoAlpha);
+    EXPECT_FALSE(
+        Picture::Decode(EncodePng(2, 2, std::vector(4, Rgba{1, 2, 3, 255})), [](int, int) { return 0; }).hasNoAlpha);
 }
 
 TEST(Picture, ADamagedFileIsAnError) {

@@ -133,6 +133,7 @@ const char* DecodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::st
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
+    picture.hasNoAlpha = true;
     return nullptr;
 }
 

@@ -59,6 +59,8 @@ struct Picture {
     int fullWidth = 0;
     /// Whether the clear pixels' edges are bled already, as `Pixels::BleedEdges` bleeds them.
     bool isBled = false;
+    /// Whether every pixel is opaque by the file's kind, as a JPEG's are, so that none need be looked at.
+    bool hasNoAlpha = false;
 
     /// Decodes a PNG or a JPEG at the level that `levelFor` picks from its full size, `MAX_LEVEL` at most. Then, before
     /// any pixels are held, `beforeHolding` is told the most bytes that the decoding will hold, so that it may wait

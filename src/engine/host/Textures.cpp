@@ -296,7 +296,7 @@ Textures::Decoded Textures::Decode(const Key& key, const Decoder& decode, Memory
     // What the decoding needed beside its pixels is free again.
     decoded.room.ShrinkTo(decoded.pixels.data.size() * sizeof(Pixels::Rgba));
     if (isGray) decoded.pixels.MakeGray();
-    decoded.isOpaque = decoded.pixels.IsOpaque();
+    decoded.isOpaque = decoded.hasNoAlpha || decoded.pixels.IsOpaque();
     decoded.opaqueMiddle = decoded.isOpaque ? Painter::WHOLE : decoded.pixels.OpaqueMiddle();
     // Graying leaves the alpha, and a bled pixel's colour is its neighbour's, so the two may come in either order.
     if (!decoded.isOpaque && !decoded.isBled) decoded.pixels.BleedEdges();
