@@ -4,10 +4,12 @@
 #include <utility>
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/assets/Asset.h"
-#include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/host/Sdl.h"
@@ -89,11 +91,44 @@ struct Fonts::Bitmap {
     }
 };
 
+namespace {
+
+/// A typeface's file, mapped read-only: the library reads only the tables and glyphs that it needs, and those pages
+/// come from the system's cache without a copy.
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (!bytes.empty()) munmap(const_cast<char*>(bytes.data()), bytes.size());
+    }
+
+    /// Empty when the file cannot be read, or is empty.
+    void Map(const std::string& path) {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) return;
+        if (struct stat status{}; fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            const auto size = static_cast<size_t>(status.st_size);
+            if (void* pages = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0); pages != MAP_FAILED)
+                bytes = {static_cast<const char*>(pages), size};
+        }
+        close(file);
+    }
+
+    std::string_view Bytes() const { return bytes; }
+
+private:
+    std::string_view bytes;
+};
+
+}  // namespace
+
 /// Each face is opened twice, so that rasterising never disturbs the size used for measuring. Both read it from memory,
 /// where a file would be sought and read again for every glyph.
 struct Fonts::Faces {
     /// Outlive the fonts that read them.
-    std::array<std::string, FONT_FILES.size()> files;
+    std::array<MappedFile, FONT_FILES.size()> files;
     std::array<FontPtr, FONT_FILES.size()> measuring;
     std::array<FontPtr, FONT_FILES.size()> drawing;
     std::array<int, FONT_FILES.size()> drawingSizes{};
@@ -110,9 +145,9 @@ struct Fonts::Faces {
         FontPtr& font = fonts[static_cast<size_t>(face)];
         if (font) return font.get();
         const std::string path = Format("{}/{}.otf", FONT_FOLDER, FONT_FILES[static_cast<size_t>(face)]);
-        std::string& file = files[static_cast<size_t>(face)];
-        if (file.empty()) file = ReadFile(path).value_or("");
-        if (!file.empty()) {
+        MappedFile& mapped = files[static_cast<size_t>(face)];
+        if (mapped.Bytes().empty()) mapped.Map(path);
+        if (const std::string_view file = mapped.Bytes(); !file.empty()) {
             font.reset(
                 TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, MEASURING_SIZE));
         }
