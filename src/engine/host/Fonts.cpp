@@ -172,14 +172,16 @@ float Fonts::Advance(FontFace face, char32_t code, char32_t next) {
     if (!isNew) return entry->second;
 
     // The shaper reports only the widths of whole texts, so a pair's advance is a difference of two. The outer spaces
-    // keep overhanging letters out of it.
+    // keep overhanging letters out of it. The second, a character alone, is shared by every pair that ends in it.
     TTF_Font* font = faces->Get(faces->measuring, face);
     const auto width = [font](const std::u32string& text) {
         int pixels = 0;
         TTF_SizeUTF8(font, EncodeUtf8(U"  " + text + U"  ").c_str(), &pixels, nullptr);
         return static_cast<float>(pixels) / MEASURING_SIZE;
     };
-    entry->second = width({code, next}) - width({next});
+    const auto [alone, isNewAlone] = widthsAlone.try_emplace(static_cast<std::uint64_t>(face) << 24 | next);
+    if (isNewAlone) alone->second = width({next});
+    entry->second = width({code, next}) - alone->second;
     if (face == FontFace::DISPLAY) entry->second += code == ' ' ? DISPLAY_WORD_SPACING : DISPLAY_TRACKING;
     return entry->second;
 }

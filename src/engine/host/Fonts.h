@@ -54,6 +54,7 @@ private:
 
     std::unique_ptr<Faces> faces;
     std::unordered_map<std::uint64_t, float> advances;
+    std::unordered_map<std::uint64_t, float> widthsAlone;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     float canvasScale = 1;
     /// Pages fresh from the system, which are clear without being written: only those that glyphs land on are touched.
