@@ -144,6 +144,8 @@ std::filesystem::path ContentOptions::InstalledDataFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/ghostgrid";
 }
 
+static_assert(simdjson::SIMDJSON_PADDING <= READ_PADDING, "a file's text is parsed where it was read");
+
 // The catalog is the largest document that a start reads, so it goes straight into its entries, without a tree.
 Content::Content(ContentOptions contentOptions) : options(std::move(contentOptions)) {
     if (options.host.empty()) options.host = (options.dataFolder / "remote").string();

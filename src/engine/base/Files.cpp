@@ -14,7 +14,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     if (file < 0) return std::nullopt;
     std::optional<std::string> bytes;
     if (struct stat status{}; fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.emplace(static_cast<size_t>(status.st_size), '\0');
+        bytes.emplace();
+        bytes->reserve(static_cast<size_t>(status.st_size) + READ_PADDING);
+        bytes->resize(static_cast<size_t>(status.st_size));
         size_t done = 0;
         while (done < bytes->size()) {
             const ssize_t got = read(file, bytes->data() + done, bytes->size() - done);
