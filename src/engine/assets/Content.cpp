@@ -1,5 +1,6 @@
 #include "engine/assets/Content.h"
 
+#include <algorithm>
 #include <charconv>
 #include <numeric>
 #include <unordered_set>
@@ -109,31 +110,29 @@ struct Content::Entry {
     }
 
     /// One string, as small to read as it can be: "WIDTH HEIGHT" of the picture, the bytes of each copy, the finest
-    /// first, and the file's hash. False when it is not.
+    /// first, and the file's hash. False when it is not. Read in place, since a catalog holds some two thousand.
     bool ReadLevels(const std::string& address, std::string_view text) {
-        std::vector<std::string_view> words;
-        for (size_t start = 0; start <= text.size();) {
-            const size_t end = std::min(text.find(' ', start), text.size());
-            words.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
+        const size_t hash = text.rfind(' ') + 1;
         std::vector<std::int64_t> numbers;
-        for (size_t i = 0; i + 1 < words.size(); ++i) {
-            const std::string_view word = words[i];
+        numbers.reserve(static_cast<size_t>(std::count(text.begin(), text.begin() + hash, ' ')));
+        for (size_t start = 0; start < hash;) {
+            const size_t end = text.find(' ', start);
             std::int64_t value = 0;
-            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-            if (error != std::errc() || end != word.data() + word.size() || value < 0) return false;
+            const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, value);
+            if (error != std::errc() || stop != text.data() + end || value < 0) return false;
             numbers.push_back(value);
+            start = end + 1;
         }
         if (numbers.size() < 3 || numbers[0] > std::numeric_limits<int>::max() ||
             numbers[1] > std::numeric_limits<int>::max()) {
             return false;
         }
         pixels = {static_cast<int>(numbers[0]), static_cast<int>(numbers[1])};
-        levelBytes.assign(numbers.begin() + 2, numbers.end());
+        numbers.erase(numbers.begin(), numbers.begin() + 2);
+        levelBytes = std::move(numbers);
         levels.file = address + ".levels";
         levels.bytes = std::accumulate(levelBytes.begin(), levelBytes.end(), std::int64_t{0});
-        levels.sha256 = words.back();
+        levels.sha256 = text.substr(hash);
         return true;
     }
 
