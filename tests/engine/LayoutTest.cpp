@@ -108,6 +108,14 @@ TEST(LayoutFolder, ParsesEachLayoutWhenAskedAndTheThemeAtOnce) {
             [&] { layouts.LoadFolder(folder); },
             ThrowsMessage<ContentError>(AllOf(HasSubstr("layouts/c/Card.xml:1"), HasSubstr("already defined"))));
     }
+    // The files are taken in the order of their paths' parts, so a folder comes before a longer name that it begins.
+    fs::remove(folder / "c/Card.xml");
+    WriteFileAtomically(folder / "a-b/Card.xml", "<Node/>");
+    {
+        Layouts layouts;
+        EXPECT_THAT([&] { layouts.LoadFolder(folder); },
+                    ThrowsMessage<ContentError>(HasSubstr("layouts/a-b/Card.xml:1")));
+    }
     fs::remove_all(folder.parent_path());
 }
 

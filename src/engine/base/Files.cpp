@@ -8,9 +8,9 @@
 
 #include "engine/base/Format.h"
 
-// Plain system calls: a start reads some three hundred files, and a stream costs more to open than a small one to read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+std::optional<std::string> ReadOpened(int file) {
     if (file < 0) return std::nullopt;
     std::optional<std::string> bytes;
     if (struct stat status{}; fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
@@ -28,6 +28,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     }
     close(file);
     return bytes;
+}
+
+}  // namespace
+
+// Plain system calls: a start reads some three hundred files, and a stream costs more to open than a small one to read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    return ReadOpened(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+std::optional<std::string> ReadFileAt(int folder, const char* relativePath) {
+    return ReadOpened(openat(folder, relativePath, O_RDONLY | O_CLOEXEC));
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

@@ -1,6 +1,10 @@
 #include "engine/scene/Layouts.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pugixml.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -98,21 +102,56 @@ std::string_view RootTag(std::string_view xml) {
     return {};
 }
 
+/// Adds the .xml files below the open `folder`, which it closes, by their paths from the top folder: plain calls,
+/// since a start lists some three hundred.
+void FindLayoutFiles(int folder, const std::string& path, std::vector<std::string>& files) {
+    DIR* listing = fdopendir(folder);
+    if (!listing) {
+        close(folder);
+        return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        std::string inner = path.empty() ? std::string(name) : path + '/' + std::string(name);
+        bool isFolder = entry->d_type == DT_DIR;
+        if (struct stat status{};
+            entry->d_type == DT_UNKNOWN && fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            isFolder = S_ISDIR(status.st_mode);
+        }
+        if (isFolder) {
+            const int below = openat(dirfd(listing), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (below >= 0) FindLayoutFiles(below, inner, files);
+        }
+        // ".xml" alone is a name without an extension.
+        if (name.size() > 4 && name.ends_with(".xml")) files.push_back(std::move(inner));
+    }
+    closedir(listing);
+}
+
 }  // namespace
 
 // A start builds a few screens of the many: the others' files are parsed when they are first asked for. The theme's
 // are parsed at once, since every layout may use them.
 void Layouts::LoadFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".xml") files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-    for (const auto& path : files) {
-        const std::filesystem::path file = path.lexically_relative(folder.parent_path());
-        std::string xml = ReadFile(path).value_or("");
-        const std::string stem = path.stem().string();
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return;
+    const struct Closer {
+        int file;
+        ~Closer() { close(file); }
+    } closer{opened};
+    std::vector<std::string> files;
+    FindLayoutFiles(dup(opened), "", files);
+    // In the order of the paths' parts, as the folder's paths compare.
+    std::ranges::sort(files, [](const std::string& left, const std::string& right) {
+        const auto part = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c); };
+        return std::ranges::lexicographical_compare(left, right, {}, part, part);
+    });
+    const std::filesystem::path base = folder.lexically_relative(folder.parent_path());
+    for (const std::string& relative : files) {
+        const std::filesystem::path file = base == "." ? std::filesystem::path(relative) : base / relative;
+        std::string xml = ReadFileAt(opened, relative.c_str()).value_or("");
+        const std::string stem = file.stem().string();
         const std::string_view root = RootTag(xml);
         if (root.empty() || root == "Theme" || unread.contains(stem) || layouts.contains(stem)) {
             // A name given twice is told as the file that gives it again.
