@@ -3,8 +3,8 @@
 #include <array>
 
 #include <nlohmann/json.hpp>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <sys/random.h>
 
 #include "backend/base/Refusal.h"
 
@@ -35,8 +35,10 @@ std::string Hash(const std::string& secret) {
 }
 
 std::string IssueToken(Call& call, TokenKind kind) {
+    // From the system's own generator, which seeds every other: the library's would be set up for this alone, and
+    // the embedded service issues its first token at every start.
     Digest bytes{};
-    if (RAND_bytes(bytes.data(), bytes.size()) != 1) {
+    if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
         throw Refusal("InternalServerError", "The system has no secure random numbers", 500);
     }
     std::string token = Hex(bytes);
