@@ -293,11 +293,24 @@ std::function<std::optional<std::string>()> Content::LevelReaderOf(const std::st
 
 std::vector<RemoteFile> Content::MissingFiles() const {
     if (options.cacheFolder.empty()) return {};
-    // Read by name alone: the cache holds a file for each of some two thousand assets, and a start reads it.
-    std::unordered_set<std::string> present;
+    // Read by name alone: the cache holds a file for each of some two thousand assets, and a start reads it. The names
+    // are kept one after another in one text, and looked up by view.
+    std::string names;
+    std::vector<size_t> ends;
     if (const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(options.cacheFolder.c_str()), closedir); folder) {
-        present.reserve(catalog.size());
-        while (const dirent* file = readdir(folder.get())) present.insert(file->d_name);
+        // A picture and its levels, each named by its hash's 64 digits.
+        names.reserve(2 * 64 * catalog.size());
+        ends.reserve(2 * catalog.size());
+        while (const dirent* file = readdir(folder.get())) {
+            names += file->d_name;
+            ends.push_back(names.size());
+        }
+    }
+    std::unordered_set<std::string_view> present;
+    present.reserve(ends.size() + catalog.size());
+    for (size_t start = 0; const size_t end : ends) {
+        present.insert(std::string_view(names).substr(start, end - start));
+        start = end;
     }
     std::vector<RemoteFile> missing;
     for (const auto& [address, entry] : catalog) {
