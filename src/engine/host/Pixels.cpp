@@ -74,7 +74,7 @@ private:
             const Sum sum = std::exchange(sums[x], {});
             const int pixels = (std::min(fullWidth, (x + 1) * factor) - x * factor) * rowsInSquare;
             if (sum.alpha == 0) {
-                reduced.data.push_back({});
+                reduced.data.emplace_back();
                 continue;
             }
             // One division instead of three; a double keeps the result that of integer division.

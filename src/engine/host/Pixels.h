@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -26,17 +24,6 @@ struct SystemAllocator {
 
     T* allocate(size_t count) { return static_cast<T*>(TakeFromSystem(count * sizeof(T))); }
     void deallocate(T* block, size_t count) noexcept { GiveToSystem(block, count * sizeof(T)); }
-    /// A vector made longer leaves its new elements as they lie in its block, for whoever makes it longer writes them
-    /// all: zero in a block fresh from the system, as a picture's is, and anything in one that was longer before or
-    /// that malloc gave.
-    template <class U>
-    void construct(U* /*element*/) noexcept {
-        static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
-    }
-    template <class U, class... Arguments>
-    void construct(U* element, Arguments&&... arguments) {
-        ::new (static_cast<void*>(element)) U(std::forward<Arguments>(arguments)...);
-    }
     friend bool operator==(const SystemAllocator&, const SystemAllocator&) = default;
 };
 
