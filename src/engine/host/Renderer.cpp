@@ -284,25 +284,28 @@ struct Renderer::State {
     }
 
     /// Adds the triangles of a batch, but for where they lie under `holes`. Only what `Painter` makes of an upright
-    /// rectangle is cut: two triangles around four corners, each side along an axis.
+    /// rectangle is cut: two triangles around four corners, each side along an axis, the first side across or down
+    /// (a picture turned a quarter, or a rig's quad, begins down).
     void AddCut(const DrawList& list, std::span<const int> batchIndices, const Rect& place,
                 std::span<const Rect> holes) {
         std::vector<Rect> pieces;
         std::vector<Rect> next;
         for (size_t at = 0; at < batchIndices.size();) {
             const int first = batchIndices[at];
-            const auto corner = [&](int i) -> const DrawList::Vertex& { return list.vertices[first + i]; };
+            const auto corner = [&](int i) { return list.vertices[first + i].position; };
             const bool isQuad =
                 at + 6 <= batchIndices.size() &&
                 std::ranges::equal(batchIndices.subspan(at, 6),
                                    std::array{first, first + 1, first + 2, first, first + 2, first + 3}) &&
                 (at + 6 == batchIndices.size() || batchIndices[at + 6] != first);
-            const bool isUpright =
-                isQuad && corner(0).position.y == corner(1).position.y &&
-                corner(2).position.y == corner(3).position.y && corner(0).position.x == corner(3).position.x &&
-                corner(1).position.x == corner(2).position.x && corner(0).position.x != corner(1).position.x &&
-                corner(0).position.y != corner(3).position.y;
-            if (!isUpright) {
+            // Whether the first side runs along `x`, and the second along `y`, the other two facing them.
+            const auto isFirstAlong = [&](float Vec2::*x, float Vec2::*y) {
+                return corner(0).*y == corner(1).*y && corner(2).*y == corner(3).*y && corner(0).*x == corner(3).*x &&
+                       corner(1).*x == corner(2).*x && corner(0).*x != corner(1).*x && corner(0).*y != corner(3).*y;
+            };
+            const bool isAcross = isQuad && isFirstAlong(&Vec2::x, &Vec2::y);
+            const bool isDown = isQuad && !isAcross && isFirstAlong(&Vec2::y, &Vec2::x);
+            if (!isAcross && !isDown) {
                 for (size_t i = at; i < at + 3; ++i) {
                     indices.push_back(Count(vertices));
                     AddVertex(list.vertices[batchIndices[i]], place);
@@ -310,22 +313,25 @@ struct Renderer::State {
                 at += 3;
                 continue;
             }
-            pieces.assign(1, Rect{corner(0).position, {}}.Union({corner(2).position, {}}));
+            pieces.assign(1, Rect{corner(0), {}}.Union({corner(2), {}}));
             for (const Rect& hole : holes) {
                 next.clear();
                 for (const Rect& piece : pieces) AddOutside(piece, hole, next);
                 std::swap(pieces, next);
             }
-            // Colour and texture coordinates are linear across such a rectangle.
-            const Vec2 from = corner(0).position;
-            const Vec2 across{corner(1).position.x - from.x, corner(3).position.y - from.y};
+            // Colour and texture coordinates are linear across such a rectangle: `s` along its first side, `t` along
+            // its second.
+            const auto vertex = [&](int i) -> const DrawList::Vertex& { return list.vertices[first + i]; };
+            const Vec2 from = corner(0);
+            const Vec2 along = corner(1) - from;
+            const Vec2 then = corner(3) - from;
             const auto vertexAt = [&](Vec2 point) {
-                const float s = (point.x - from.x) / across.x;
-                const float t = (point.y - from.y) / across.y;
+                const float s = isAcross ? (point.x - from.x) / along.x : (point.y - from.y) / along.y;
+                const float t = isAcross ? (point.y - from.y) / then.y : (point.x - from.x) / then.x;
                 return DrawList::Vertex{
                     point,
-                    Lerp(Lerp(corner(0).color, corner(1).color, s), Lerp(corner(3).color, corner(2).color, s), t),
-                    Lerp(Lerp(corner(0).uv, corner(1).uv, s), Lerp(corner(3).uv, corner(2).uv, s), t)};
+                    Lerp(Lerp(vertex(0).color, vertex(1).color, s), Lerp(vertex(3).color, vertex(2).color, s), t),
+                    Lerp(Lerp(vertex(0).uv, vertex(1).uv, s), Lerp(vertex(3).uv, vertex(2).uv, s), t)};
             };
             for (const Rect& piece : pieces) {
                 const int base = Count(vertices);
