@@ -277,6 +277,22 @@ TEST(Picture, AJpegIsReducedWhileItIsDecoded) {
         Picture::Decode(EncodePng(2, 2, std::vector(4, Rgba{1, 2, 3, 255})), [](int, int) { return 0; }).hasNoAlpha);
 }
 
+// The decoder's own reduction rounds a side up, as `SizeAt` does, whatever the side's remainder by the factor: the
+// stored levels and the textures' places are laid out by `SizeAt`.
+TEST(Picture, AJpegOfSidesNotAMultipleOfTheFactorComesOutAtTheSizeOfItsLevel) {
+    for (const Vec2i full : {Vec2i{37, 21}, Vec2i{9, 15}, Vec2i{1, 3}, Vec2i{17, 8}}) {
+        const std::string file = EncodeFlatJpeg(full.x, full.y, {200, 40, 90, 255});
+        for (int level = 0; level <= Picture::MAX_LEVEL; ++level) {
+            const Picture picture = Picture::Decode(file, [&](int, int) { return level; });
+            EXPECT_EQ(picture.level, level);
+            EXPECT_EQ((Vec2i{picture.pixels.width, picture.pixels.height}), Picture::SizeAt(full, level))
+                << full.x << "x" << full.y << " at " << level;
+            EXPECT_EQ(picture.pixels.data.size(), static_cast<size_t>(picture.pixels.width) * picture.pixels.height);
+            EXPECT_THAT(picture.pixels.data, testing::Each(IsRgba(200, 40, 90, 255)));
+        }
+    }
+}
+
 TEST(Picture, ADamagedFileIsAnError) {
     const std::string png = EncodePng(2, 2, std::vector<Rgba>(4, {1, 2, 3, 4}));
     const std::string jpeg = EncodeFlatJpeg(16, 16, {1, 2, 3, 255});
