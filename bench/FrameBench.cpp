@@ -27,6 +27,7 @@
 #include "playtest/Playtest.h"
 #include "shell/MenuBase.h"
 #include "shell/UI.h"
+#include "shell/controls/UITabs.h"
 
 namespace {
 
@@ -567,6 +568,49 @@ std::optional<Answer> TimeToAnswer(WindowedGame& game, Node& node, bool isTap) {
     return answer;
 }
 
+/// The processor time of the frame in which each of the main menu's four other tabs opens for the first time, in
+/// milliseconds of the game's thread: the median of the rounds, each a new start of the returning player's.
+void FirstTabOpen(benchmark::State& state) {
+    const VeteransFolder veteran;
+    constexpr std::array TABS{"btnAlbum", "btnSquad", "btnProgress", "btnShop"};
+    std::array<std::vector<double>, TABS.size()> times;
+    for (auto _ : state) {
+        const Figures figures = Isolated([&] {
+            const Log::Capture quiet;
+            WindowedGame game(veteran.path);
+            game.RunUntil([] { return !UI::Instance().MenuStack().empty(); });
+            for (int i = 0; i < 600 && UI::Instance().TopMenu()->TypeName() != "MenuMain"; ++i) {
+                if (i % 30 == 0) WindowedGame::PushEscape();
+                game.RunFrame();
+            }
+            const auto settle = [&] {
+                for (int i = 0; i < 120; ++i) game.RunFrame();
+            };
+            settle();
+            Figures opened{};
+            for (size_t i = 0; i < TABS.size(); ++i) {
+                const auto* button = dynamic_cast<const UITab*>(FindTappable(Scene::Instance().Root(), TABS[i]));
+                if (!button) throw std::runtime_error(Format("{} is not shown", TABS[i]));
+                const Vec2 center = button->CanvasRect().Center();
+                WindowedGame::Push(SDL_MOUSEBUTTONDOWN, center);
+                WindowedGame::Push(SDL_MOUSEBUTTONUP, center);
+                const double before = ThreadMilliseconds();
+                game.RunFrame();
+                opened[i] = ThreadMilliseconds() - before;
+                if (!button->PageNode()->ActiveInHierarchy())
+                    throw std::runtime_error(Format("{} opened nothing", TABS[i]));
+                const Vec2 home = FindTappable(Scene::Instance().Root(), "btnMain")->CanvasRect().Center();
+                WindowedGame::Push(SDL_MOUSEBUTTONDOWN, home);
+                WindowedGame::Push(SDL_MOUSEBUTTONUP, home);
+                settle();
+            }
+            return opened;
+        });
+        for (size_t i = 0; i < TABS.size(); ++i) times[i].push_back(figures[i]);
+    }
+    for (size_t i = 0; i < TABS.size(); ++i) state.counters[Format("{}_ms", TABS[i])] = Percentile(times[i], 0.5);
+}
+
 /// From a real mouse press to the first drawn frame that answers it: the main menu's buttons and tabs, and a match's
 /// tiles. `most_frames` is more than 30 if one never answered.
 void TapToAnswer(benchmark::State& state) {
@@ -720,6 +764,7 @@ BENCHMARK(MatchFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(OpeningScreens)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryOverMatches)->Arg(100)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(TapToAnswer)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FirstTabOpen)->Iterations(7)->Unit(benchmark::kSecond);
 BENCHMARK(IdleMenu)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

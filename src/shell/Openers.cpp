@@ -339,7 +339,7 @@ void UI::ShowChestOpen(const std::vector<const GiftData*>& gifts, bool isParty, 
 // ---- The shop and the prize wheel ----
 
 void UI::ShowShop(int pageIdx) {
-    FrameShop& shop = Screen<MenuMain>().Find<FrameShop>("frameShop");
+    FrameShop& shop = Screen<MenuMain>().Shop();
     ShowMainFrame(shop);
     shop.ShowPage(pageIdx);
 }
@@ -398,7 +398,7 @@ void UI::ShowRankStreakPopup() {
 
 void UI::ShowMessenger(const HeroData& hero) {
     MenuMain& menu = Screen<MenuMain>();
-    menu.Find<FrameMessenger>("frameMessenger").Init(hero);
+    menu.Messenger().Init(hero);
     menu.btnAlbum.SendClick();
 }
 

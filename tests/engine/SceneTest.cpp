@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 /// Writes down its hooks.
 class Probe : public Node {
@@ -60,6 +61,41 @@ TEST_F(SceneTest, HooksFollowTheHierarchy) {
     parent.Destroy();
     EXPECT_EQ(probe.hooks, "awake enable start disable enable disable destroy ");
     EXPECT_FALSE(weak);
+}
+
+// A deferred node's own parts are built when it first shows, or when asked for sooner, once, with the hooks and the
+// precedence of ids that they would have had if built with the rest; a layout file's element cannot defer.
+TEST_F(SceneTest, DeferredPartsAreBuiltOnceWhenFirstShownOrAskedFor) {
+    Define("TestPanel", R"(<Node><Node id="label"/></Node>)");
+    Node& screen = Show(R"(<Node>
+      <Node id="shown" deferred="true" active="false"><TestPanel/><Probe id="probe"><Node id="label"/></Probe></Node>
+      <Node id="asked" deferred="true" active="false"><Probe id="early"/></Node>
+    </Node>)");
+    Node& shown = screen.Find("shown");
+    EXPECT_EQ(shown.ChildCount(), 0);
+    EXPECT_EQ(screen.TryFind("probe"), nullptr);
+
+    shown.SetActive(true);
+    Probe& probe = screen.Find<Probe>("probe");
+    EXPECT_EQ(probe.hooks, "awake enable ");
+    // The label written in this layout, not the one inside the panel's file.
+    EXPECT_EQ(screen.Find("label").Parent(), &probe);
+    Step();
+    EXPECT_EQ(probe.hooks, "awake enable start ");
+    EXPECT_FALSE(shown.BuildDeferredParts());
+    shown.SetActive(false);
+    shown.SetActive(true);
+    EXPECT_EQ(shown.ChildCount(), 2);
+
+    Node& asked = screen.Find("asked");
+    EXPECT_TRUE(asked.BuildDeferredParts());
+    EXPECT_EQ(screen.Find<Probe>("early").hooks, "awake ");
+    asked.SetActive(true);
+    EXPECT_EQ(asked.ChildCount(), 1);
+    EXPECT_EQ(screen.Find<Probe>("early").hooks, "awake enable ");
+
+    EXPECT_THAT([&] { Show(R"(<Node><TestPanel deferred="true"><Node/></TestPanel></Node>)"); },
+                ThrowsMessage<ContentError>(HasSubstr("only an element of a class can defer")));
 }
 
 TEST_F(SceneTest, RoutinesNestAndFollowTheTimeScale) {

@@ -122,6 +122,17 @@ std::unique_ptr<Node> Node::Detach() {
     return self;
 }
 
+bool Node::BuildDeferredParts() {
+    if (!std::exchange(hasDeferredParts, false)) return false;
+    std::vector<Node*> built;
+    for (const Blueprint& element : blueprint->children) {
+        built.push_back(&Attach(NodeBuilder::Instance().Build(element, scope)));
+    }
+    for (Node* child : built) child->AwakeSubtree();
+    for (Node* child : built) child->RefreshActive();
+    return true;
+}
+
 void Node::AwakeSubtree() {
     for (Node* child : Children()) child->AwakeSubtree();
     if (!std::exchange(isAwake, true)) Awake();
@@ -183,6 +194,8 @@ void Node::RefreshActive() {
     if (!isActive) {
         StopAllRoutines();
         StopClip();
+    } else {
+        BuildDeferredParts();
     }
     // Children first, so that a node's hook finds its parts in their new state. A hook may undo the change.
     for (Node* child : Children()) child->RefreshActive();

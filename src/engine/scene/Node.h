@@ -89,6 +89,10 @@ public:
     template <class T, class List, class Init>
     void Populate(const List& items, Init init);
 
+    /// Builds the children that the layout's `deferred="true"` held back, unless they are built already, and says
+    /// whether it built them now. A node builds them itself when it first becomes active.
+    bool BuildDeferredParts();
+
     void SetParent(Node& newParent, bool keepScreenPlace = false);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -259,6 +263,8 @@ private:
     bool isAwake = false;
     bool isStarted = false;
     bool isDestroyed = false;
+    /// Its layout element's children are still to be built.
+    bool hasDeferredParts = false;
 
     Box box;
     Flow flow;

@@ -40,7 +40,7 @@ struct NodeBuilder::Settings {
         } else if (const size_t dot = name.find('.'); dot != name.npos) {
             overrides.push_back(
                 {name.substr(0, dot), {std::string(name.substr(dot + 1)), attribute.value, attribute.source}});
-        } else if (name != "slot") {
+        } else if (name != "slot" && name != "deferred") {
             attributes.Add(attribute);
         }
     }
@@ -107,11 +107,15 @@ std::unique_ptr<Node> NodeBuilder::Build(const Blueprint& element, int scope, co
     for (Override& change : settings.overrides) passedDown.push_back(&change);
     passedDown.insert(passedDown.end(), forOthers.begin(), forOthers.end());
 
+    // A deferred element's own children are built from it later, straight into the node (`Node::BuildDeferredParts`).
+    const bool isDeferred = element.ValueOf("deferred") == "true";
+    if (isDeferred && lineage.size() > 1) element.source.Fail("only an element of a class can defer its children");
     const NodeTypes::Factory factory = FactoryOf(lineage);
-    auto children = BuildChildren(lineage, scope, passedDown, slot);
+    auto children = isDeferred ? std::vector<std::unique_ptr<Node>>() : BuildChildren(lineage, scope, passedDown, slot);
     pending = {&element, std::move(children)};
     std::unique_ptr<Node> node = factory();
     node->scope = scope;
+    node->hasDeferredParts = isDeferred && !element.children.empty();
     Configure(*node, settings);
     if (slot && element.ValueOf("slot") == "true") *slot = node.get();
     return node;

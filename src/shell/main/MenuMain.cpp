@@ -7,6 +7,8 @@
 #include "match/GamePlay.h"
 #include "matchflow/tutorial/Tutorial.h"
 #include "shell/UI.h"
+#include "shop/ui/FrameShop.h"
+#include "story/dialogs/ui/FrameMessenger.h"
 
 REGISTER_NODE(MenuMain);
 
@@ -30,6 +32,25 @@ void MenuMain::Show() {
     tutorial.Show(Tutorial::StepType::PLAY, &frameMain.btnPlay);
     tutorial.Show(Tutorial::StepType::PROGRESS, &btnProgress);
     tutorial.Show(Tutorial::StepType::ROMANCE, &btnAlbum);
+}
+
+void MenuMain::Update() {
+    // The tabs that the first frame hides are built one a frame after it, before anyone can open them, which builds
+    // a tab at once too.
+    if (std::exchange(isFirstUpdate, false)) return;
+    for (Node* tab : tabs.Children()) {
+        if (tab->BuildDeferredParts()) return;
+    }
+}
+
+FrameMessenger& MenuMain::Messenger() {
+    tabMessenger.BuildDeferredParts();
+    return tabMessenger.Find<FrameMessenger>("frameMessenger");
+}
+
+FrameShop& MenuMain::Shop() {
+    tabShop.BuildDeferredParts();
+    return tabShop.Find<FrameShop>("frameShop");
 }
 
 void MenuMain::OnBackPressed() {

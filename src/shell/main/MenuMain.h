@@ -6,6 +6,9 @@
 #include "shell/start/FrameStart.h"
 #include "shell/widgets/UICurrency.h"
 
+class FrameMessenger;
+class FrameShop;
+
 /// The bottom of the menu stack: the top bar, the tab bar and five tabs that slide sideways.
 class MenuMain : public MenuBase {
 public:
@@ -23,6 +26,9 @@ public:
     /// Sets what the two counters of the top bar show.
     void ShowCurrencies(Currency::Type first, Currency::Type second);
     bool IsMoving() const { return slide.IsRunning(); }
+    /// The frames of two tabs, built first if they are not yet.
+    FrameMessenger& Messenger();
+    FrameShop& Shop();
 
     Node& top = Find("top");
     UIPlayerIcon& playerIcon = Find<UIPlayerIcon>("playerIcon");
@@ -41,11 +47,15 @@ public:
 
 protected:
     void Configure(Attributes& attributes) override;
+    void Update() override;
 
 private:
     void SlideTo(Node& tab);
 
     Node& tabs = Find("tabs");
+    Node& tabMessenger = Find("tabMessenger");
+    Node& tabShop = Find("tabShop");
+    bool isFirstUpdate = true;
     Node& borders = Find("borders");
     float bordersDuration = 0;
     Node* currentFrame = nullptr;
