@@ -9,6 +9,7 @@
 #include "bake/Cache.h"
 #include "bake/Expression.h"
 #include "engine/host/Pixels.h"
+#include "engine/scene/LayoutPack.h"
 
 namespace bake {
 namespace {
@@ -87,6 +88,21 @@ TEST_F(BakerTest, FollowsEditsRemovalsAndDamage) {
     WriteFile(root / "out/remote/a.png", "damaged");
     RunClean({});
     EXPECT_EQ(Pixel("a", 4, 4), 0x00ff00ff);
+}
+
+// The pack holds each layout file as written, and follows a removal.
+TEST_F(BakerTest, PacksTheLayoutsAsTheyAreWritten) {
+    RunClean({{"layouts/shell/A.xml", "<Node/>"}, {"layouts/B.xml", "<Row>\n</Row>"}, {"layouts/notes.txt", "x"}});
+    const auto packed = [&] {
+        const std::string pack = ReadFile(root / "out/layouts.pack");
+        const auto files = LayoutPack::Read(pack);
+        return files ? std::map<std::string, std::string>(files->begin(), files->end())
+                     : std::map<std::string, std::string>{{"unreadable", pack}};
+    };
+    EXPECT_EQ(packed(), (std::map<std::string, std::string>{{"B.xml", "<Row>\n</Row>"}, {"shell/A.xml", "<Node/>"}}));
+    fs::remove(root / "content/layouts/B.xml");
+    RunClean({});
+    EXPECT_EQ(packed(), (std::map<std::string, std::string>{{"shell/A.xml", "<Node/>"}}));
 }
 
 TEST_F(BakerTest, ANineSliceWithAClearMiddleIsHollow) {

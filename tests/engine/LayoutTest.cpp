@@ -2,6 +2,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/base/Files.h"
+#include "engine/scene/LayoutPack.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldView.h"
@@ -117,6 +118,37 @@ TEST(LayoutFolder, ParsesEachLayoutWhenAskedAndTheThemeAtOnce) {
                     ThrowsMessage<ContentError>(HasSubstr("layouts/a-b/Card.xml:1")));
     }
     fs::remove_all(folder.parent_path());
+}
+
+// A pack of a folder's files loads as the folder does, its errors naming the files; a pack cut short is refused whole.
+TEST(LayoutFolder, APackLoadsAsItsFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / Format("ghostgrid-pack-{}", getpid());
+    const LayoutPack::Files files{{"z/styles.xml", "<Theme><Style name='wide' width='9'/></Theme>"},
+                                  {"b/Broken.xml", "<Node>\n<Row>\n</Node>"},
+                                  {"a/Card.xml", "<Column gap='4'>\n  <Text id='title' text='One'/>\n</Column>"}};
+    const std::string pack = LayoutPack::Write(files);
+    WriteFileAtomically(folder / "layouts.pack", pack);
+    {
+        Layouts layouts;
+        layouts.LoadPack(folder / "layouts.pack", "layouts");
+        EXPECT_NE(layouts.FindStyle("wide"), nullptr);
+        EXPECT_THAT(layouts.LayoutNames(), ElementsAre("Broken", "Card"));
+        const Blueprint* card = layouts.FindLayout("Card");
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->children.at(0).source.ToString(), "layouts/a/Card.xml:2");
+        EXPECT_THAT([&] { layouts.FindLayout("Broken"); },
+                    ThrowsMessage<ContentError>(HasSubstr("layouts/b/Broken.xml:3")));
+    }
+    for (const std::string& broken : {pack.substr(0, pack.size() - 1), pack.substr(0, pack.size() - 30),
+                                      pack.substr(LayoutPack::FIRST_LINE.size()), pack + "c.xml\n9\n<Node/>\n"}) {
+        WriteFileAtomically(folder / "layouts.pack", broken);
+        Layouts layouts;
+        EXPECT_THAT([&] { layouts.LoadPack(folder / "layouts.pack", "layouts"); },
+                    ThrowsMessage<ContentError>(HasSubstr("is not a whole pack")))
+            << broken;
+    }
+    fs::remove_all(folder);
 }
 
 TEST_F(LayoutTest, ABrokenLayoutNamesFileAndLine) {

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/scene/LayoutPack.h"
+
 namespace bake {
 namespace {
 
@@ -69,6 +71,7 @@ std::vector<std::string> Pipeline::Run() {
     RunTasks();
     Write("catalog.json", Json{{"assets", Json::object_t(catalog.begin(), catalog.end())}}.dump());
     RemoveStaleFiles();
+    WriteLayoutPack();
     return {errors.begin(), errors.end()};
 }
 
@@ -86,6 +89,15 @@ void Pipeline::RunTasks() {
     };
     std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
     for (std::jthread& worker : workers) worker = std::jthread(work);
+}
+
+// The layouts as written, in one file that a start reads at once.
+void Pipeline::WriteLayoutPack() {
+    LayoutPack::Files files;
+    for (const fs::path& file : ListFiles(out / "layouts", ".xml")) {
+        files.emplace_back(file.lexically_relative(out / "layouts").generic_string(), ReadFile(file));
+    }
+    Write("layouts.pack", LayoutPack::Write(files));
 }
 
 void Pipeline::RemoveStaleFiles() const {

@@ -42,6 +42,7 @@ private:
 
     void RunTasks();
     void RemoveStaleFiles() const;
+    void WriteLayoutPack();
     bool IsPackaged(const std::string& address) const;
 
     fs::path source;

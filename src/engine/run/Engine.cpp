@@ -30,7 +30,13 @@ REGISTER_NODE(Video);
 
 Engine::Engine(Options options)
     : application(std::move(options.application)), random(options.seed), content(std::move(options.content)) {
-    layouts.LoadFolder(content.DataFolder() / "layouts");
+    // The baker packs the folder's files into one, which a start reads at once.
+    const std::filesystem::path pack = content.DataFolder() / "layouts.pack";
+    if (std::error_code error; std::filesystem::exists(pack, error)) {
+        layouts.LoadPack(pack, "layouts");
+    } else {
+        layouts.LoadFolder(content.DataFolder() / "layouts");
+    }
 }
 
 void Engine::Step(double realSeconds, const Action& deliver) {

@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/assets/Asset.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Attributes.h"
+#include "engine/scene/LayoutPack.h"
 #include "engine/scene/Theme.h"
 
 namespace {
@@ -140,17 +142,36 @@ void Layouts::LoadFolder(const std::filesystem::path& folder) {
         int file;
         ~Closer() { close(file); }
     } closer{opened};
-    std::vector<std::string> files;
-    FindLayoutFiles(dup(opened), "", files);
-    // In the order of the paths' parts, as the folder's paths compare.
-    std::ranges::sort(files, [](const std::string& left, const std::string& right) {
-        const auto part = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c); };
-        return std::ranges::lexicographical_compare(left, right, {}, part, part);
-    });
-    const std::filesystem::path base = folder.lexically_relative(folder.parent_path());
-    for (const std::string& relative : files) {
-        const std::filesystem::path file = base == "." ? std::filesystem::path(relative) : base / relative;
+    std::vector<std::string> paths;
+    FindLayoutFiles(dup(opened), "", paths);
+    LayoutPack::Files files;
+    files.reserve(paths.size());
+    for (std::string& relative : paths) {
         std::string xml = ReadFileAt(opened, relative.c_str()).value_or("");
+        files.emplace_back(std::move(relative), std::move(xml));
+    }
+    LoadFiles(folder.lexically_relative(folder.parent_path()), std::move(files));
+}
+
+void Layouts::LoadPack(const std::filesystem::path& pack, std::string_view folderName) {
+    const auto text = ReadFile(pack);
+    if (!text) throw ContentError(pack.string() + ": cannot be read");
+    const auto packed = LayoutPack::Read(*text);
+    if (!packed) throw ContentError(pack.string() + ": is not a whole pack of layouts");
+    LayoutPack::Files files;
+    files.reserve(packed->size());
+    for (const auto& [path, xml] : *packed) files.emplace_back(path, xml);
+    LoadFiles(folderName, std::move(files));
+}
+
+void Layouts::LoadFiles(const std::filesystem::path& base, LayoutPack::Files files) {
+    // In the order of the paths' parts, as the folder's paths compare.
+    std::ranges::sort(files, [](const auto& left, const auto& right) {
+        const auto part = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c); };
+        return std::ranges::lexicographical_compare(left.first, right.first, {}, part, part);
+    });
+    for (auto& [relative, xml] : files) {
+        const std::filesystem::path file = base == "." ? std::filesystem::path(relative) : base / relative;
         const std::string stem = file.stem().string();
         const std::string_view root = RootTag(xml);
         if (root.empty() || root == "Theme" || unread.contains(stem) || layouts.contains(stem)) {

@@ -15,6 +15,8 @@ public:
     /// Reads the .xml files below `folder`; those whose root is `<Theme>` make up the theme, and are parsed at once.
     /// The others are parsed when they are first found.
     void LoadFolder(const std::filesystem::path& folder);
+    /// The same for a folder's files packed into one (`LayoutPack`), which its errors name as if below `folderName`.
+    void LoadPack(const std::filesystem::path& pack, std::string_view folderName);
     void Load(const std::filesystem::path& file, std::string_view xml);
 
     // Each gives null for an unknown name.
@@ -38,6 +40,7 @@ private:
         std::string xml;
     };
 
+    void LoadFiles(const std::filesystem::path& base, std::vector<std::pair<std::string, std::string>> files);
     void AddTheme(Blueprint theme);
 
     std::list<std::string> fileNames;
