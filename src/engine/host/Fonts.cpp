@@ -67,23 +67,26 @@ struct Fonts::Bitmap {
     Bitmap Thickened(float radius) const {
         const int reach = CeilToInt(radius);
         Bitmap thick(size + Vec2i{2 * reach, 2 * reach}, offset - Vec2i{reach, reach});
-        std::vector<std::pair<Vec2i, int>> disc;
+        // Each point of the disc as its place in the thick bitmap from the disc's top left corner, and its depth.
+        std::vector<std::pair<int, int>> disc;
         for (int y = -reach; y <= reach; ++y) {
             for (int x = -reach; x <= reach; ++x) {
                 const int depth = RoundToInt((radius - std::hypot(x, y)) * 255);
-                if (depth > -255) disc.emplace_back(Vec2i{x + reach, y + reach}, depth);
+                if (depth > -255) disc.emplace_back((y + reach) * thick.size.x + x + reach, depth);
             }
         }
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
-                if (Get(x, y) == 0) continue;
+                const int value = pixels[y * size.x + x];
+                if (value == 0) continue;
                 if (std::min({Get(x - 1, y), Get(x + 1, y), Get(x, y - 1), Get(x, y + 1)}) == 255) {
                     thick.At(x + reach, y + reach) = 255;
                     continue;
                 }
-                for (const auto& [at, depth] : disc) {
-                    std::uint8_t& pixel = thick.At(x + at.x, y + at.y);
-                    pixel = static_cast<std::uint8_t>(std::clamp<int>(Get(x, y) + depth, pixel, 255));
+                std::uint8_t* const corner = &thick.At(x, y);
+                for (const auto& [place, depth] : disc) {
+                    std::uint8_t& pixel = corner[place];
+                    pixel = static_cast<std::uint8_t>(std::clamp<int>(value + depth, pixel, 255));
                 }
             }
         }
