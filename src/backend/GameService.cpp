@@ -128,7 +128,7 @@ public:
         const std::scoped_lock lock(mutex);
         Made& made = answers[&constant];
         if (!made.body || made.year != now.Year()) {
-            made = {now.Year(), std::make_shared<const std::string>(Envelope(constant.make(content, now).dump()))};
+            made = {now.Year(), std::make_shared<const std::string>(Envelope(constant.make(content, now)))};
         }
         return made.body;
     }

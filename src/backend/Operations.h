@@ -14,7 +14,8 @@ using Operation = Json (*)(Call& call, const Value& params);
 struct Constant {
     /// Refuses the parameters that the operation does not accept; null when it accepts any.
     void (*check)(const Value& params);
-    Json (*make)(const Content& content, DateTime now);
+    /// The answer's data, as JSON text.
+    std::string (*make)(const Content& content, DateTime now);
 };
 
 /// The operation served under /Client/<name>, or null.

@@ -40,6 +40,36 @@ TEST(BackendContent, AnyDateHasOneEventAndOnePairOfSkinsWheneverTheyWereServed) 
     EXPECT_EQ(events.size(), 14u);
 }
 
+TEST(BackendContent, TitleDataTextIsTheTreeThatItsDocumentsMake) {
+    const backend::Content content(ShippedContent());
+    backend::Json pass = backend::Json::parse(ReadFile(ShippedContent() / "title/heropass.json").value());
+    ASSERT_FALSE(pass.contains("skins"));
+    for (const DateTime now : {DateTime(2024, 1, 1), DateTime(2026, 12, 31), DateTime(2031, 7, 15)}) {
+        const auto documents = content.TitleData(now);
+        EXPECT_EQ(content.TitleDataText(now), backend::Json(documents).dump()) << now.ToString();
+        pass["skins"] = backend::Json::parse(documents.at("heropass")).at("skins");
+        EXPECT_EQ(documents.at("heropass"), pass.dump()) << now.ToString();
+        pass.erase("skins");
+    }
+}
+
+TEST(BackendJson, QuotedTextHasTheBytesOfTheTreesDump) {
+    std::vector<std::string> texts = {"",
+                                      "plain",
+                                      R"({"a":"b\\c"})",
+                                      "line\nbreak\ttab\rreturn\bback\fform",
+                                      "\x7f del and \xc3\xb1 and \xf0\x9f\x8e\xb2",
+                                      std::string("nul\0in", 6)};
+    for (char c = 1; c < 0x20; ++c) texts.push_back(std::string("<") + c + ">");
+    for (const std::string& text : texts) {
+        std::string quoted = "[";
+        backend::AppendQuoted(quoted, text);
+        EXPECT_EQ(quoted, "[" + backend::Json(text).dump()) << backend::Json(text).dump();
+    }
+    std::string out;
+    EXPECT_THROW(backend::AppendQuoted(out, "cut \xc3"), backend::Json::type_error);
+}
+
 TEST(BackendContent, HouseOpponentsHaveTheStrengthAskedFor) {
     const backend::Content content(ShippedContent());
     const Json opponents = Json::parse(ReadFile(ShippedContent() / "opponents.json").value());

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "backend/base/Refusal.h"
 
@@ -33,6 +34,35 @@ bool HasModestShape(std::string_view text) {
 }
 
 }  // namespace
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    if (!simdjson::validate_utf8(text.data(), text.size())) {
+        out += Json(text).dump();
+        return;
+    }
+    constexpr char HEX[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
+        out += '\\';
+        switch (c) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '\b': out += 'b'; break;
+            case '\t': out += 't'; break;
+            case '\n': out += 'n'; break;
+            case '\f': out += 'f'; break;
+            case '\r': out += 'r'; break;
+            default: out.append({'u', '0', '0', HEX[c >> 4], HEX[c & 0xF]});
+        }
+    }
+    out.append(text, plain);
+    out += '"';
+}
 
 Json ParseUntrusted(std::string_view text, const std::string& what) {
     if (!HasModestShape(text)) {

@@ -13,6 +13,10 @@ namespace backend {
 /// Keeps its members' order, which stored records rely on.
 using Json = nlohmann::ordered_json;
 
+/// Appends the text as a JSON string, in the bytes that `Json(text).dump()` writes, and throws as it does for text that
+/// is not UTF-8. Writing it directly spares the copies that a tree of a large text takes.
+void AppendQuoted(std::string& out, std::string_view text);
+
 /// Parses text from outside. Refuses what is malformed, and what is deep or wide enough to exhaust the service.
 Json ParseUntrusted(std::string_view text, const std::string& what);
 

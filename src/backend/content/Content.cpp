@@ -134,15 +134,47 @@ void Content::ReadTitleDocument(const fs::path& file) {
     }
 }
 
-std::map<std::string, std::string> Content::TitleData(DateTime now) const {
-    std::map<std::string, std::string> documents = titleDocuments;
-    documents["trialsList"] = rotations.EventSeasons(now).dump();
-    if (heroPass.is_object()) {
+std::map<std::string, std::string> Content::DatedDocuments(DateTime now) const {
+    std::map<std::string, std::string> documents{{"trialsList", rotations.EventSeasons(now).dump()}};
+    if (!heroPass.is_object()) return documents;
+    // The pass is written with its skins last, as a copy of its tree with them set would be, without copying the tree.
+    if (heroPass.contains("skins")) {
         Json pass = heroPass;
         pass["skins"] = rotations.PassSkins(now);
         documents["heropass"] = pass.dump();
+    } else {
+        std::string pass = heroPass.dump();
+        pass.pop_back();
+        pass += heroPass.empty() ? R"("skins":)" : R"(,"skins":)";
+        pass += rotations.PassSkins(now).dump();
+        documents["heropass"] = pass + '}';
     }
     return documents;
+}
+
+std::map<std::string, std::string> Content::TitleData(DateTime now) const {
+    std::map<std::string, std::string> documents = DatedDocuments(now);
+    documents.insert(titleDocuments.begin(), titleDocuments.end());
+    return documents;
+}
+
+std::string Content::TitleDataText(DateTime now) const {
+    const std::map<std::string, std::string> dated = DatedDocuments(now);
+    std::map<std::string_view, std::string_view> documents(dated.begin(), dated.end());
+    documents.insert(titleDocuments.begin(), titleDocuments.end());
+    std::size_t size = 2;
+    for (const auto& [key, document] : documents) size += key.size() + document.size() * 3 / 2 + 8;
+    std::string text;
+    text.reserve(size);
+    for (const auto& [key, document] : documents) {
+        text += text.empty() ? '{' : ',';
+        AppendQuoted(text, key);
+        text += ':';
+        AppendQuoted(text, document);
+    }
+    if (text.empty()) return "{}";
+    text += '}';
+    return text;
 }
 
 }  // namespace backend

@@ -34,6 +34,8 @@ struct Content {
 
     /// Every title-data document by key, with the rotations laid over that date.
     std::map<std::string, std::string> TitleData(DateTime now) const;
+    /// The same as one JSON object of texts, in the bytes that `Json(TitleData(now)).dump()` writes.
+    std::string TitleDataText(DateTime now) const;
 
     Catalog catalog;
     Rotations rotations;
@@ -46,6 +48,8 @@ struct Content {
 
 private:
     void ReadTitleDocument(const std::filesystem::path& file);
+    /// The documents that the date changes, by key.
+    std::map<std::string, std::string> DatedDocuments(DateTime now) const;
 
     std::map<std::string, std::string> titleDocuments;
     Json heroPass;

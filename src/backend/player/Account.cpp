@@ -55,8 +55,8 @@ Json GetTime(Call& call, const Value&) {
     return {{"Time", call.now.ToString()}};
 }
 
-Json GetTitleData(const Content& content, DateTime now) {
-    return {{"Data", content.TitleData(now)}};
+std::string GetTitleData(const Content& content, DateTime now) {
+    return R"({"Data":)" + content.TitleDataText(now) + "}";
 }
 
 Json GetAccountInfo(Call& call, const Value&) {

@@ -6,7 +6,7 @@ namespace backend {
 
 Json GetTime(Call& call, const Value& params);
 /// Every title-data document, with the rotations laid over that year.
-Json GetTitleData(const Content& content, DateTime now);
+std::string GetTitleData(const Content& content, DateTime now);
 Json GetAccountInfo(Call& call, const Value& params);
 Json UpdateUserTitleDisplayName(Call& call, const Value& params);
 Json GetUserData(Call& call, const Value& params);

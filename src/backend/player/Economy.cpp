@@ -33,10 +33,10 @@ void RequireOurCatalog(const Value& params) {
     }
 }
 
-Json GetCatalogItems(const Content& content, DateTime) {
+std::string GetCatalogItems(const Content& content, DateTime) {
     Json answer;
     answer["Catalog"] = content.catalog.Publish();
-    return answer;
+    return answer.dump();
 }
 
 Json GetUserInventory(Call& call, const Value&) {

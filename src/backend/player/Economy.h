@@ -6,7 +6,7 @@ namespace backend {
 
 /// Refuses any catalog but ours.
 void RequireOurCatalog(const Value& params);
-Json GetCatalogItems(const Content& content, DateTime now);
+std::string GetCatalogItems(const Content& content, DateTime now);
 Json GetUserInventory(Call& call, const Value& params);
 /// The price named must be the catalog's.
 Json PurchaseItem(Call& call, const Value& params);
