@@ -1,7 +1,9 @@
 #include <csignal>
 
 #include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <openssl/sha.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -65,6 +67,26 @@ TEST_F(Storage, NoSecretIsStored) {
     for (const std::string& secret : {std::string("the-secret-user-id"), player.ticket, player.entityToken, renewed}) {
         EXPECT_EQ(stored.find(secret), std::string::npos);
     }
+}
+
+// Databases written before stay readable: what the service keeps of a secret is the lower-case hex of its SHA-256, here
+// as an independent library makes it.
+TEST_F(Storage, ASecretIsKeptAsTheHexOfItsSha256) {
+    const TestBackend backend = Open();
+    const TestPlayer player = backend.NewPlayer("the-secret-user-id");
+    const auto sha256 = [](const std::string& secret) {
+        std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+        SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
+        std::string hex;
+        for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
+        return hex;
+    };
+    SQLite::Database db = OpenRaw();
+    EXPECT_EQ(
+        db.execAndGet("SELECT count(*) FROM sessions WHERE token_hash = '" + sha256(player.ticket) + "'").getInt(), 1);
+    EXPECT_EQ(
+        db.execAndGet("SELECT count(*) FROM sessions WHERE token_hash = '" + sha256(player.entityToken) + "'").getInt(),
+        1);
 }
 
 TEST_F(Storage, AFileThatCannotBeUsedIsReportedAndLeftAlone) {

@@ -5,8 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include <openssl/evp.h>
-#include <openssl/sha.h>
+#include <nettle/sha2.h>
 
 namespace backend {
 namespace {
@@ -23,18 +22,14 @@ int HexValue(char c) {
 }  // namespace
 
 LiveSessions::Digest LiveSessions::DigestOf(std::string_view token) {
-    // Looked up once: the one-shot digest looks the algorithm up in the provider's tables on every call, which cost
-    // more than hashing a token, and a context of each thread's own spares an allocation a call.
-    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
-    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                                       EVP_MD_CTX_free);
+    // A plain function of its own: the providers of a general cryptographic library cost a start more to load and set
+    // up than every digest that it makes.
+    static_assert(std::tuple_size_v<Digest> == SHA256_DIGEST_SIZE);
+    sha256_ctx context{};
+    sha256_init(&context);
+    sha256_update(&context, token.size(), reinterpret_cast<const std::uint8_t*>(token.data()));
     Digest digest{};
-    unsigned size = 0;
-    if (!sha256 || !context || EVP_DigestInit_ex(context.get(), sha256, nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), token.data(), token.size()) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest.data(), &size) != 1 || size != digest.size()) {
-        SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
-    }
+    sha256_digest(&context, digest.size(), digest.data());
     return digest;
 }
 

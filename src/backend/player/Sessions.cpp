@@ -3,7 +3,6 @@
 #include <array>
 
 #include <nlohmann/json.hpp>
-#include <openssl/sha.h>
 #include <sys/random.h>
 
 #include "backend/base/Refusal.h"

@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include <openssl/evp.h>
-#include <openssl/sha.h>
+#include <nettle/sha2.h>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -35,18 +34,13 @@ float DownloadStatus::Percent() const {
 }
 
 bool RemoteFile::Matches(std::string_view content) const {
-    // Looked up once: the one-shot digest looks the algorithm up in the provider's tables on every call, under a lock
-    // that the decoding threads, each checking a picture, took in turns; that cost more than hashing the pictures.
-    static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
-    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                                       EVP_MD_CTX_free);
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    unsigned size = 0;
-    if (!algorithm || !context || EVP_DigestInit_ex(context.get(), algorithm, nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), content.data(), content.size()) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest, &size) != 1 || size != sizeof digest) {
-        SHA256(reinterpret_cast<const unsigned char*>(content.data()), content.size(), digest);
-    }
+    // A plain function, with no lock nor table of algorithms for the decoding threads, each checking a picture, to take
+    // in turns, and no providers of a general cryptographic library to load and set up at every start.
+    sha256_ctx context{};
+    sha256_init(&context);
+    sha256_update(&context, content.size(), reinterpret_cast<const std::uint8_t*>(content.data()));
+    std::uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&context, sizeof digest, digest);
     std::string hex;
     for (const unsigned byte : digest) hex += Format("{:02x}", byte);
     return hex == sha256;
