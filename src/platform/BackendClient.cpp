@@ -133,14 +133,15 @@ void Fail(const OnFailure& onFailure, const BackendError& error) {
     }
 }
 
-void Deliver(const std::string& operation, const backend::Answer& answer, const Reader& read,
+void Deliver(const std::string& operation, const backend::Answer& answer, const Json* body, const Reader& read,
              const OnFailure& onFailure) {
     if (answer.status / 100 != 2) {
         return Fail(onFailure, ReadFailure(operation, answer));
     }
     std::function<void()> handler;
     try {
-        handler = read(ParseAnswer(answer.body).at("data"));
+        const Json readHere = body ? Json() : ParseAnswer(answer.body);
+        handler = read((body ? *body : readHere).at("data"));
     } catch (const Json::exception&) {  // Its message quotes the answer, which may hold tokens.
         return Fail(onFailure, {answer.status, "InvalidAnswer", "The answer has an unexpected form", operation});
     } catch (const std::exception& failure) {
@@ -157,10 +158,10 @@ std::string Dump(const Json& json) {
 
 void Post(CallQueue& queue, const std::string& operation, std::string path, std::string body, Reader read,
           OnFailure onFailure) {
-    queue.Add({operation, std::move(path), std::move(body),
-               [operation, read = std::move(read), onFailure = std::move(onFailure)](const backend::Answer& answer) {
-                   Deliver(operation, answer, read, onFailure);
-               }});
+    queue.Add(
+        {operation, std::move(path), std::move(body),
+         [operation, read = std::move(read), onFailure = std::move(onFailure)](
+             const backend::Answer& answer, const Json* body) { Deliver(operation, answer, body, read, onFailure); }});
 }
 
 void CallClient(CallQueue& queue, const std::string& operation, const Json& body, Reader read, OnFailure onFailure) {

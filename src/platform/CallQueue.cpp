@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include "engine/base/QuickJson.h"
 #include "platform/BackendTypes.h"
 #include "platform/RandomHex.h"
 #include "platform/Transport.h"
@@ -40,9 +41,14 @@ bool HasMember(const std::string& body, const char* key) {
 /// Whether the answer proves that the service applied the call (the envelope of a success) or refused it by its rules
 /// (a client error with its code). Anything else leaves the call's fate unknown: a busy, failing or unreachable
 /// service, a timeout, a rate limit, a session refused again just after it was renewed, a page from something in
-/// between, or a body cut short.
-bool IsDelivered(const backend::Answer& answer) {
+/// between, or a body cut short. The tree of a success, read as its reader reads it, is kept in `body`, so that the
+/// reader need not read it again; one nested too deeply for the quick parser is left to the reader.
+bool IsDelivered(const backend::Answer& answer, std::shared_ptr<const nlohmann::json>& body) {
     if (answer.status / 100 == 2) {
+        if (auto quick = QuickParse<nlohmann::json>(answer.body, MAX_ANSWER_DEPTH / 2)) {
+            body = std::make_shared<const nlohmann::json>(*std::move(quick));
+            return body->is_object() && body->contains("data");
+        }
         return HasMember(answer.body, "data");
     }
     return IsRefusalStatus(answer.status) && HasMember(answer.body, "error");
@@ -80,7 +86,7 @@ void CallQueue::Pump(TimeSpan elapsed) {
     while (!entries.empty() && entries.front()->state == State::ANSWERED) {
         const std::shared_ptr<Entry> entry = std::move(entries.front());
         entries.pop_front();
-        entry->call.onAnswer(entry->answer);
+        entry->call.onAnswer(entry->answer, entry->body.get());
     }
 }
 
@@ -170,7 +176,8 @@ void CallQueue::Receive(Entry& entry, backend::Answer answer) {
         RenewSession();
         return;
     }
-    const bool isLost = !IsDelivered(answer);
+    std::shared_ptr<const nlohmann::json> body;
+    const bool isLost = !IsDelivered(answer, body);
     if (isLost && entry.losses++ == 0) {
         entry.firstLoss = now;
     }
@@ -185,6 +192,7 @@ void CallQueue::Receive(Entry& entry, backend::Answer answer) {
     }
     entry.state = State::ANSWERED;
     entry.answer = std::move(answer);
+    entry.body = std::move(body);
     if (entry.IsLogin() && entry.answer.status == 200) {
         OpenSession(entry);
     }

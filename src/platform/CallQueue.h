@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "backend/Wire.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
@@ -22,7 +24,8 @@ public:
         std::string operation;
         std::string path;
         std::string body;
-        std::function<void(const backend::Answer&)> onAnswer;
+        /// With the body of a success as the queue read it to see that it was one, or null where that read fell short.
+        std::function<void(const backend::Answer&, const nlohmann::json* body)> onAnswer;
     };
 
     struct Session {
@@ -61,6 +64,7 @@ private:
         TimeSpan due;  ///< Not sent again before this.
         bool hasRenewedSession = false;
         backend::Answer answer;
+        std::shared_ptr<const nlohmann::json> body;
 
         bool IsLogin() const { return call.path == backend::LOGIN_PATH; }
     };

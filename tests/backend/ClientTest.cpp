@@ -285,6 +285,21 @@ TEST_F(Client, AnUnreadableAnswerFailsARead) {
     EXPECT_EQ(errors.size(), bodies.size());
 }
 
+// The queue reads a success to see that it is one, and hands that tree on; one too deep for its quick parser is read
+// by the slower one, as deep as an answer may go, and either way the reader gets the same.
+TEST_F(Client, AnAnswerIsReadTheSameAtAnyDepthThatIsAllowed) {
+    for (const int depth : {1, 31, 40, 62}) {
+        const std::string nested = std::string(depth, '[') + "7" + std::string(depth, ']');
+        rewriter.rewrite = [&nested](backend::Answer& answer) {
+            answer.body = R"({"code":200,"status":"OK","data":{"FunctionResult":)" + nested + "}}";
+        };
+        std::string result;
+        client.ExecuteFunction({"GetTowerJackpot"}, [&result](const FunctionResult& read) { result = read.json; });
+        frames.Settle(client, faults);
+        EXPECT_EQ(result, nested) << depth;
+    }
+}
+
 TEST_F(Client, AWriteIsRepeatedUntilAnAnswerProvesItAppliedAndHeldMeanwhile) {
     int medals = 0;
     for (const FakeAnswer& fake : AnswersThatProveNothing()) {
