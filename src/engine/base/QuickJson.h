@@ -20,16 +20,22 @@ std::optional<Json> QuickParse(std::string_view text, std::size_t maxDepth) {
             switch (element.type()) {
                 case simdjson::dom::element_type::OBJECT: {
                     if (depth >= maxDepth) return false;
+                    const simdjson::dom::object object(element);
                     out = Json::object();
-                    for (const auto [key, value] : simdjson::dom::object(element)) {
+                    if constexpr (requires(typename Json::object_t & members) { members.reserve(std::size_t()); }) {
+                        out.template get_ref<typename Json::object_t&>().reserve(object.size());
+                    }
+                    for (const auto [key, value] : object) {
                         if (!Build(value, out[std::string(key)], depth + 1)) return false;
                     }
                     return true;
                 }
                 case simdjson::dom::element_type::ARRAY: {
                     if (depth >= maxDepth) return false;
+                    const simdjson::dom::array array(element);
                     out = Json::array();
-                    for (const auto value : simdjson::dom::array(element)) {
+                    out.template get_ref<typename Json::array_t&>().reserve(array.size());
+                    for (const auto value : array) {
                         if (!Build(value, out.emplace_back(), depth + 1)) return false;
                     }
                     return true;
