@@ -13,7 +13,8 @@ DrawList BegunDown(DrawList list) {
         if (!std::ranges::equal(std::span(list.indices).subspan(at, 6),
                                 std::array{first, first + 1, first + 2, first, first + 2, first + 3}))
             return list;
-        std::rotate(&list.vertices[first], &list.vertices[first + 3], &list.vertices[first + 4]);
+        const auto corners = list.vertices.begin() + first;
+        std::rotate(corners, corners + 3, corners + 4);
     }
     return list;
 }
