@@ -31,29 +31,57 @@ float Number(std::string_view name, simdjson::dom::element value) {
     return static_cast<float>(Get(name, value.get_double(), "a number"));
 }
 
-std::string Text(std::string_view name, simdjson::dom::element value) {
-    return std::string(Get(name, value.get_string(), "a text"));
+std::string_view Text(std::string_view name, simdjson::dom::element value) {
+    return Get(name, value.get_string(), "a text");
 }
 
 }  // namespace
 
+/// Every text of the catalog's entries, one after another, which the entries view, so that reading some two thousand
+/// entries makes no text of its own for each. It holds as much as the catalog's file, which no entry's texts can
+/// pass: each is a text of that file, unescaped, and kept once.
+class Content::Texts {
+public:
+    explicit Texts(size_t capacity) { texts.reserve(capacity); }
+
+    std::string_view Keep(std::string_view text) {
+        // Growing would move what the entries view.
+        if (text.size() > texts.capacity() - texts.size()) throw ContentError("the catalog's texts pass its size");
+        const size_t start = texts.size();
+        texts += text;
+        return std::string_view(texts).substr(start, text.size());
+    }
+
+private:
+    std::string texts;
+};
+
 /// One file of an asset.
 struct Content::Stored {
-    std::string file;
+    /// The file is NAME followed by SUFFIX.
+    std::string_view name;
+    std::string_view suffix;
     std::int64_t bytes = 0;
-    std::string sha256;
+    std::string_view sha256;
+
+    bool IsEmpty() const { return name.empty(); }
+    std::string File() const {
+        std::string file;
+        file.reserve(name.size() + suffix.size());
+        return file.append(name).append(suffix);
+    }
 
     /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
     bool HasSafeName() const {
         const auto isHexDigit = [](char c) {
             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
         };
-        return file.empty() || (sha256.size() == 64 && std::ranges::all_of(sha256, isHexDigit));
+        return IsEmpty() || (sha256.size() == 64 && std::ranges::all_of(sha256, isHexDigit));
     }
 };
 
 struct Content::Entry {
-    std::string type;
+    std::string_view type;
     Stored stored;
     bool isPackaged = false;
     Vec2 size;
@@ -62,26 +90,28 @@ struct Content::Entry {
     float seconds = 0;
     VideoClip video;
     /// A picture's size in pixels, and the file of its reduced copies, ADDRESS.levels, with the bytes of each, the
-    /// finest first.
+    /// finest first, at `firstLevel` of the catalog's `levelBytes`.
     Vec2i pixels;
     Stored levels;
-    std::vector<std::int64_t> levelBytes;
+    std::uint32_t firstLevel = 0;
+    std::uint32_t levelCount = 0;
     bool hasLevelsRead = true;
 
     /// Throws BadField.
-    Entry(const std::string& address, simdjson::dom::element json) {
+    void Read(std::string_view address, simdjson::dom::element json, Texts& texts,
+              std::vector<std::int64_t>& allLevelBytes) {
         const auto object = Get("an entry", json.get_object(), "an object");
         bool hasType = false;
         for (const auto [name, value] : object) {
             if (name == "type") {
-                type = Text(name, value);
+                type = texts.Keep(Text(name, value));
                 hasType = true;
             } else if (name == "file") {
-                stored.file = Text(name, value);
+                stored.name = texts.Keep(Text(name, value));
             } else if (name == "bytes") {
                 stored.bytes = Get(name, value.get_int64(), "a whole number");
             } else if (name == "sha256") {
-                stored.sha256 = Text(name, value);
+                stored.sha256 = texts.Keep(Text(name, value));
             } else if (name == "packaged") {
                 isPackaged = Get(name, value.get_bool(), "true or false");
             } else if (name == "width") {
@@ -96,14 +126,14 @@ struct Content::Entry {
                 video.framesPerSecond = Number(name, value);
             } else if (name == "frames") {
                 for (const auto frame : Get(name, value.get_array(), "a list"))
-                    video.frames.push_back(Text(name, frame));
+                    video.frames.emplace_back(Text(name, frame));
             } else if (name == "slice") {
                 const auto sides = Get(name, value.get_array(), "four numbers");
                 if (sides.size() != 4) throw BadField(name, "four numbers");
                 slice = {Number(name, sides.at(0)), Number(name, sides.at(1)), Number(name, sides.at(2)),
                          Number(name, sides.at(3))};
             } else if (name == "levels") {
-                hasLevelsRead = ReadLevels(address, Get(name, value.get_string(), "a text"));
+                hasLevelsRead = ReadLevels(address, Get(name, value.get_string(), "a text"), texts, allLevelBytes);
             }
         }
         if (!hasType) throw BadField("type", "a text");
@@ -111,28 +141,38 @@ struct Content::Entry {
 
     /// One string, as small to read as it can be: "WIDTH HEIGHT" of the picture, the bytes of each copy, the finest
     /// first, and the file's hash. False when it is not. Read in place, since a catalog holds some two thousand.
-    bool ReadLevels(const std::string& address, std::string_view text) {
+    bool ReadLevels(std::string_view address, std::string_view text, Texts& texts,
+                    std::vector<std::int64_t>& allLevelBytes) {
         const size_t hash = text.rfind(' ') + 1;
-        std::vector<std::int64_t> numbers;
-        numbers.reserve(static_cast<size_t>(std::count(text.begin(), text.begin() + hash, ' ')));
-        for (size_t start = 0; start < hash;) {
+        const size_t first = allLevelBytes.size();
+        std::int64_t size[2] = {};
+        size_t count = 0;
+        for (size_t start = 0; start < hash; ++count) {
             const size_t end = text.find(' ', start);
             std::int64_t value = 0;
             const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, value);
-            if (error != std::errc() || stop != text.data() + end || value < 0) return false;
-            numbers.push_back(value);
+            if (error != std::errc() || stop != text.data() + end || value < 0) {
+                allLevelBytes.resize(first);
+                return false;
+            }
+            if (count < 2)
+                size[count] = value;
+            else
+                allLevelBytes.push_back(value);
             start = end + 1;
         }
-        if (numbers.size() < 3 || numbers[0] > std::numeric_limits<int>::max() ||
-            numbers[1] > std::numeric_limits<int>::max()) {
+        if (count < 3 || size[0] > std::numeric_limits<int>::max() || size[1] > std::numeric_limits<int>::max() ||
+            allLevelBytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+            allLevelBytes.resize(first);
             return false;
         }
-        pixels = {static_cast<int>(numbers[0]), static_cast<int>(numbers[1])};
-        numbers.erase(numbers.begin(), numbers.begin() + 2);
-        levelBytes = std::move(numbers);
-        levels.file = address + ".levels";
-        levels.bytes = std::accumulate(levelBytes.begin(), levelBytes.end(), std::int64_t{0});
-        levels.sha256 = text.substr(hash);
+        pixels = {static_cast<int>(size[0]), static_cast<int>(size[1])};
+        firstLevel = static_cast<std::uint32_t>(first);
+        levelCount = static_cast<std::uint32_t>(count - 2);
+        levels.name = address;
+        levels.suffix = ".levels";
+        levels.bytes = std::accumulate(allLevelBytes.begin() + first, allLevelBytes.end(), std::int64_t{0});
+        levels.sha256 = texts.Keep(text.substr(hash));
         return true;
     }
 
@@ -160,13 +200,15 @@ Content::Content(ContentOptions contentOptions) : options(std::move(contentOptio
     if (root["assets"].get(entries)) throw ContentError(path + ": the assets are missing");
     simdjson::dom::object byAddress;
     if (entries.get_object().get(byAddress)) throw ContentError(path + ": the assets are not an object");
+    texts = std::make_unique<Texts>(text->size());
     catalog.reserve(byAddress.size());
     for (const auto [key, fields] : byAddress) {
-        const std::string address(key);
+        const std::string_view address = texts->Keep(key);
         try {
-            const auto& entry = catalog[address] = std::make_shared<Entry>(address, fields);
-            if (!entry->HasSafeNames()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
-            if (!entry->hasLevelsRead) throw ContentError(Format("{}: {} has malformed levels", path, address));
+            Entry& entry = catalog[address] = {};
+            entry.Read(address, fields, *texts, levelBytes);
+            if (!entry.HasSafeNames()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
+            if (!entry.hasLevelsRead) throw ContentError(Format("{}: {} has malformed levels", path, address));
         } catch (const BadField& error) {
             throw ContentError(Format("{}: {}: {}", path, address, error.what()));
         }
@@ -175,20 +217,25 @@ Content::Content(ContentOptions contentOptions) : options(std::move(contentOptio
 
 Content::~Content() = default;
 
+bool Content::Has(const std::string& address) const {
+    return catalog.contains(address);
+}
+
 bool Content::IsSkeleton(const std::string& address) const {
-    return Has(address) && catalog.at(address)->type == "skeleton";
+    return Has(address) && catalog.find(address)->second.type == "skeleton";
 }
 
 std::vector<std::string> Content::Addresses() const {
     std::vector<std::string> addresses;
-    for (const auto& [address, entry] : catalog) addresses.push_back(address);
+    addresses.reserve(catalog.size());
+    for (const auto& [address, entry] : catalog) addresses.emplace_back(address);
     std::ranges::sort(addresses);
     return addresses;
 }
 
 const Content::Entry* Content::FindEntry(const std::string& address, std::string_view type) const {
     const auto found = catalog.find(address);
-    if (found != catalog.end() && (type.empty() || found->second->type == type)) return found->second.get();
+    if (found != catalog.end() && (type.empty() || found->second.type == type)) return &found->second;
     Log::Error("no {} has the address \"{}\"", type.empty() ? "asset" : type, address);
     return nullptr;
 }
@@ -236,7 +283,8 @@ void Content::UnloadUnused() {
 }
 
 RemoteFile Content::RemoteFileOf(const Stored& stored) const {
-    return {options.host + '/' + stored.file, options.cacheFolder / stored.sha256, stored.bytes, stored.sha256};
+    return {options.host + '/' + stored.File(), options.cacheFolder / stored.sha256, stored.bytes,
+            std::string(stored.sha256)};
 }
 
 std::optional<std::string> Content::ReadBytes(const std::string& address) {
@@ -251,7 +299,7 @@ std::function<std::optional<std::string>()> Content::ReaderOf(const std::string&
 
 std::function<std::optional<std::string>()> Content::ReaderOf(const Entry& entry, const Stored& stored) const {
     if (entry.isPackaged || options.cacheFolder.empty()) {
-        return [path = options.dataFolder / (entry.isPackaged ? "packaged" : "remote") / stored.file] {
+        return [path = options.dataFolder / (entry.isPackaged ? "packaged" : "remote") / stored.File()] {
             auto bytes = ReadFile(path);
             if (!bytes) Log::Error("{}: cannot be read", path.string());
             return bytes;
@@ -265,20 +313,20 @@ std::function<std::optional<std::string>()> Content::ReaderOf(const Entry& entry
 
 PictureLevels Content::LevelsOf(const std::string& address) const {
     const auto found = catalog.find(address);
-    if (found == catalog.end() || found->second->type != "sprite") return {};
-    const Entry& entry = *found->second;
-    return {entry.pixels, Count(entry.levelBytes)};
+    if (found == catalog.end() || found->second.type != "sprite") return {};
+    const Entry& entry = found->second;
+    return {entry.pixels, static_cast<int>(entry.levelCount)};
 }
 
 std::function<std::optional<std::string>()> Content::LevelReaderOf(const std::string& address, int level) const {
     const auto found = catalog.find(address);
-    if (found == catalog.end() || level < 1 || level > Count(found->second->levelBytes)) return nullptr;
-    const Entry& entry = *found->second;
-    const std::int64_t offset =
-        std::accumulate(entry.levelBytes.begin(), entry.levelBytes.begin() + level - 1, std::int64_t{0});
-    const auto size = static_cast<size_t>(entry.levelBytes[level - 1]);
+    if (found == catalog.end() || level < 1 || level > static_cast<int>(found->second.levelCount)) return nullptr;
+    const Entry& entry = found->second;
+    const auto bytes = levelBytes.begin() + entry.firstLevel;
+    const std::int64_t offset = std::accumulate(bytes, bytes + level - 1, std::int64_t{0});
+    const auto size = static_cast<size_t>(bytes[level - 1]);
     return
-        [read = ReaderOf(entry, entry.levels), file = entry.levels.file, offset = static_cast<size_t>(offset), size] {
+        [read = ReaderOf(entry, entry.levels), file = entry.levels.File(), offset = static_cast<size_t>(offset), size] {
             auto bytes = read();
             if (bytes && bytes->size() >= offset + size) {
                 // Cut in place, so that the copy's bytes are held once.
@@ -314,8 +362,8 @@ std::vector<RemoteFile> Content::MissingFiles() const {
     }
     std::vector<RemoteFile> missing;
     for (const auto& [address, entry] : catalog) {
-        for (const Stored* stored : {&entry->stored, &entry->levels}) {
-            if (entry->isPackaged || stored->file.empty() || !present.insert(stored->sha256).second) continue;
+        for (const Stored* stored : {&entry.stored, &entry.levels}) {
+            if (entry.isPackaged || stored->IsEmpty() || !present.insert(stored->sha256).second) continue;
             missing.push_back(RemoteFileOf(*stored));
         }
     }

@@ -40,7 +40,7 @@ public:
 
     /// Holds definitions/, layouts/ and backend/.
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
-    bool Has(const std::string& address) const { return catalog.contains(address); }
+    bool Has(const std::string& address) const;
     bool IsSkeleton(const std::string& address) const;
     std::vector<std::string> Addresses() const;
 
@@ -74,6 +74,7 @@ public:
 
 private:
     struct Entry;
+    class Texts;
 
     const Entry* FindEntry(const std::string& address, std::string_view type) const;
     std::vector<RemoteFile> MissingFiles() const;
@@ -83,7 +84,11 @@ private:
     std::function<std::optional<std::string>()> ReaderOf(const Entry& entry, const Stored& stored) const;
 
     ContentOptions options;
-    std::unordered_map<std::string, std::shared_ptr<Entry>> catalog;
+    /// Holds what `catalog` views.
+    std::unique_ptr<Texts> texts;
+    std::unordered_map<std::string_view, Entry> catalog;
+    /// Those of every entry's levels.
+    std::vector<std::int64_t> levelBytes;
     std::unordered_map<std::string, Asset<Sprite>> sprites;
     std::unordered_map<std::string, Asset<SkeletonData>> skeletons;
     std::vector<Action> deferred;
