@@ -448,6 +448,18 @@ public:
             RunFrame();
         }
     }
+    /// A returning player is greeted on top of the main menu: closes what greets them until the menu is on top.
+    void ReachMainMenu() {
+        RunUntil([] { return !UI::Instance().MenuStack().empty(); });
+        for (int i = 0; i < 600 && UI::Instance().TopMenu()->TypeName() != "MenuMain"; ++i) {
+            if (i % 30 == 0) PushEscape();
+            RunFrame();
+        }
+    }
+    /// Lets the menu's entrance, or what a tap opened, end.
+    void Settle() {
+        for (int i = 0; i < 120; ++i) RunFrame();
+    }
 
     /// What the window shows of a node, as the last frame drew it.
     std::vector<Uint32> PixelsOf(const Node& node) const {
@@ -578,15 +590,8 @@ void FirstTabOpen(benchmark::State& state) {
         const Figures figures = Isolated([&] {
             const Log::Capture quiet;
             WindowedGame game(veteran.path);
-            game.RunUntil([] { return !UI::Instance().MenuStack().empty(); });
-            for (int i = 0; i < 600 && UI::Instance().TopMenu()->TypeName() != "MenuMain"; ++i) {
-                if (i % 30 == 0) WindowedGame::PushEscape();
-                game.RunFrame();
-            }
-            const auto settle = [&] {
-                for (int i = 0; i < 120; ++i) game.RunFrame();
-            };
-            settle();
+            game.ReachMainMenu();
+            game.Settle();
             Figures opened{};
             for (size_t i = 0; i < TABS.size(); ++i) {
                 const auto* button = dynamic_cast<const UITab*>(FindTappable(Scene::Instance().Root(), TABS[i]));
@@ -602,7 +607,7 @@ void FirstTabOpen(benchmark::State& state) {
                 const Vec2 home = FindTappable(Scene::Instance().Root(), "btnMain")->CanvasRect().Center();
                 WindowedGame::Push(SDL_MOUSEBUTTONDOWN, home);
                 WindowedGame::Push(SDL_MOUSEBUTTONUP, home);
-                settle();
+                game.Settle();
             }
             return opened;
         });
@@ -620,17 +625,8 @@ void TapToAnswer(benchmark::State& state) {
         figures = Isolated([&] {
             const Log::Capture quiet;
             WindowedGame game(veteran.path);
-            // A returning player is greeted on top of the menu.
-            game.RunUntil([] { return !UI::Instance().MenuStack().empty(); });
-            for (int i = 0; i < 600 && UI::Instance().TopMenu()->TypeName() != "MenuMain"; ++i) {
-                if (i % 30 == 0) WindowedGame::PushEscape();
-                game.RunFrame();
-            }
-            // Lets the menu's entrance end.
-            const auto settle = [&] {
-                for (int i = 0; i < 120; ++i) game.RunFrame();
-            };
-            settle();
+            game.ReachMainMenu();
+            game.Settle();
             std::vector<int> frames;
             std::vector<double> times;
             const auto record = [&](const std::optional<Answer>& answer) {
@@ -651,7 +647,7 @@ void TapToAnswer(benchmark::State& state) {
                 const Vec2 home = FindTappable(Scene::Instance().Root(), "btnMain")->CanvasRect().Center();
                 WindowedGame::Push(SDL_MOUSEBUTTONDOWN, home);
                 WindowedGame::Push(SDL_MOUSEBUTTONUP, home);
-                settle();
+                game.Settle();
             }
             const auto buttons = static_cast<double>(frames.size());
             const Vec2 play = FindTappable(Scene::Instance().Root(), "btnPlay")->CanvasRect().Center();
@@ -707,11 +703,7 @@ void IdleMenu(benchmark::State& state) {
         figures = Isolated([&] {
             const Log::Capture quiet;
             WindowedGame game(veteran.path, TALL);
-            game.RunUntil([] { return !UI::Instance().MenuStack().empty(); });
-            for (int i = 0; i < 600 && UI::Instance().TopMenu()->TypeName() != "MenuMain"; ++i) {
-                if (i % 30 == 0) WindowedGame::PushEscape();
-                game.RunFrame();
-            }
+            game.ReachMainMenu();
             const Vec2 corner{60, 60};
             const double touched = CoresOver(4, [&] {
                 WindowedGame::Push(SDL_MOUSEMOTION, corner);
