@@ -9,6 +9,7 @@
 #include <simdjson.h>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/assets/CacheListing.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -341,6 +342,9 @@ std::function<std::optional<std::string>()> Content::LevelReaderOf(const std::st
 
 std::vector<RemoteFile> Content::MissingFiles() const {
     if (options.cacheFolder.empty()) return {};
+    const CacheListing listing(options.cacheFolder, options.dataFolder / "catalog.json");
+    if (listing.IsUnchanged()) return {};
+    const auto listedAt = std::chrono::system_clock::now();
     // Read by name alone: the cache holds a file for each of some two thousand assets, and a start reads it. The names
     // are kept one after another in one text, and looked up by view.
     std::string names;
@@ -367,6 +371,7 @@ std::vector<RemoteFile> Content::MissingFiles() const {
             missing.push_back(RemoteFileOf(*stored));
         }
     }
+    if (missing.empty()) listing.RememberComplete(listedAt);
     return missing;
 }
 
@@ -391,7 +396,9 @@ std::shared_ptr<Download> Content::StartDownload() {
 
 void Content::ClearCache() {
     std::error_code error;
-    if (!options.cacheFolder.empty()) std::filesystem::remove_all(options.cacheFolder, error);
+    if (options.cacheFolder.empty()) return;
+    CacheListing(options.cacheFolder, options.dataFolder / "catalog.json").Forget();
+    std::filesystem::remove_all(options.cacheFolder, error);
 }
 
 void Content::Pump() {
