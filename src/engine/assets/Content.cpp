@@ -307,8 +307,9 @@ std::function<std::optional<std::string>()> Content::ReaderOf(const Entry& entry
         };
     }
     return [file = RemoteFileOf(stored)] {
-        auto cached = ReadFile(file.cachePath);
-        return cached && file.Matches(*cached) ? cached : file.Fetch();
+        // Returned by itself, so that the bytes are moved out and not copied.
+        if (auto cached = ReadFile(file.cachePath); cached && file.Matches(*cached)) return cached;
+        return file.Fetch();
     };
 }
 
