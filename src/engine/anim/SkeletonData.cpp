@@ -76,6 +76,8 @@ int CheckedIndex(int index, int count) {
 
 SkeletonData SkeletonData::Parse(const std::string& address, std::string_view json) {
     auto file = FromJson<SkeletonRecord>(json);
+    // A file of null reads as a record never filled.
+    if (file.bounds.size() != 4) throw RecordError("expected bounds of four numbers");
     SkeletonData data{address, ToRect(file.bounds)};
     for (const Bone& bone : file.bones) {
         if (bone.parent >= 0) CheckedIndex(bone.parent, Count(data.bones));
