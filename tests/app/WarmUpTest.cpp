@@ -39,4 +39,24 @@ TEST_F(WarmUp, LeavesNothingInTheFramesThatFollowTheFirst) {
     }
 }
 
+// The first frame draws plain colour in the ways warmed up before it, those of textures, and the frames after it in
+// the ways of plain colour: the pixels must be the same, for colours opaque and blended, over a picture and alone.
+TEST_F(WarmUp, PlainColourIsDrawnTheSameInTheFirstFrameAsAfterIt) {
+    Show(R"(<Node anchor="fill">
+        <Image anchor="top-wide" height="240" sprite="ui/backdrop" fit="cover"/>
+        <Node anchor="fill" background="ink/0.82"/>
+        <Node anchor="top-left" size="90 300" background="#0d0824"/>
+        <Node anchor="top-right" size="90 300" background="#40ff8080"/>
+        <Node anchor="bottom-left" size="150 200" rotation="15" background="#e0ffd040"/>
+        <Node anchor="bottom-right" size="120 120" background="#01ffffff"/>
+        </Node>)");
+    const DrawList list = engine.Draw();
+    Window window(SIZE);
+    Renderer& renderer = window.OpenRenderer();
+    const Pixels first = Drawn(renderer, list);
+    renderer.Present();
+    const Pixels second = Drawn(renderer, list);
+    EXPECT_EQ(MostApart(first, second), 0);
+}
+
 }  // namespace

@@ -36,16 +36,17 @@ constexpr int GLYPH_ROWS_STEP = 256;
 /// window-wide draw in each way took under 1 ms more than the next.
 constexpr int WARM_UP_SIDE = 96;
 /// The ways that the main menu's first frame draws in, warmed up as the window is made; the others one in each of the
-/// frames that follow, since a start waits for the first, and all three at once made the second frame of a screen
-/// opened at the start take over 33 ms.
+/// frames that follow, since a start waits for the first, and all at once made the second frame of a screen opened at
+/// the start take over 33 ms. The first frame draws plain colour as a white pixel tinted, in the textured ways, which
+/// gives the same pixels: the program for blended plain colour, about 5 ms of a start's processor, is compiled after
+/// it, and shades those pixels more cheaply from the second frame on.
 struct Way {
     bool isTextured = false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
 };
-constexpr std::array<Way, 3> FIRST_WAYS{
-    {{true, SDL_BLENDMODE_NONE}, {true, SDL_BLENDMODE_BLEND}, {false, SDL_BLENDMODE_BLEND}}};
-constexpr std::array<Way, 3> LATER_WAYS{
-    {{false, SDL_BLENDMODE_NONE}, {true, SDL_BLENDMODE_ADD}, {false, SDL_BLENDMODE_ADD}}};
+constexpr std::array<Way, 2> FIRST_WAYS{{{true, SDL_BLENDMODE_NONE}, {true, SDL_BLENDMODE_BLEND}}};
+constexpr std::array<Way, 4> LATER_WAYS{
+    {{false, SDL_BLENDMODE_BLEND}, {false, SDL_BLENDMODE_NONE}, {true, SDL_BLENDMODE_ADD}, {false, SDL_BLENDMODE_ADD}}};
 /// The atlas's rows are uploaded this many at a time, so that growing the texture needs no copy of the whole.
 constexpr int GLYPH_UPLOAD_ROWS = 64;
 /// What an opaque rectangle drawn over others hides of them is cut out of them, if it covers at least this share of
@@ -102,13 +103,18 @@ struct Fill {
 };
 
 struct Renderer::State {
-    explicit State(SDL_Window& window) : renderer(CreateRenderer(window)), textures(*renderer) {
+    explicit State(SDL_Window& window)
+        : renderer(CreateRenderer(window)), textures(*renderer), white(CreateTexture(*renderer, 1, 1)) {
+        constexpr Pixels::Rgba WHITE{255, 255, 255, 255};
+        if (white) SDL_UpdateTexture(white.get(), nullptr, &WHITE, sizeof WHITE);
         WarmUp(FIRST_WAYS);
         Finish();
     }
 
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Textures textures;
+    /// One white pixel: what the first frame draws plain colour with, and the warm-up draws in.
+    TexturePtr white;
     TexturePtr glyphs;
     /// How many of the atlas's rows the texture has.
     int glyphRows = 0;
@@ -141,14 +147,13 @@ struct Renderer::State {
     /// The glyph atlas's uploads, which change the art as the sprites' do.
     std::uint64_t glyphUploads = 0;
 
-    /// How many frames were drawn, so that those after the first warm up `LATER_WAYS`.
+    /// How many frames were drawn: the first draws plain colour on `white`, and those after it warm up `LATER_WAYS`.
     int drawnFrames = 0;
 
     /// A software renderer compiles a program the first time that it draws in each way, which cost the first screens
     /// up to 12 ms: that is done ahead, in each way that a frame draws, over a square of `WARM_UP_SIDE` in the back
     /// buffer, which the frame drawn next clears.
     void WarmUp(std::span<const Way> wayList) {
-        const TexturePtr pixel = CreateTexture(*renderer, 1, 1);
         constexpr float SIDE = WARM_UP_SIDE;
         const std::array<SDL_Vertex, 4> corners{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
                                                  {{SIDE, 0}, {255, 255, 255, 255}, {1, 0}},
@@ -156,11 +161,10 @@ struct Renderer::State {
                                                  {{SIDE, SIDE}, {255, 255, 255, 255}, {1, 1}}}};
         const std::array<int, 6> quad{0, 1, 2, 1, 3, 2};
         for (const Way& way : wayList) {
-            SDL_Texture* texture = way.isTextured ? pixel.get() : nullptr;
+            SDL_Texture* texture = way.isTextured ? white.get() : nullptr;
             texture ? SDL_SetTextureBlendMode(texture, way.mode) : SDL_SetRenderDrawBlendMode(renderer.get(), way.mode);
             SDL_RenderGeometry(renderer.get(), texture, corners.data(), Count(corners), quad.data(), Count(quad));
         }
-        // Drawn before the texture goes.
         SDL_RenderFlush(renderer.get());
     }
 
@@ -234,10 +238,11 @@ struct Renderer::State {
         return {{0, 0}, {1, static_cast<float>(Fonts::ATLAS_SIZE) / static_cast<float>(std::max(glyphRows, 1))}};
     }
 
-    /// Null for plain colour.
+    /// Null for plain colour after the first frame.
     SDL_Texture* TextureOf(const DrawList::Material& material) const {
         if (material.isGlyphs) return glyphs.get();
-        return material.sprite ? textures.Of(material).texture : nullptr;
+        if (!material.sprite) return drawnFrames == 0 ? white.get() : nullptr;
+        return textures.Of(material).texture;
     }
 
     void ComputeStartsAndWays(const DrawList& list) {
@@ -349,8 +354,9 @@ struct Renderer::State {
         fills.reserve(list.batches.size());
         for (const DrawList::Batch& batch : list.batches) {
             const DrawList::Material& material = batch.material;
+            // Plain colour looks the same whichever way it is drawn.
             if (!material.sprite) {
-                fills.push_back({TextureOf(material), {}, IsOpaque(material), {}});
+                fills.push_back({material.isGlyphs ? glyphs.get() : nullptr, {}, IsOpaque(material), {}});
                 continue;
             }
             const Textures::Texture& texture = textures.Of(material);
@@ -452,7 +458,7 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline, bool isAlways) {
     s.isDrawn = !s.IsShown(list) || isAlways;
     unchangedFrames = s.isDrawn ? 0 : unchangedFrames + 1;
     if (!s.isDrawn) return;
-    if (const int later = s.drawnFrames++ - 1; later >= 0 && later < Count(LATER_WAYS))
+    if (const int later = s.drawnFrames - 1; later >= 0 && later < Count(LATER_WAYS))
         s.WarmUp(std::span(LATER_WAYS).subspan(static_cast<size_t>(later), 1));
     SDL_Renderer* renderer = s.renderer.get();
     SDL_SetRenderDrawColor(renderer, CLEAR_COLOR.r, CLEAR_COLOR.g, CLEAR_COLOR.b, CLEAR_COLOR.a);
@@ -470,6 +476,7 @@ void Renderer::Draw(const DrawList& list, Moment artDeadline, bool isAlways) {
         if (isInside) s.DrawGroup(list, {first, end}, static_cast<int>(first - order.begin()));
         first = end;
     }
+    ++s.drawnFrames;
 }
 
 void Renderer::RedrawNext() {
