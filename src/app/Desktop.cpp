@@ -8,6 +8,7 @@
 #include "core/Net.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/host/Fonts.h"
 #include "engine/host/Window.h"
 #include "match/GamePlay.h"
 #include "platform/OpenTransport.h"
@@ -87,6 +88,12 @@ void Desktop::LogInUnseen() {
     StepGame();
 }
 
+void Desktop::Quit() {
+    // A run that ends at its first frame keeps its glyphs too.
+    if (!isFirstFrame && !hasSecondFrame) Fonts::Instance().KeepCache();
+    game->Quit();
+}
+
 bool Desktop::IsOver() const {
     return window.IsCloseRequested() || Application::IsQuitting();
 }
@@ -112,9 +119,12 @@ void Desktop::StepGame() {
 }
 
 void Desktop::RunFrame() {
-    // Decoded beside the frames that follow the first, which does not need it.
-    if (!isFirstFrame && !std::exchange(hasIcon, true))
+    // What the first frame does not need: the icon, decoded beside the frames that follow, and the first frame's
+    // glyphs kept for the next start, before this frame adds any.
+    if (!isFirstFrame && !std::exchange(hasSecondFrame, true)) {
         window.SetIcon(Content::Instance().ReadBytes("boot/icon").value_or(""));
+        Fonts::Instance().KeepCache();
+    }
     Step();
     Renderer& renderer = window.GetRenderer();
     const bool isUntouched = frameStart - lastTouch >= UNTOUCHED_TIME && !GamePlay::Instance().IsRunning();

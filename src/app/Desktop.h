@@ -21,7 +21,7 @@ public:
     /// Takes the input, steps and draws the game, and waits out the rest of the frame.
     void RunFrame();
     bool IsOver() const;
-    void Quit() { game->Quit(); }
+    void Quit();
 
 private:
     using SteadyClock = std::chrono::steady_clock;
@@ -41,7 +41,7 @@ private:
     /// The first frame's art, decoded while the window's renderer is made, until the renderer takes it.
     std::optional<SpritePreload> preload;
     bool isFirstFrame = true;
-    bool hasIcon = false;
+    bool hasSecondFrame = false;
     SteadyClock::time_point frameStart = SteadyClock::now();
     SteadyClock::time_point lastTouch = frameStart;
 };

@@ -37,7 +37,7 @@ bool IsAtTheMainMenu() {
 }
 
 // The game is built, and a returning player logged in, on a thread of its own while the window makes its renderer;
-// the second start also decodes there what the first showed first.
+// the second start also decodes there what the first showed first, and takes the glyphs that it drew.
 TEST(Desktop, AReturningPlayersStartsReachTheMainMenuWithoutAnError) {
     const DataFolder folder;
     Playtest({.dataDir = folder.path, .now = SystemClock().Now()}).Run("veteran");
@@ -48,6 +48,8 @@ TEST(Desktop, AReturningPlayersStartsReachTheMainMenuWithoutAnError) {
         for (int frame = 0; frame < 600 && (frame == 0 || !IsAtTheMainMenu()); ++frame) desktop.RunFrame();
         EXPECT_TRUE(IsAtTheMainMenu()) << "start " << start;
         desktop.Quit();
+        // The glyphs of the first frame, for the next start.
+        EXPECT_GT(fs::file_size(folder.path / "glyphs"), 10'000) << "start " << start;
         EXPECT_THAT(Log::Capture::Instance().TakeErrors(), testing::IsEmpty()) << "start " << start;
         EXPECT_THAT(ReadShownSprites(ReadFile(folder.path / "first-sprites").value_or("")),
                     testing::Not(testing::IsEmpty()));

@@ -28,8 +28,18 @@ REGISTER_NODE(Skeleton);
 REGISTER_NODE(Particles);
 REGISTER_NODE(Video);
 
+namespace {
+
+/// The glyphs that the last run's first frame drew, in the data folder.
+constexpr std::string_view GLYPH_CACHE = "glyphs";
+
+}  // namespace
+
 Engine::Engine(Options options)
-    : application(std::move(options.application)), random(options.seed), content(std::move(options.content)) {
+    : application(std::move(options.application)),
+      random(options.seed),
+      content(std::move(options.content)),
+      fonts({.glyphCache = Application::DataFolder().empty() ? "" : Application::DataFolder() / GLYPH_CACHE}) {
     // The baker packs the folder's files into one, which a start reads at once.
     const std::filesystem::path pack = content.DataFolder() / "layouts.pack";
     if (std::error_code error; std::filesystem::exists(pack, error)) {
