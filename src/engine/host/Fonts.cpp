@@ -43,6 +43,8 @@ constexpr std::string_view CACHE_MAGIC = "glyphs\x1a";
 constexpr std::uint32_t CACHE_VERSION = 1;
 /// The most that the cache's glyphs and measures take, of which a quarter for the measures.
 constexpr size_t MAX_CACHE_BYTES = 1 << 20;
+/// What a countdown shows, and the space after it.
+constexpr std::u32string_view COUNTDOWN = U"0123456789: ";
 /// A glyph's key for one drawn without an outline.
 constexpr std::uint32_t NO_OUTLINE = 0xffffffff;
 
@@ -326,6 +328,19 @@ void Fonts::ReadCache() {
 
 bool Fonts::KeepCache() {
     if (options.glyphCache.empty() || !isCacheStale) return false;
+    // A countdown shows other pairs of digits at each start, and one pair that the cache lacks opens its face: every
+    // pair is measured now, once, in each face that measured a digit.
+    std::uint32_t countingFaces = 0;
+    for (const auto& [key, advance] : advances) {
+        if (COUNTDOWN.find(static_cast<char32_t>(key >> 24 & 0xffffff)) != COUNTDOWN.npos)
+            countingFaces |= 1u << (key >> 48);
+    }
+    for (size_t face = 0; face < FONT_FILES.size(); ++face) {
+        if ((countingFaces >> face & 1) == 0) continue;
+        for (const char32_t code : COUNTDOWN) {
+            for (const char32_t next : COUNTDOWN) Advance(static_cast<FontFace>(face), code, next);
+        }
+    }
     // This run's glyphs and measures first, then those of the last cache that it did not use, which the next run
     // may well use again, such as a countdown's other digits, as long as the file stays small.
     struct Kept {
