@@ -196,14 +196,13 @@ public:
         if (!bytes.empty()) munmap(const_cast<char*>(bytes.data()), bytes.size());
     }
 
-    /// Empty when the file cannot be read, or is empty. `isRead` maps every page at once, for reading it whole.
-    void Map(const std::string& path, bool isRead) {
+    /// Empty when the file cannot be read, or is empty.
+    void Map(const std::string& path) {
         const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (file < 0) return;
         if (struct stat status{}; fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
             const auto size = static_cast<size_t>(status.st_size);
-            if (void* pages = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | (isRead ? MAP_POPULATE : 0), file, 0);
-                pages != MAP_FAILED)
+            if (void* pages = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0); pages != MAP_FAILED)
                 bytes = {static_cast<const char*>(pages), size};
         }
         close(file);
@@ -233,9 +232,9 @@ struct Fonts::Faces {
     }
 
     /// Empty when the file cannot be read.
-    std::string_view Map(FontFace face, bool isRead = false) {
+    std::string_view Map(FontFace face) {
         MappedFile& mapped = files[static_cast<size_t>(face)];
-        if (mapped.Bytes().empty()) mapped.Map(Path(face), isRead);
+        if (mapped.Bytes().empty()) mapped.Map(Path(face));
         return mapped.Bytes();
     }
 
@@ -272,7 +271,7 @@ Fonts::Fonts(Options options) : options(std::move(options)), faces(std::make_uni
 const std::array<std::uint64_t, 2>& Fonts::Digest(FontFace face) {
     auto& digest = faces->digests[static_cast<size_t>(face)];
     if (!digest) {
-        const std::string_view file = faces->Map(face, true);
+        const std::string_view file = faces->Map(face);
         const XXH128_hash_t hash = XXH3_128bits(file.data(), file.size());
         digest = {hash.low64, hash.high64};
     }
