@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
@@ -127,7 +128,7 @@ const char* DecodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, std::st
     pixels.width = static_cast<int>(info.output_width);
     pixels.height = static_cast<int>(info.output_height);
     if (beforeHolding) beforeHolding(Reducer::BytesFor(pixels.width, pixels.height, 1));
-    pixels.data.resize(static_cast<size_t>(pixels.width) * pixels.height);
+    pixels.HoldUnwritten(static_cast<size_t>(pixels.width) * pixels.height);
     while (info.output_scanline < info.output_height) {
         auto* row = reinterpret_cast<JSAMPLE*>(&pixels.data[static_cast<size_t>(info.output_scanline) * pixels.width]);
         jpeg_read_scanlines(&info, &row, 1);
@@ -212,7 +213,7 @@ Picture DecodeWholePng(const WholePng& png, const std::function<int(int, int)>& 
     Pixels& pixels = picture.pixels;
     pixels.width = width;
     pixels.height = height;
-    pixels.data.resize((inflated + sizeof(Pixels::Rgba) - 1) / sizeof(Pixels::Rgba));
+    pixels.HoldUnwritten((inflated + sizeof(Pixels::Rgba) - 1) / sizeof(Pixels::Rgba));
     auto* bytes = reinterpret_cast<std::uint8_t*>(pixels.data.data());
     png.Inflate({bytes, inflated});
     const std::uint8_t* above = nullptr;
@@ -284,7 +285,7 @@ Picture Picture::DecodeLevel(std::string_view file, Vec2i fullSize, int level,
     if (beforeHolding) beforeHolding(bytes);
     pixels.width = size.x;
     pixels.height = size.y;
-    pixels.data.resize(static_cast<size_t>(size.x) * size.y);
+    pixels.HoldUnwritten(static_cast<size_t>(size.x) * size.y);
     const size_t written = ZSTD_decompress(pixels.data.data(), bytes, file.data(), file.size());
     if (ZSTD_isError(written) || written != bytes) throw std::runtime_error("a damaged copy");
     picture.isBled = true;
@@ -302,6 +303,28 @@ void* TakeFromSystem(size_t bytes) {
 
 void GiveToSystem(void* block, size_t bytes) noexcept {
     bytes < SYSTEM_BLOCK_BYTES ? ::operator delete(block) : static_cast<void>(munmap(block, bytes));
+}
+
+void Pixels::HoldUnwritten(size_t count) {
+    // A range of a known length is held at once, each of its pixels constructed by the allocator, which leaves it.
+    struct Unwrittens {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Unwritten;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Unwritten*;
+        using reference = Unwritten;
+
+        Unwritten operator*() const { return {}; }
+        Unwrittens& operator++() {
+            ++at;
+            return *this;
+        }
+        Unwrittens operator++(int) { return {at++}; }
+        bool operator==(const Unwrittens&) const = default;
+
+        size_t at = 0;
+    };
+    data = decltype(data)(Unwrittens{0}, Unwrittens{count});
 }
 
 void Pixels::BleedEdges() {

@@ -14,6 +14,9 @@
 void* TakeFromSystem(size_t bytes);
 void GiveToSystem(void* block, size_t bytes) noexcept;
 
+/// Constructs a pixel that is about to be written, by leaving it as it is.
+struct Unwritten {};
+
 template <class T>
 struct SystemAllocator {
     using value_type = T;
@@ -24,6 +27,7 @@ struct SystemAllocator {
 
     T* allocate(size_t count) { return static_cast<T*>(TakeFromSystem(count * sizeof(T))); }
     void deallocate(T* block, size_t count) noexcept { GiveToSystem(block, count * sizeof(T)); }
+    void construct(T* /*unused*/, Unwritten /*unused*/) noexcept {}
     friend bool operator==(const SystemAllocator&, const SystemAllocator&) = default;
 };
 
@@ -43,6 +47,10 @@ struct Pixels {
     /// The largest rectangle about the middle, as found along its rows, in which the picture is opaque, drawn with
     /// filtering: in fractions of its size from its top left. Empty if the middle is not opaque.
     Rect OpaqueMiddle() const;
+
+    /// Holds `count` pixels, to be written before they are read: a decoder writes each of a picture's pixels, so
+    /// filling them with clear ones first would only write them twice.
+    void HoldUnwritten(size_t count);
 
     int width = 0;
     int height = 0;
