@@ -118,36 +118,53 @@ TEST_F(BakerTest, ANineSliceWithAClearMiddleIsHollow) {
 }
 
 // Beside a PNG lie its reduced levels, each the pixels that the game's own decoder reduces the PNG to with their edges
-// bled, and the same when they come from the cache; a JPEG, which the game reduces as it decodes it, has none.
+// bled, and the same when they come from the cache; a JPEG, which the game reduces as it decodes it, has none unless
+// its address is one of those levelled, in a sprite or in a rig.
 TEST_F(BakerTest, APngsReducedLevelsAreThoseThatTheGameWouldMakeOfIt) {
     const Sources sources{{"art/glow.svg", R"svg(<svg width="37" height="21"><defs><radialGradient id="g">
                  <stop offset="0" stop-color="#ffcc00"/><stop offset="1" stop-color="#0033ff" stop-opacity="0"/>
                  </radialGradient></defs><ellipse cx="18" cy="10" rx="18" ry="10" fill="url(#g)"/></svg>)svg"},
                           {"art/wall.svg", R"(<svg width="500" height="400"><rect width="500" height="400"
-                 fill="#336699"/></svg>)"}};
+                 fill="#336699"/></svg>)"},
+                          {"art/shown/sky.svg", R"svg(<svg width="500" height="403"><defs><linearGradient id="g">
+                 <stop offset="0" stop-color="#ffcc00"/><stop offset="1" stop-color="#0033ff"/></linearGradient>
+                 </defs><rect width="500" height="403" fill="url(#g)"/></svg>)svg"},
+                          {"rigs/shown/map.svg", R"(<svg viewBox="0 0 500 400"><rect width="500" height="400"
+                 fill="#669933"/><animation name="animation" duration="1"/></svg>)"},
+                          {"levelled.txt", "# Shown at the start.\nshown/\n"}};
     RunClean(sources);
-    // The picture's size, the bytes of each level, and the file's hash.
-    const std::vector<std::string> words = Split(Catalog()["glow"]["levels"].get<std::string>(), " ");
-    ASSERT_EQ(words.size(), 3 + Picture::MAX_LEVEL);
-    EXPECT_EQ(words[0] + " " + words[1], "37 21");
-    const std::string levels = ReadFile(root / "out/remote/glow.levels");
-    EXPECT_EQ(words.back(), Sha256(levels));
-    const std::string png = ReadFile(root / "out/remote/glow.png");
-    size_t offset = 0;
-    for (int level = 1; level <= Picture::MAX_LEVEL; ++level) {
-        SCOPED_TRACE(level);
-        const auto size = std::stoul(words[1 + level]);
-        const Pixels stored = Picture::DecodeLevel(levels.substr(offset, size), {37, 21}, level).pixels;
-        Pixels reduced = Picture::Decode(png, [&](int, int) { return level; }).pixels;
-        reduced.BleedEdges();
-        EXPECT_EQ(std::pair(stored.width, stored.height), std::pair(reduced.width, reduced.height));
-        EXPECT_EQ(std::memcmp(stored.data.data(), reduced.data.data(), reduced.data.size() * 4), 0);
-        offset += size;
-    }
-    EXPECT_EQ(offset, levels.size());
+    const auto checkLevels = [&](const std::string& address, const std::string& file) {
+        SCOPED_TRACE(address);
+        // The picture's size, the bytes of each level, and the file's hash.
+        const std::vector<std::string> words = Split(Catalog()[address].value("levels", ""), " ");
+        ASSERT_EQ(words.size(), 3 + Picture::MAX_LEVEL);
+        const std::string levels = ReadFile(root / "out/remote" / (address + ".levels"));
+        EXPECT_EQ(words.back(), Sha256(levels));
+        const std::string picture = ReadFile(root / "out/remote" / file);
+        const Vec2i size{std::stoi(words[0]), std::stoi(words[1])};
+        size_t offset = 0;
+        for (int level = 1; level <= Picture::MAX_LEVEL; ++level) {
+            SCOPED_TRACE(level);
+            const auto bytes = std::stoul(words[1 + level]);
+            const Pixels stored = Picture::DecodeLevel(levels.substr(offset, bytes), size, level).pixels;
+            Pixels reduced = Picture::Decode(picture, [&](int, int) { return level; }).pixels;
+            reduced.BleedEdges();
+            EXPECT_EQ(std::pair(stored.width, stored.height), std::pair(reduced.width, reduced.height));
+            EXPECT_EQ(std::memcmp(stored.data.data(), reduced.data.data(), reduced.data.size() * 4), 0);
+            offset += bytes;
+        }
+        EXPECT_EQ(offset, levels.size());
+    };
+    checkLevels("glow", "glow.png");
+    EXPECT_EQ(Split(Catalog()["glow"]["levels"].get<std::string>(), " ")[0], "37");
     EXPECT_FALSE(Catalog()["wall"].contains("levels"));
     EXPECT_EQ(Catalog()["wall"]["file"], "wall.jpg");
+    EXPECT_EQ(Catalog()["shown/sky"]["file"], "shown/sky.jpg");
+    checkLevels("shown/sky", "shown/sky.jpg");
+    EXPECT_EQ(Catalog()["shown/map/atlas-base-0"]["file"], "shown/map/atlas-base-0.jpg");
+    checkLevels("shown/map/atlas-base-0", "shown/map/atlas-base-0.jpg");
 
+    const std::string levels = ReadFile(root / "out/remote/glow.levels");
     fs::remove_all(root / "out");
     RunClean(sources);
     EXPECT_EQ(ReadFile(root / "out/remote/glow.levels"), levels) << "from the cache";

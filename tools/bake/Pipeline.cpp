@@ -19,6 +19,10 @@ std::vector<std::string> ReadPrefixes(const fs::path& file) {
     return prefixes;
 }
 
+bool HasPrefix(const std::vector<std::string>& prefixes, const std::string& address) {
+    return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return address.starts_with(prefix); });
+}
+
 bool StaysInside(const fs::path& path) {
     return !path.empty() && path.is_relative() && *path.lexically_normal().begin() != "..";
 }
@@ -29,7 +33,8 @@ Pipeline::Pipeline(fs::path sourceFolder, fs::path outFolder, const fs::path& ca
     : source(std::move(sourceFolder)),
       out(std::move(outFolder)),
       cache(cacheFolder),
-      packagedPrefixes(ReadPrefixes(source / "packaged.txt")) {}
+      packagedPrefixes(ReadPrefixes(source / "packaged.txt")),
+      levelledPrefixes(ReadPrefixes(source / "levelled.txt")) {}
 
 void Pipeline::Queue(std::string place, std::function<void()> task) {
     tasks.push_back({std::move(place), std::move(task)});
@@ -109,8 +114,11 @@ void Pipeline::RemoveStaleFiles() const {
 }
 
 bool Pipeline::IsPackaged(const std::string& address) const {
-    return std::ranges::any_of(packagedPrefixes,
-                               [&](const std::string& prefix) { return address.starts_with(prefix); });
+    return HasPrefix(packagedPrefixes, address);
+}
+
+bool Pipeline::IsLevelled(const std::string& address) const {
+    return HasPrefix(levelledPrefixes, address);
 }
 
 }  // namespace bake

@@ -28,6 +28,8 @@ public:
     void Produce(const std::string& inputs, const std::function<Assets()>& make);
     /// From inside a task: publishes an asset that is too cheap to cache.
     void Publish(const Asset& asset);
+    /// Whether a JPEG at this address has its reduced levels beside it, as every PNG has.
+    bool IsLevelled(const std::string& address) const;
     /// From inside a task: writes a file that the catalog does not list.
     void Write(const fs::path& relative, std::string_view bytes);
 
@@ -49,6 +51,7 @@ private:
     fs::path out;
     Cache cache;
     std::vector<std::string> packagedPrefixes;
+    std::vector<std::string> levelledPrefixes;
     std::vector<Task> tasks;
 
     std::mutex mutex;  ///< Guards the members below.

@@ -45,11 +45,14 @@ void BakeSprite(Pipeline& pipeline, const std::string& address, pugi::xml_node e
                 const std::string& markup) {
     const auto slice = Numbers(element.attribute("data-slice").value());
     if (!slice.empty() && slice.size() != 4) throw std::runtime_error("data-slice is 'left top right bottom'");
-    const Json settings = {"sprite", address, frame.view.Text(), frame.width, frame.height, frame.density, slice};
+    Json settings = {"sprite", address, frame.view.Text(), frame.width, frame.height, frame.density, slice};
+    const bool isLevelled = pipeline.IsLevelled(address);
+    // Only then, so that the cache keeps what it made of every other sprite.
+    if (isLevelled) settings.push_back("levelled");
     pipeline.Produce(settings.dump() + markup, [&] {
         const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * frame.density)); };
         const Image image = Image::Render(markup, FittedView(frame), pixels(frame.width), pixels(frame.height));
-        Asset sprite = image.ToSprite(address, frame.width, frame.height);
+        Asset sprite = image.ToSprite(address, frame.width, frame.height, isLevelled);
         for (const double border : slice) sprite.details["slice"].push_back(Number(border));
         if (!slice.empty() && IsHollow(image, slice, frame.density)) sprite.details["hollow"] = true;
         return Assets{sprite};
@@ -88,7 +91,10 @@ void BakeRig(Pipeline& pipeline, const Library& library, const Drawing& drawing)
     std::set<std::string> shotNames;  // A shot whose name leaves out the skin is taken of the base alone.
     for (const std::string& skin : SkinNames(drawing)) {
         const Dressed dressed(library, drawing, skin);
-        if (!skeleton) skeleton.emplace(drawing.address, dressed.expansion.GetFrame(), dressed.rig);
+        if (!skeleton) {
+            skeleton.emplace(drawing.address, dressed.expansion.GetFrame(), dressed.rig,
+                             pipeline.IsLevelled(drawing.address));
+        }
         skeleton->AddSkin(skin, dressed.expansion.Definitions(), dressed.rig);
         for (const pugi::xml_node shot : dressed.rig.Shots()) {
             if (!shotNames.insert(shot.attribute("name").value()).second) continue;

@@ -100,8 +100,8 @@ std::string Encode(std::vector<uint8_t> rgba, int width, int height, bool asJpeg
 
 /// Beside a PNG, the pixels that the game gives at each level, reduced by its own decoder from the file itself and
 /// their edges bled, as `Picture::DecodeLevel` reads them: so a smaller window inflates only what it shows, and bleeds
-/// nothing. A JPEG is reduced while it is decoded, in a fraction of the time, and its copies would be larger than the
-/// file.
+/// nothing. A JPEG is reduced while it is decoded, in a fraction of the time, and its copies are larger than the file:
+/// only those that a start shows have them, which are then read in a quarter of the time that decoding takes.
 void AddLevels(Asset& sprite, int width, int height) {
     const Owned<ZSTD_CCtx, ZSTD_freeCCtx> packer(ZSTD_createCCtx());
     ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, LEVELS_PACKING);
@@ -195,13 +195,13 @@ bool Image::IsLarge() const {
     return pixels.size() >= LARGE_AREA;
 }
 
-Asset Image::ToSprite(std::string address, double unitsWide, double unitsHigh) const {
+Asset Image::ToSprite(std::string address, double unitsWide, double unitsHigh, bool isLevelled) const {
     const bool asJpeg = IsLarge() && IsOpaque();
     Asset sprite{std::move(address),
                  {{"type", "sprite"}, {"width", Number(unitsWide)}, {"height", Number(unitsHigh)}},
                  asJpeg ? ".jpg" : ".png",
                  Encode(StraightRgba(), width, height, asJpeg)};
-    if (!asJpeg) AddLevels(sprite, width, height);
+    if (!asJpeg || isLevelled) AddLevels(sprite, width, height);
     return sprite;
 }
 

@@ -38,8 +38,9 @@ public:
     /// Large enough to deserve a file of its own, and JPEG if it is opaque.
     bool IsLarge() const;
 
-    /// The image as a sprite that measures so many canvas units.
-    Asset ToSprite(std::string address, double unitsWide, double unitsHigh) const;
+    /// The image as a sprite that measures so many canvas units. A PNG has its reduced levels beside it, and a JPEG
+    /// too if `isLevelled`.
+    Asset ToSprite(std::string address, double unitsWide, double unitsHigh, bool isLevelled = false) const;
 
 private:
     uint32_t At(int x, int y) const;

@@ -76,7 +76,7 @@ std::vector<Piece> RenderPieces(const std::string& definitions, const std::vecto
 }
 
 /// Lays the pieces out on shelves, tallest first, in a roughly square atlas.
-Asset PackAtlas(std::vector<Piece*> pieces, const std::string& address, double density) {
+Asset PackAtlas(std::vector<Piece*> pieces, const std::string& address, double density, bool isLevelled) {
     std::ranges::stable_sort(pieces, std::greater(), [](const Piece* piece) { return piece->image.Height(); });
     double area = 0;
     int width = 0;
@@ -109,11 +109,11 @@ Asset PackAtlas(std::vector<Piece*> pieces, const std::string& address, double d
         pieces[i]->uv = {share(at.x, width), share(at.y, height), share(at.x + at.width, width),
                          share(at.y + at.height, height)};
     }
-    return atlas.ToSprite(address, width / density, height / density);
+    return atlas.ToSprite(address, width / density, height / density, isLevelled);
 }
 
 /// Gives every piece a sprite: backdrops their own, the others a place in the atlas.
-void AddSprites(std::vector<Piece>& pieces, const std::string& atlas, double density, Assets& assets) {
+void AddSprites(std::vector<Piece>& pieces, const std::string& atlas, double density, bool isLevelled, Assets& assets) {
     std::vector<Piece*> small;
     for (Piece& piece : pieces) {
         if (!piece.image.IsLarge()) {
@@ -121,15 +121,19 @@ void AddSprites(std::vector<Piece>& pieces, const std::string& atlas, double den
             continue;
         }
         piece.sprite = atlas + "-" + std::to_string(piece.layer);
-        assets.push_back(piece.image.ToSprite(piece.sprite, piece.box.width, piece.box.height));
+        assets.push_back(piece.image.ToSprite(piece.sprite, piece.box.width, piece.box.height, isLevelled));
     }
-    if (!small.empty()) assets.push_back(PackAtlas(small, atlas, density));
+    if (!small.empty()) assets.push_back(PackAtlas(small, atlas, density, isLevelled));
 }
 
 }  // namespace
 
-Skeleton::Skeleton(std::string rigAddress, const Frame& rigFrame, const Rig& base)
-    : address(std::move(rigAddress)), frame(rigFrame), bones(base.Bones()), animations(Json::object()) {
+Skeleton::Skeleton(std::string rigAddress, const Frame& rigFrame, const Rig& base, bool isLevelled)
+    : address(std::move(rigAddress)),
+      frame(rigFrame),
+      isLevelled(isLevelled),
+      bones(base.Bones()),
+      animations(Json::object()) {
     for (const Rig::Bone& bone : bones) isEverShown.push_back(bone.alpha > 0);
     for (const auto& [name, duration] : base.Durations()) {
         for (const auto& [target, curve] : base.Animation(name)) {
@@ -152,6 +156,8 @@ void Skeleton::AddSkin(const std::string& name, const std::string& definitions, 
 std::string Skeleton::Inputs() const {
     std::string inputs =
         Json{"skeleton", address, frame.view.Text(), frame.density, BonesJson(bones), animations}.dump();
+    // Only then, so that the cache keeps what it made of every other rig.
+    if (isLevelled) inputs += "levelled";
     for (const Skin& skin : skins) {
         inputs += skin.name + skin.definitions;
         for (const Rig::Layer& layer : skin.layers) {
@@ -167,7 +173,7 @@ Assets Skeleton::Bake() const {
     std::map<size_t, size_t> slotOfLayer;  // Only the layers that some skin draws become slots.
     for (const Skin& skin : skins) {
         auto& pieces = skinPieces[skin.name] = RenderPieces(skin.definitions, skin.layers, frame);
-        AddSprites(pieces, address + "/atlas-" + skin.name, frame.density, assets);
+        AddSprites(pieces, address + "/atlas-" + skin.name, frame.density, isLevelled, assets);
         for (const Piece& piece : pieces) slotOfLayer[piece.layer] = 0;
     }
 
