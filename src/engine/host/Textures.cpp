@@ -407,29 +407,71 @@ bool Textures::PlaceOnPage(Entry& entry, const Pixels& pixels) {
     if (!at) return false;
     Page& page = pages[--place.page];
     place.at = *at;
-    if (!page.texture) page.texture = CreateTexture(renderer, PAGE_SIZE, PAGE_SIZE);
-    if (!page.texture) {
+    if (!GrowPage(place.page, (place.at.y + place.size.y) * CELL_SIZE)) {
         page.space.Give(place.at, place.size);
         return false;
     }
 
-    // Each row with its end pixels repeated into the border, and the first and last rows repeated above and below.
-    borderedSprite.resize(static_cast<size_t>(bordered.x) * bordered.y);
+    // Each row with its end pixels repeated into the border, and the first and last rows repeated above and below:
+    // straight into what the page holds, while it holds it, and else into a sprite's own space.
+    const SDL_Rect area{place.at.x * CELL_SIZE, place.at.y * CELL_SIZE, bordered.x, bordered.y};
+    int pitch = PAGE_SIZE;
+    Pixels::Rgba* topLeft = page.held.get() + static_cast<ptrdiff_t>(area.y) * PAGE_SIZE + area.x;
+    if (!page.held) {
+        pitch = bordered.x;
+        borderedSprite.resize(static_cast<size_t>(bordered.x) * bordered.y);
+        topLeft = borderedSprite.data();
+    }
     for (int y = 0; y < bordered.y; ++y) {
         const auto from = pixels.data.begin() +
                           static_cast<ptrdiff_t>(std::clamp(y - PAGE_BORDER, 0, pixels.height - 1)) * pixels.width;
-        const auto to = borderedSprite.begin() + static_cast<ptrdiff_t>(y) * bordered.x;
+        Pixels::Rgba* to = topLeft + static_cast<ptrdiff_t>(y) * pitch;
         std::fill_n(to, PAGE_BORDER, *from);
         std::copy_n(from, pixels.width, to + PAGE_BORDER);
         std::fill_n(to + PAGE_BORDER + pixels.width, PAGE_BORDER, from[pixels.width - 1]);
     }
-    const SDL_Rect area{place.at.x * CELL_SIZE, place.at.y * CELL_SIZE, bordered.x, bordered.y};
-    UpdateTexture(page.texture.get(), &area, borderedSprite.data(), bordered.x * 4);
-    constexpr float SIZE = PAGE_SIZE;
+    UpdateTexture(page.texture.get(), &area, topLeft, pitch * 4);
+    constexpr float ACROSS = PAGE_SIZE;
+    const auto down = static_cast<float>(page.rows);
     entry.place = place;
     entry.texture = page.texture.get();
-    entry.uv = {{static_cast<float>(area.x + PAGE_BORDER) / SIZE, static_cast<float>(area.y + PAGE_BORDER) / SIZE},
-                {static_cast<float>(pixels.width) / SIZE, static_cast<float>(pixels.height) / SIZE}};
+    entry.uv = {{static_cast<float>(area.x + PAGE_BORDER) / ACROSS, static_cast<float>(area.y + PAGE_BORDER) / down},
+                {static_cast<float>(pixels.width) / ACROSS, static_cast<float>(pixels.height) / down}};
+    return true;
+}
+
+bool Textures::GrowPage(int index, int rows) {
+    Page& page = pages[index];
+    if (page.texture && page.rows >= rows) return true;
+    // The page's height halved as often as it holds those rows: a sprite's place in the texture then scales by a power
+    // of two, which is exact, so that it filters to the bit as on the whole page. The first page is made whole, since
+    // the first frame fills most of it.
+    int made = PAGE_SIZE;
+    if (index > 0) {
+        while (made % 2 == 0 && made / 2 >= rows) made /= 2;
+    }
+    if (made < PAGE_SIZE && !page.held) {
+        // Calloc's large blocks are fresh from the system: only the rows written are ever touched.
+        page.held.reset(static_cast<Pixels::Rgba*>(
+            std::calloc(static_cast<size_t>(PAGE_SIZE) * (PAGE_SIZE / 2), sizeof(Pixels::Rgba))));
+        if (!page.held) made = PAGE_SIZE;
+    }
+    TexturePtr texture = CreateTexture(renderer, PAGE_SIZE, made);
+    if (!texture) return false;
+    if (page.texture) {
+        const SDL_Rect held{0, 0, PAGE_SIZE, page.rows};
+        UpdateTexture(texture.get(), &held, page.held.get(), PAGE_SIZE * 4);
+        const float scale = static_cast<float>(page.rows) / static_cast<float>(made);
+        for (auto& [key, entry] : entries) {
+            if (entry.place.page != index) continue;
+            entry.texture = texture.get();
+            entry.uv.min.y *= scale;
+            entry.uv.size.y *= scale;
+        }
+    }
+    page.texture = std::move(texture);
+    page.rows = made;
+    if (made == PAGE_SIZE) page.held = nullptr;
     return true;
 }
 
@@ -540,7 +582,10 @@ void Textures::Free(Entry& entry) {
 void Textures::GiveBack(const Place& place) {
     Page& page = pages[place.page];
     page.space.Give(place.at, place.size);
-    if (page.space.IsEmpty()) page.texture = nullptr;
+    if (!page.space.IsEmpty()) return;
+    page.texture = nullptr;
+    page.held = nullptr;
+    page.rows = 0;
 }
 
 bool Textures::IsOnLarge(const Entry& entry) const {

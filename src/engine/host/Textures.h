@@ -3,8 +3,10 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/host/PageSpace.h"
@@ -83,6 +85,11 @@ private:
     struct Page {
         TexturePtr texture;
         PageSpace space;
+        /// How many of the page's rows its texture has: those of a page after the first, while its sprites lie in
+        /// the top half or less, since a software renderer writes a texture's whole storage when it is made.
+        int rows = 0;
+        /// While the texture has fewer rows than the page, what it holds, to be put on a taller one.
+        std::unique_ptr<Pixels::Rgba[], decltype(&std::free)> held{nullptr, &std::free};
     };
 
     /// A texture of a sprite's own kept aside, at the level that it was decoded at, and its pixels' bytes.
@@ -153,6 +160,8 @@ private:
     /// Puts the sprite on a page if it is small enough and there is room, with its edge pixels repeated round it so
     /// that filtering at its edges sees what it would in a texture of its own.
     bool PlaceOnPage(Entry& entry, const Pixels& pixels);
+    /// Gives the page's texture at least `rows` rows, keeping what it holds and where its sprites find it.
+    bool GrowPage(int index, int rows);
     /// Begins to put the sprite on a large texture if it has more pixels than the window and one holds no other. One
     /// that has something to show meanwhile goes on in `Fill`, a share of its rows each frame, since the upload of a
     /// large picture stalls a frame of a software renderer for longer than its drawing takes.
