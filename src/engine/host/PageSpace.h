@@ -16,7 +16,8 @@ public:
     bool IsEmpty() const { return taken == 0; }
 
 private:
-    bool IsFree(Vec2i at, Vec2i size) const;
+    /// The rightmost column in which a cell of the place is taken; -1 if the place is free.
+    int LastTakenColumn(Vec2i at, Vec2i size) const;
     void Mark(Vec2i at, Vec2i size, bool isNowTaken);
 
     int across;
