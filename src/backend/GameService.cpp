@@ -222,7 +222,9 @@ private:
 GameService::GameService(const ServiceOptions& options, const WallClock& clock)
     : clock(clock),
       hasRivals(options.hasRivals),
-      content(std::make_unique<Content>(options.contentDir)),
+      content(std::make_unique<Content>(options.contentDir, options.readsContentWhenAsked
+                                                                ? Content::Reading::WHEN_ASKED
+                                                                : Content::Reading::ALL_AT_ONCE)),
       constants(std::make_unique<Constants>()),
       db(options.dataDir.empty() ? options.dataDir : options.dataDir / DATABASE_FILE, options.cacheKibibytes),
       dice(options.seed),

@@ -29,6 +29,9 @@ struct ServiceOptions {
     /// The database's pages kept in memory. A server's many players want them all; one player's own backend, inside
     /// the game, wants little, since the file grows with every write and its pages would otherwise stay.
     std::size_t cacheKibibytes = Database::SERVER_CACHE_KIBIBYTES;
+    /// Whether the content that no login answers with waits until it is first asked for, as one player's backend
+    /// inside the game wants, to start sooner; a server reads it all at its start, which a damaged file then stops.
+    bool readsContentWhenAsked = false;
 };
 
 /// The whole backend: takes a request, applies it and answers. Any thread may call it. Writes take their turns on one

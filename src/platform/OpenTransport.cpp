@@ -18,6 +18,7 @@ std::unique_ptr<Transport> OpenTransport(const BackendOptions& options, const Wa
                                           .dataDir = options.dataDir,
                                           .seed = options.seed,
                                           .hasRivals = true,
-                                          .cacheKibibytes = PLAYERS_CACHE_KIBIBYTES};
+                                          .cacheKibibytes = PLAYERS_CACHE_KIBIBYTES,
+                                          .readsContentWhenAsked = true};
     return std::make_unique<EmbeddedTransport>(service, clock, !options.deterministic);
 }

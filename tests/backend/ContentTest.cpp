@@ -79,7 +79,7 @@ TEST(BackendContent, HouseOpponentsHaveTheStrengthAskedFor) {
     }
     backend::Dice dice(1);
     for (const int wanted : {12, 100, 2500, 1'000'000}) {
-        const Json record = content.houseOpponents.Draw(wanted, 0, std::nullopt, content.rivals.AnyLook(dice), dice);
+        const Json record = content.Opponents().Draw(wanted, 0, std::nullopt, content.rivals.AnyLook(dice), dice);
         double strength = 0;
         std::set<std::string> heroes;
         for (const Json& hero : record["heroes"]) {
@@ -97,14 +97,39 @@ TEST(BackendContent, AFaultNamesItsFileAndValue) {
         {"catalog/x.json", R"([{"ItemId": "cups"}])", "repeats the item id cups"},
         {"catalog/x.json", R"([{"ItemId": "x", "VirtualCurrencyPrices": {"CH": -1}}])", "[0].VirtualCurrencyPrices.CH"},
         {"missions.json", R"([{"id": 1, "log": {}}])", "[0].log.heroes"},
+        {"opponents.json", "[", "parse error"},
         {"rivals.json", "{", "parse error"},
     };
     for (const auto& [file, text, complaint] : faults) {
         const TestContent folder;
         WriteFileAtomically(folder.path / file, text);
-        EXPECT_THAT([&] { backend::Content content(folder.path); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file), HasSubstr(complaint))));
+        const auto names = ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file), HasSubstr(complaint)));
+        EXPECT_THAT([&] { backend::Content content(folder.path); }, names);
+        // What waits to be asked for fails as it would have at the start, and on every ask.
+        if (file != "missions.json" && file != "opponents.json") {
+            EXPECT_THAT([&] { backend::Content content(folder.path, backend::Content::Reading::WHEN_ASKED); }, names);
+            continue;
+        }
+        const backend::Content content(folder.path, backend::Content::Reading::WHEN_ASKED);
+        const auto ask = [&] {
+            content.MissionRecords();
+            content.Opponents();
+        };
+        EXPECT_THAT(ask, names);
+        EXPECT_THAT(ask, names);
     }
+}
+
+TEST(BackendContent, WhatWaitsToBeAskedForIsReadAsAtTheStart) {
+    const backend::Content atOnce(ShippedContent());
+    const backend::Content whenAsked(ShippedContent(), backend::Content::Reading::WHEN_ASKED);
+    EXPECT_EQ(whenAsked.MissionRecords(), atOnce.MissionRecords());
+    EXPECT_FALSE(whenAsked.MissionRecords().empty());
+    backend::Dice dice(3);
+    backend::Dice same(3);
+    const backend::Look look{.name = "Ann"};
+    EXPECT_EQ(whenAsked.Opponents().Draw(500, 0, std::nullopt, look, dice),
+              atOnce.Opponents().Draw(500, 0, std::nullopt, look, same));
 }
 
 }  // namespace

@@ -189,8 +189,8 @@ TEST_F(Documents, EveryMissionHasTwoPrizesAGangAndAnObjectiveWithinReach) {
             if (prize.IsHero()) heroesMet.insert(prize.id);
         }
 
-        const auto record = served.missionRecords.find(place.id);
-        const auto foe = GameLog::Parse(record == served.missionRecords.end() ? "" : record->second);
+        const auto record = served.MissionRecords().find(place.id);
+        const auto foe = GameLog::Parse(record == served.MissionRecords().end() ? "" : record->second);
         EXPECT_TRUE(foe && Count(foe->Gang()) == UserData::HAND_SIZE) << "backend/missions.json";
     }
 }

@@ -26,7 +26,7 @@ std::string ReadText(const fs::path& file) {
 }
 
 template <class Reader>
-void ReadDocument(const fs::path& file, Reader read) {
+void ReadDocument(const fs::path& file, const Reader& read) {
     const std::string text = ReadText(file);
     try {
         auto quick = QuickParse<Json>(text, MAX_DOCUMENT_DEPTH);
@@ -93,14 +93,22 @@ LeagueCalendar ReadLeagueCalendar(const Value& document) {
 
 }  // namespace
 
-Content::Content(const fs::path& folder) {
+Content::Content(const fs::path& folder, Reading reading)
+    : missions([file = folder / "missions.json"] {
+          std::map<int, std::string> records;
+          if (exists(file)) ReadDocument(file, [&](const Value& json) { records = ReadMissionRecords(json); });
+          return records;
+      }),
+      opponents([file = folder / "opponents.json"] {
+          HouseOpponents read;
+          ReadDocument(file, [&](const Value& json) { read = HouseOpponents(json); });
+          return read;
+      }) {
     ReadDocument(folder / "account.json", [&](const Value& json) { newAccount = ReadNewAccount(json); });
     ReadDocument(folder / "rotations.json", [&](const Value& json) { rotations = Rotations(json); });
-    ReadDocument(folder / "opponents.json", [&](const Value& json) { houseOpponents = HouseOpponents(json); });
+    if (reading == Reading::ALL_AT_ONCE) opponents.Get();
     ReadDocument(folder / "rivals.json", [&](const Value& json) { rivals = Rivals(json); });
-    if (const fs::path missions = folder / "missions.json"; exists(missions)) {
-        ReadDocument(missions, [&](const Value& json) { missionRecords = ReadMissionRecords(json); });
-    }
+    if (reading == Reading::ALL_AT_ONCE) missions.Get();
     for (const fs::path& file : JsonFilesIn(folder / "catalog")) {
         ReadDocument(file, [&](const Value& json) { catalog.Add(json); });
     }

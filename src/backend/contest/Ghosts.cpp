@@ -150,7 +150,7 @@ std::optional<Habits> OwnHabits(Call& call) {
 std::string HouseOpponent(Call& call, int strength, std::int64_t rating) {
     const Look look = call.content.rivals.AnyLook(call.dice);
     const int varied = Varied(call, rating, RATING_SPREAD);
-    return call.content.houseOpponents.Draw(strength, varied, OwnHabits(call), look, call.dice).dump();
+    return call.content.Opponents().Draw(strength, varied, OwnHabits(call), look, call.dice).dump();
 }
 
 std::string GhostLog(Call& call, Id id) {
@@ -195,8 +195,9 @@ Json RequestEasyLog(Call& call, const Value& params) {
 
 Json RequestPvELog(Call& call, const Value& params) {
     RequireOurVersion(params);
-    const auto& records = call.content.missionRecords;
-    const auto record = records.find(params["rating"].Amount());
+    const int mission = params["rating"].Amount();
+    const auto& records = call.content.MissionRecords();
+    const auto record = records.find(mission);
     return record == records.end() ? Json() : Json(record->second);
 }
 
