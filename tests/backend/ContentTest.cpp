@@ -53,6 +53,28 @@ TEST(BackendContent, TitleDataTextIsTheTreeThatItsDocumentsMake) {
     }
 }
 
+TEST(BackendContent, EachHerosScriptsAreServedAsTheirTreeWritesThem) {
+    std::string deep = "0";
+    for (int level = 0; level < 70; ++level) deep = R"({"in":[)" + deep + "]}";
+    const std::vector<std::string> dialogs = {
+        ReadFile(ShippedContent() / "dialogs.json").value(),
+        R"({"A": {"i": -3, "u": 18446744073709551615, "f": [1.5, 2.0, 1e300, 0.1, -2.5e-8], "t": "\u00e9\"\\\n\u0001/\ud83c\udfb2",
+                 "e": {}, "l": [[], {}, null, true, false]}, "B": {}})",
+        R"({"A": {"x": 1, "y": {"z": 2, "z": 3}, "x": 4}, "B": {"k": 1}})",
+        R"({"A": {"k": 1}, "B": {"k": 2}, "A": {"k": 3}})",
+        R"({"A": )" + deep + "}",
+    };
+    for (const std::string& text : dialogs) {
+        const TestContent folder;
+        WriteFileAtomically(folder.path / "dialogs.json", text);
+        const auto documents = backend::Content(folder.path).TitleData(START_TIME);
+        const Json tree = Json::parse(text);
+        for (const auto& [hero, scripts] : tree.items()) {
+            EXPECT_EQ(documents.at(hero), scripts.dump()) << text.substr(0, 80);
+        }
+    }
+}
+
 TEST(BackendJson, QuotedTextHasTheBytesOfTheTreesDump) {
     std::vector<std::string> texts = {"",
                                       "plain",
@@ -98,6 +120,9 @@ TEST(BackendContent, AFaultNamesItsFileAndValue) {
         {"catalog/x.json", R"([{"ItemId": "x", "VirtualCurrencyPrices": {"CH": -1}}])", "[0].VirtualCurrencyPrices.CH"},
         {"missions.json", R"([{"id": 1, "log": {}}])", "[0].log.heroes"},
         {"opponents.json", "[", "parse error"},
+        {"dialogs.json", R"({"Violet": {}, "Rook": 3})", "Rook must be an object"},
+        {"dialogs.json", R"({"Violet": {"a": 1})", "parse error"},
+        {"dialogs.json", R"({"Violet": {}, "": {}})", "has an empty or overlong key"},
         {"rivals.json", "{", "parse error"},
     };
     for (const auto& [file, text, complaint] : faults) {

@@ -1,6 +1,9 @@
 #include "backend/content/Content.h"
 
+#include <charconv>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "backend/content/MatchRecord.h"
 #include "engine/base/Files.h"
@@ -35,6 +38,74 @@ void ReadDocument(const fs::path& file, const Reader& read) {
     } catch (const std::exception& failure) {
         throw std::runtime_error(file.string() + ": " + failure.what());
     }
+}
+
+/// Appends the value as `dump()` writes the tree that `QuickParse` builds of it, without building the tree. False,
+/// with part of it appended, where the tree would not keep the text's members as they stand (a name given twice) or
+/// is refused as too deep.
+bool AppendDumped(std::string& out, simdjson::dom::element element, std::size_t depth) {
+    switch (element.type()) {
+        case simdjson::dom::element_type::OBJECT: {
+            if (depth >= MAX_DOCUMENT_DEPTH) return false;
+            const simdjson::dom::object object(element);
+            std::vector<std::string_view> names;
+            names.reserve(object.size());
+            out += '{';
+            for (const auto [key, value] : object) {
+                if (std::ranges::find(names, key) != names.end()) return false;
+                names.push_back(key);
+                if (names.size() > 1) out += ',';
+                AppendQuoted(out, key);
+                out += ':';
+                if (!AppendDumped(out, value, depth + 1)) return false;
+            }
+            out += '}';
+            return true;
+        }
+        case simdjson::dom::element_type::ARRAY: {
+            if (depth >= MAX_DOCUMENT_DEPTH) return false;
+            out += '[';
+            bool isFirst = true;
+            for (const auto value : simdjson::dom::array(element)) {
+                if (!std::exchange(isFirst, false)) out += ',';
+                if (!AppendDumped(out, value, depth + 1)) return false;
+            }
+            out += ']';
+            return true;
+        }
+        case simdjson::dom::element_type::STRING: AppendQuoted(out, std::string_view(element)); return true;
+        case simdjson::dom::element_type::INT64:
+        case simdjson::dom::element_type::UINT64: {
+            std::array<char, 24> digits{};
+            const auto end = element.type() == simdjson::dom::element_type::INT64
+                                 ? std::to_chars(digits.begin(), digits.end(), std::int64_t(element)).ptr
+                                 : std::to_chars(digits.begin(), digits.end(), std::uint64_t(element)).ptr;
+            out.append(digits.data(), end);
+            return true;
+        }
+        case simdjson::dom::element_type::DOUBLE: out += Json(double(element)).dump(); return true;
+        case simdjson::dom::element_type::BOOL: out += bool(element) ? "true" : "false"; return true;
+        case simdjson::dom::element_type::NULL_VALUE: out += "null"; return true;
+    }
+    return false;
+}
+
+/// Each member of an object of objects, as its tree's `dump()` writes it; nothing where the text is malformed, or a
+/// member's name is empty or overlong, or a member is not an object or would not be written as it stands, which the
+/// tree's reader is left to tell.
+std::optional<std::map<std::string, std::string>> DumpedMembers(const std::string& text) {
+    simdjson::dom::parser parser;
+    simdjson::dom::object object;
+    if (parser.parse(text).get(object)) return std::nullopt;
+    std::map<std::string, std::string> members;
+    for (const auto [key, value] : object) {
+        std::string dumped;
+        if (key.empty() || key.size() > Value::MAX_NAME_BYTES || value.type() != simdjson::dom::element_type::OBJECT ||
+            !AppendDumped(dumped, value, 1) || !members.emplace(key, std::move(dumped)).second) {
+            return std::nullopt;
+        }
+    }
+    return members;
 }
 
 std::set<fs::path> JsonFilesIn(const fs::path& folder) {
@@ -116,11 +187,16 @@ Content::Content(const fs::path& folder, Reading reading)
         ReadTitleDocument(file);
     }
     if (const fs::path dialogs = folder / "dialogs.json"; exists(dialogs)) {
-        ReadDocument(dialogs, [&](const Value& json) {
-            for (const auto& [heroId, scripts] : json.Members()) {
-                titleDocuments[heroId] = scripts.Object().dump();
-            }
-        });
+        // The largest document, and served only as text: written straight from the parse where that writes the same.
+        if (auto scripts = DumpedMembers(ReadText(dialogs))) {
+            for (auto& [heroId, text] : *scripts) titleDocuments.insert_or_assign(heroId, std::move(text));
+        } else {
+            ReadDocument(dialogs, [&](const Value& json) {
+                for (const auto& [heroId, scripts] : json.Members()) {
+                    titleDocuments[heroId] = scripts.Object().dump();
+                }
+            });
+        }
     }
     if (leagueRoundRewards.empty()) {
         leagueRoundRewards.emplace_back();
