@@ -15,6 +15,8 @@
 
 #include "backend/GameService.h"
 #include "backend/HttpServer.h"
+#include "backend/Operations.h"
+#include "backend/content/Content.h"
 #include "engine/base/WallClock.h"
 
 namespace {
@@ -153,6 +155,13 @@ void BackendGhost(benchmark::State& state) {
 void BackendBootInMemory(benchmark::State& state) {
     const ManualClock clock(DateTime(2025, 3, 4));
     for (auto _ : state) backend::GameService service(OptionsFor({}), clock);
+}
+
+/// A constant answer's data as the first caller of the year has it made, from the shipped content.
+void BackendConstantMade(benchmark::State& state, const char* name) {
+    const backend::Content content(OptionsFor({}).contentDir);
+    const backend::Constant& constant = *backend::FindClientConstant(name);
+    for (auto _ : state) benchmark::DoNotOptimize(constant.make(content, DateTime(2025, 3, 4)));
 }
 
 /// A player on a connection of their own, which they keep, calling in a fixed round of nine reads and a write.
@@ -330,6 +339,8 @@ BENCHMARK_CAPTURE(BackendCall, UpdateBoard, "UpdateLeaderboard", R"({"playerName
     ->Apply(FewAndManyPlayers);
 BENCHMARK_CAPTURE(BackendCall, UpdateLeague, "UpdateLeague", R"({"name":"A","score":90})")->Apply(FewAndManyPlayers);
 BENCHMARK(BackendBootInMemory)->Apply(InRealTime);
+BENCHMARK_CAPTURE(BackendConstantMade, TitleData, "GetTitleData")->Apply(InRealTime);
+BENCHMARK_CAPTURE(BackendConstantMade, Catalog, "GetCatalogItems")->Apply(InRealTime);
 BENCHMARK(BackendOverHttp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BackendWritesOverHttp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
