@@ -1,5 +1,8 @@
 #include "backend/base/Json.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 
 #include <fmt/format.h>
@@ -40,28 +43,50 @@ void AppendQuoted(std::string& out, std::string_view text) {
         out += Json(text).dump();
         return;
     }
-    constexpr char HEX[] = "0123456789abcdef";
-    out += '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(text, plain, i - plain);
-        plain = i + 1;
-        out += '\\';
-        switch (c) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '\b': out += 'b'; break;
-            case '\t': out += 't'; break;
-            case '\n': out += 'n'; break;
-            case '\f': out += 'f'; break;
-            case '\r': out += 'r'; break;
-            default: out.append({'u', '0', '0', HEX[c >> 4], HEX[c & 0xF]});
+    // Each byte is written as two, of which the second is overwritten by the next byte's unless the first is a
+    // backslash: a quote and a backslash as themselves, the five controls that have one as their letter. Any other
+    // control takes "\u00" and two digits. Written without a branch for each byte, since in the documents that are
+    // served as texts every few bytes are a quote.
+    struct Escapes {
+        std::array<char, 256> first{};
+        std::array<char, 256> second{};
+        std::array<std::uint8_t, 256> extra{};  ///< The bytes that the escape adds.
+    };
+    static constexpr Escapes ESCAPES = [] {
+        Escapes escapes;
+        for (std::size_t c = 0; c < escapes.first.size(); ++c) {
+            escapes.first[c] = static_cast<char>(c);
+            escapes.extra[c] = c < 0x20 ? 5 : 0;
         }
+        for (const auto& [c, letter] :
+             {std::pair{'"', '"'}, {'\\', '\\'}, {'\b', 'b'}, {'\t', 't'}, {'\n', 'n'}, {'\f', 'f'}, {'\r', 'r'}}) {
+            escapes.first[static_cast<unsigned char>(c)] = '\\';
+            escapes.second[static_cast<unsigned char>(c)] = letter;
+            escapes.extra[static_cast<unsigned char>(c)] = 1;
+        }
+        return escapes;
+    }();
+    constexpr char HEX[] = "0123456789abcdef";
+    std::size_t size = text.size() + 2;
+    for (const char c : text) size += ESCAPES.extra[static_cast<unsigned char>(c)];
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    char* at = out.data() + start;
+    *at++ = '"';
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (ESCAPES.extra[c] > 1) [[unlikely]] {
+            at = std::copy_n("\\u00", 4, at);
+            *at++ = HEX[c >> 4];
+            *at++ = HEX[c & 0xF];
+            continue;
+        }
+        // The closing quote's place takes the second byte of the last.
+        at[0] = ESCAPES.first[c];
+        at[1] = ESCAPES.second[c];
+        at += 1 + ESCAPES.extra[c];
     }
-    out.append(text, plain);
-    out += '"';
+    *at = '"';
 }
 
 Json ParseUntrusted(std::string_view text, const std::string& what) {
