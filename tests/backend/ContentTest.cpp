@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "Harness.h"
+#include "backend/Operations.h"
 #include "backend/base/Dice.h"
 #include "backend/content/Content.h"
 #include "engine/base/Files.h"
@@ -72,6 +73,42 @@ TEST(BackendContent, EachHerosScriptsAreServedAsTheirTreeWritesThem) {
         for (const auto& [hero, scripts] : tree.items()) {
             EXPECT_EQ(documents.at(hero), scripts.dump()) << text.substr(0, 80);
         }
+    }
+}
+
+/// The catalog's items as the tree of each that the answer once was built from.
+Json CatalogTree(const backend::Content& content, const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "catalog")) files.insert(entry.path());
+    Json list = Json::array();
+    for (const std::filesystem::path& file : files) {
+        for (const Json& entry : Json::parse(ReadFile(file).value())) {
+            const backend::Catalog::Item& item = *content.catalog.Find(entry["ItemId"]);
+            Json json;
+            json["ItemId"] = item.id;
+            json["Tags"] = item.tags;
+            json["VirtualCurrencyPrices"] = item.prices;
+            if (!item.customData.empty()) json["CustomData"] = item.customData;
+            if (item.isBundle) {
+                json["Bundle"] = {{"BundledItems", item.bundledItems},
+                                  {"BundledVirtualCurrencies", item.bundledCurrencies}};
+            }
+            if (item.isContainer) json["Container"]["ItemContents"] = item.contents;
+            list.push_back(json);
+        }
+    }
+    return {{"Catalog", list}};
+}
+
+TEST(BackendContent, TheCatalogAnswerIsTheTreeOfItsItems) {
+    const TestContent test;
+    WriteFileAtomically(test.path / "catalog/zz.json", R"([
+        {"ItemId": "caf\u00e9 \"x\"", "Tags": ["a", "b\\"], "CustomData": "{\"k\": \"v\"}", "Container": {}},
+        {"ItemId": "box", "VirtualCurrencyPrices": {"GL": 5, "CH": 2}, "Bundle": {}}])");
+    for (const std::filesystem::path& folder : {ShippedContent(), test.path}) {
+        const backend::Content content(folder);
+        EXPECT_EQ(backend::FindClientConstant("GetCatalogItems")->make(content, START_TIME),
+                  CatalogTree(content, folder).dump());
     }
 }
 

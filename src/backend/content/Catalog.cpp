@@ -39,21 +39,51 @@ Catalog::Item ReadItem(const Value& entry) {
     return item;
 }
 
-Json PublishItem(const Catalog::Item& item) {
-    Json json;
-    json["ItemId"] = item.id;
-    json["Tags"] = item.tags;
-    json["VirtualCurrencyPrices"] = item.prices;
+void AppendTexts(std::string& out, const std::vector<std::string>& texts) {
+    out += '[';
+    for (const std::string& text : texts) {
+        if (&text != texts.data()) out += ',';
+        AppendQuoted(out, text);
+    }
+    out += ']';
+}
+
+void AppendAmounts(std::string& out, const Amounts& amounts) {
+    out += '{';
+    for (const auto& [code, amount] : amounts) {
+        if (out.back() != '{') out += ',';
+        AppendQuoted(out, code);
+        out += ':';
+        out += std::to_string(amount);
+    }
+    out += '}';
+}
+
+/// Written straight, as a tree of its members in this order would be.
+void AppendItem(std::string& out, const Catalog::Item& item) {
+    out += R"({"ItemId":)";
+    AppendQuoted(out, item.id);
+    out += R"(,"Tags":)";
+    AppendTexts(out, item.tags);
+    out += R"(,"VirtualCurrencyPrices":)";
+    AppendAmounts(out, item.prices);
     if (!item.customData.empty()) {
-        json["CustomData"] = item.customData;
+        out += R"(,"CustomData":)";
+        AppendQuoted(out, item.customData);
     }
     if (item.isBundle) {
-        json["Bundle"] = {{"BundledItems", item.bundledItems}, {"BundledVirtualCurrencies", item.bundledCurrencies}};
+        out += R"(,"Bundle":{"BundledItems":)";
+        AppendTexts(out, item.bundledItems);
+        out += R"(,"BundledVirtualCurrencies":)";
+        AppendAmounts(out, item.bundledCurrencies);
+        out += '}';
     }
     if (item.isContainer) {
-        json["Container"]["ItemContents"] = item.contents;
+        out += R"(,"Container":{"ItemContents":)";
+        AppendTexts(out, item.contents);
+        out += '}';
     }
-    return json;
+    out += '}';
 }
 
 }  // namespace
@@ -89,12 +119,14 @@ const Catalog::Item& Catalog::Require(const std::string& id) const {
     return *item;
 }
 
-Json Catalog::Publish() const {
-    Json list = Json::array();
+std::string Catalog::Published() const {
+    std::string text = "[";
     for (const Item& item : items) {
-        list.push_back(PublishItem(item));
+        if (&item != items.data()) text += ',';
+        AppendItem(text, item);
     }
-    return list;
+    text += ']';
+    return text;
 }
 
 }  // namespace backend

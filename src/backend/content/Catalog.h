@@ -38,8 +38,8 @@ public:
     const Item* Find(const std::string& id) const;
     /// The item that a request names; refuses an unknown one.
     const Item& Require(const std::string& id) const;
-    /// The list as clients receive it.
-    Json Publish() const;
+    /// The list as clients receive it, as JSON text.
+    std::string Published() const;
 
 private:
     std::vector<Item> items;

@@ -34,9 +34,7 @@ void RequireOurCatalog(const Value& params) {
 }
 
 std::string GetCatalogItems(const Content& content, DateTime) {
-    Json answer;
-    answer["Catalog"] = content.catalog.Publish();
-    return answer.dump();
+    return R"({"Catalog":)" + content.catalog.Published() + '}';
 }
 
 Json GetUserInventory(Call& call, const Value&) {
