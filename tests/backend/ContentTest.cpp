@@ -76,6 +76,22 @@ TEST(BackendContent, EachHerosScriptsAreServedAsTheirTreeWritesThem) {
     }
 }
 
+TEST(BackendContent, DatedEntriesAreWrittenAsTheirTrees) {
+    Json own = Json::parse(ReadFile(ShippedContent() / "rotations.json").value());
+    own["events"]["days"] = 9;
+    own["events"]["start"] = "2024-02-29T12:30:00.25Z";
+    own["events"]["seasons"][0]["end"] = "its own end";
+    own["events"]["seasons"][1] = {{"id", "caf\u00e9"}, {"start", 7}, {"n", 1.5}};
+    own["passSkins"][3]["start"] = nullptr;
+    for (const Json& document : {Json::parse(ReadFile(ShippedContent() / "rotations.json").value()), own}) {
+        const backend::Rotations rotations{backend::Value(document, "")};
+        for (const DateTime now : {DateTime(2024, 1, 1), DateTime(2026, 12, 31, 23), DateTime(2031, 7, 15)}) {
+            EXPECT_EQ(rotations.EventSeasonsText(now), rotations.EventSeasons(now).dump()) << now.ToString();
+            EXPECT_EQ(rotations.PassSkinsText(now), rotations.PassSkins(now).dump()) << now.ToString();
+        }
+    }
+}
+
 /// The catalog's items as the tree of each that the answer once was built from.
 Json CatalogTree(const backend::Content& content, const std::filesystem::path& folder) {
     std::set<std::filesystem::path> files;

@@ -219,7 +219,7 @@ void Content::ReadTitleDocument(const fs::path& file) {
 }
 
 std::map<std::string, std::string> Content::DatedDocuments(DateTime now) const {
-    std::map<std::string, std::string> documents{{"trialsList", rotations.EventSeasons(now).dump()}};
+    std::map<std::string, std::string> documents{{"trialsList", rotations.EventSeasonsText(now)}};
     if (!heroPass.is_object()) return documents;
     // The pass is written with its skins last, as a copy of its tree with them set would be, without copying the tree.
     if (heroPass.contains("skins")) {
@@ -230,7 +230,7 @@ std::map<std::string, std::string> Content::DatedDocuments(DateTime now) const {
         std::string pass = heroPass.dump();
         pass.pop_back();
         pass += heroPass.empty() ? R"("skins":)" : R"(,"skins":)";
-        pass += rotations.PassSkins(now).dump();
+        pass += rotations.PassSkinsText(now);
         documents["heropass"] = pass + '}';
     }
     return documents;
