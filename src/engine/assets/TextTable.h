@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,17 +17,22 @@ public:
     void SetLanguage(const std::string& langId, const std::string& address);
     const std::string& Language() const { return language; }
 
-    bool Has(const std::string& key) const { return texts.contains(key); }
+    TextTable();
+    ~TextTable();
+
+    bool Has(const std::string& key) const;
     /// A missing key is logged as an error and stands for its own text.
     std::string Get(const std::string& key) const;
 
     Event<> onLanguageChange;
 
 private:
+    class Texts;
+
     std::string language;
     /// The asset that `texts` were read from.
     std::string source;
-    std::unordered_map<std::string, std::string> texts;
+    std::unique_ptr<const Texts> texts;
 };
 
 /// The text of `key` in the current language, with `args` in its slots `{0}`, `{1}` and so on.
