@@ -187,7 +187,7 @@ std::filesystem::path ContentOptions::InstalledDataFolder() {
 static_assert(simdjson::SIMDJSON_PADDING <= READ_PADDING, "a file's text is parsed where it was read");
 
 // The catalog is the largest document that a start reads, so it goes straight into its entries, without a tree.
-Content::Content(ContentOptions contentOptions) : options(std::move(contentOptions)) {
+Content::Content(ContentOptions contentOptions) : options(std::move(contentOptions)), catalog(&entryMemory) {
     if (options.host.empty()) options.host = (options.dataFolder / "remote").string();
     const std::string path = (options.dataFolder / "catalog.json").string();
     const auto text = ReadFile(path);

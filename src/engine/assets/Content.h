@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 
@@ -86,7 +87,10 @@ private:
     ContentOptions options;
     /// Holds what `catalog` views.
     std::unique_ptr<Texts> texts;
-    std::unordered_map<std::string_view, Entry> catalog;
+    /// Holds the entries and their table in a few large blocks: an allocation for each of some two thousand would grow
+    /// the heap a page at a time, each step a system call. The first block takes a catalog of that size.
+    std::pmr::monotonic_buffer_resource entryMemory{size_t{1} << 20};
+    std::pmr::unordered_map<std::string_view, Entry> catalog;
     /// Those of every entry's levels.
     std::vector<std::int64_t> levelBytes;
     std::unordered_map<std::string, Asset<Sprite>> sprites;
