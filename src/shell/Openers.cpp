@@ -285,7 +285,10 @@ void UI::ShowGameCharts(const Player& first, const Player& second, FrameCharts::
 }
 
 void UI::ShowTutorialStep(const TutorialStepData& step, const TutorialTarget& target) {
-    root.Find("tutorial").Find<TutorialStep>(step.id).Init(target);
+    // The overlays are built when the first lesson shows: a returning player's start needs none of them.
+    Node& lessons = root.Find("tutorial");
+    lessons.SetActive(true);
+    lessons.Find<TutorialStep>(step.id).Init(target);
 }
 
 void UI::CancelTutorialStep(const TutorialStepData& step) {

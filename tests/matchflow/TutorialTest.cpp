@@ -4,6 +4,7 @@
 #include "core/UserData.h"
 #include "engine/assets/TextTable.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "match/GamePlay.h"
 #include "matchflow/tutorial/Tutorial.h"
@@ -199,4 +200,12 @@ TEST_F(FirstRun, ARecordOfAnEarlierTutorialCountsForNothing) {
     EXPECT_TRUE(Lessons().IsDoneStep(Type::PLAY));
     Lessons().Init(R"({"version": 1, "doneSteps": ["play"]})");
     EXPECT_FALSE(Lessons().IsDoneStep(Type::PLAY));
+}
+
+// Who has learnt every lesson starts without building any lesson's overlay.
+TEST_F(FirstRun, AReturningPlayersStartBuildsNoLesson) {
+    Run("veteran; relaunch; until MenuAfk");
+    EXPECT_TRUE(Lessons().IsDone());
+    const Node& lessons = Scene::Instance().Root().Find("tutorial");
+    EXPECT_EQ(lessons.TryFind<TutorialStep>("language"), nullptr);
 }
