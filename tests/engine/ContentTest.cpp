@@ -137,33 +137,75 @@ TEST_P(ContentTest, DownloadsAPicturesLevelsAndReadsEachApart) {
     }
 }
 
+// Read from its JSON, and from the pack made of it beside a JSON of the same size that is none, which only the pack can
+// have been read from.
 TEST_P(ContentTest, ReadsEveryFieldOfAnEntry) {
-    WriteFileAtomically(folder / "catalog.json", Format(R"({{"assets":{{
+    const std::string json = Format(R"({{"assets":{{
         "panel":{{"type":"sprite","width":300,"height":120.5,"slice":[10,20,30,40.5],"hollow":true,"packaged":true,
-                 "file":"panel.png","bytes":5,"sha256":"{0}","unknown":{{"a":[1,2]}}}},
+                 "file":"panel.png","bytes":5,"sha256":"{0}","unknown":{{"a":[1,2]}},"levels":"8 4 2 3 1 {0}"}},
         "tap":{{"type":"sound","seconds":1.25,"packaged":false,"file":"tap.ogg","bytes":9,"sha256":"{0}"}},
         "clip":{{"type":"video","frames":["clip/0","clip/1"],"fps":12,"packaged":false}},
         "rig":{{"type":"skeleton","packaged":true,"file":"rig.json","bytes":2,"sha256":"{0}"}}}}}})",
-                                                        SHA256_OF_ABC));
-    Content content(options);
-    EXPECT_THAT(content.Addresses(), testing::ElementsAre("clip", "panel", "rig", "tap"));
-    const Sprite* panel = content.FindSprite("panel");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->size, (Vec2{300, 120.5f}));
-    EXPECT_EQ(panel->slice.left, 10);
-    EXPECT_EQ(panel->slice.top, 20);
-    EXPECT_EQ(panel->slice.right, 30);
-    EXPECT_EQ(panel->slice.bottom, 40.5f);
-    EXPECT_TRUE(panel->isHollow);
-    EXPECT_EQ(content.Load<SoundClip>("tap")->seconds, 1.25f);
-    EXPECT_THAT(content.Load<VideoClip>("clip")->frames, testing::ElementsAre("clip/0", "clip/1"));
-    EXPECT_EQ(content.Load<VideoClip>("clip")->framesPerSecond, 12);
-    EXPECT_TRUE(content.IsSkeleton("rig"));
-    EXPECT_FALSE(content.IsSkeleton("panel"));
-    // Only the sound waits in the remote files, and only it is counted.
-    EXPECT_EQ(content.DownloadSize(), 9);
+                                    SHA256_OF_ABC);
     WriteFileAtomically(folder / "packaged/panel.png", "image");
-    EXPECT_EQ(content.ReadBytes("panel"), "image");
+    WriteFileAtomically(folder / "packaged/panel.levels", "defghi");
+    for (const bool isPacked : {false, true}) {
+        SCOPED_TRACE(isPacked ? "packed" : "JSON");
+        WriteFileAtomically(folder / "catalog.json", isPacked ? std::string(json.size(), ' ') : json);
+        if (isPacked) WriteFileAtomically(folder / "catalog.pack", CatalogForm::Pack(json));
+        Content content(options);
+        EXPECT_THAT(content.Addresses(), testing::ElementsAre("clip", "panel", "rig", "tap"));
+        const Sprite* panel = content.FindSprite("panel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->size, (Vec2{300, 120.5f}));
+        EXPECT_EQ(panel->slice.left, 10);
+        EXPECT_EQ(panel->slice.top, 20);
+        EXPECT_EQ(panel->slice.right, 30);
+        EXPECT_EQ(panel->slice.bottom, 40.5f);
+        EXPECT_TRUE(panel->isHollow);
+        EXPECT_EQ(content.LevelsOf("panel").fullSize, (Vec2i{8, 4}));
+        EXPECT_EQ(content.LevelsOf("panel").stored, 3);
+        EXPECT_EQ(content.LevelReaderOf("panel", 2)(), "fgh");
+        EXPECT_EQ(content.Load<SoundClip>("tap")->seconds, 1.25f);
+        EXPECT_THAT(content.Load<VideoClip>("clip")->frames, testing::ElementsAre("clip/0", "clip/1"));
+        EXPECT_EQ(content.Load<VideoClip>("clip")->framesPerSecond, 12);
+        EXPECT_TRUE(content.IsSkeleton("rig"));
+        EXPECT_FALSE(content.IsSkeleton("panel"));
+        // Only the sound waits in the remote files, and only it is counted.
+        EXPECT_EQ(content.DownloadSize(), 9);
+        EXPECT_EQ(content.ReadBytes("panel"), "image");
+    }
+}
+
+// A pack that is damaged, or that was made from a catalog.json of another size, is passed over for the JSON.
+TEST_P(ContentTest, ReadsTheJsonWhenThePackIsNotItsOwn) {
+    const auto catalog = [](std::string_view width) {
+        return Format(R"({{"assets":{{"dot":{{"type":"sprite","width":{},"height":4}}}}}})", width);
+    };
+    const std::string pack = CatalogForm::Pack(catalog("8"));
+    const auto widthRead = [&](const std::string& json, const std::string& besideIt) {
+        WriteFileAtomically(folder / "catalog.json", json);
+        WriteFileAtomically(folder / "catalog.pack", besideIt);
+        Content content(options);
+        return content.FindSprite("dot")->size.x;
+    };
+    EXPECT_EQ(widthRead(catalog("9"), pack), 8);
+    const auto flipped = [&pack](size_t at) {
+        std::string damaged = pack;
+        damaged[at] ^= 1;
+        return damaged;
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"empty", ""},
+        {"cut short", pack.substr(0, pack.size() - 1)},
+        {"longer", pack + ' '},
+        {"another first line", "ghostgrid catalog 2" + pack.substr(CatalogForm::FIRST_LINE.size() - 1)},
+        {"a header's byte", flipped(CatalogForm::FIRST_LINE.size() + 4)},
+        {"a record's byte", flipped(pack.size() / 2)},
+        {"a text's byte", flipped(pack.size() - 1)},
+    };
+    for (const auto& [damage, besideIt] : cases) EXPECT_EQ(widthRead(catalog("9"), besideIt), 9) << damage;
+    EXPECT_EQ(widthRead(catalog("9.5"), pack), 9.5f) << "made from another";
 }
 
 // Each names the catalog and what is wrong, and no half-read catalog is left to use.
@@ -238,5 +280,41 @@ TEST_P(ContentTest, ReadsALanguageAgainAndKeepsTheLastGoodOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InBackground, ContentTest, testing::Bool());
+
+// The baker's pack of the game's catalog holds what its JSON does, read alone from a folder without the pack.
+TEST(BakedCatalog, ThePackReadsAsItsJson) {
+    const fs::path baked = ContentOptions::InstalledDataFolder();
+    const fs::path jsonOnly = fs::temp_directory_path() / Format("ghostgrid-json-only-{}", getpid());
+    fs::create_directories(jsonOnly);
+    fs::create_symlink(baked / "catalog.json", jsonOnly / "catalog.json");
+    // A start reads the pack.
+    std::pmr::monotonic_buffer_resource memory;
+    CatalogEntries entries(&memory);
+    std::unique_ptr<CatalogTexts> texts;
+    std::vector<std::int64_t> levelBytes;
+    ASSERT_TRUE(CatalogForm::ReadPack(ReadFile(baked / "catalog.pack").value_or(""),
+                                      fs::file_size(baked / "catalog.json"), texts, entries, levelBytes));
+    const auto everything = [](const fs::path& folder) {
+        const Log::Capture log;
+        Content content({folder, folder / "no-cache"});
+        std::vector<std::string> all{Format("{} bytes to download", content.DownloadSize())};
+        for (const std::string& address : content.Addresses()) {
+            const Sprite* sprite = content.IsSkeleton(address) ? nullptr : content.FindSprite(address);
+            const auto sound = sprite ? nullptr : content.Load<SoundClip>(address);
+            const PictureLevels levels = content.LevelsOf(address);
+            all.push_back(Format("{} {} {} {} {} {} {} {}", address, content.IsSkeleton(address),
+                                 sprite ? Format("{} {} {} {} {}", sprite->size.x, sprite->size.y, sprite->slice.left,
+                                                 sprite->slice.bottom, sprite->isHollow)
+                                        : "",
+                                 sound ? sound->seconds : -1, levels.fullSize.x, levels.fullSize.y, levels.stored,
+                                 levels.stored ? content.LevelReaderOf(address, levels.stored) != nullptr : false));
+        }
+        return all;
+    };
+    const auto packed = everything(baked);
+    EXPECT_EQ(packed, everything(jsonOnly));
+    EXPECT_GT(packed.size(), 1000U);
+    fs::remove_all(jsonOnly);
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/assets/Catalog.h"
 #include "engine/scene/LayoutPack.h"
 
 namespace bake {
@@ -74,7 +75,10 @@ void Pipeline::Write(const fs::path& relative, std::string_view bytes) {
 
 std::vector<std::string> Pipeline::Run() {
     RunTasks();
-    Write("catalog.json", Json{{"assets", Json::object_t(catalog.begin(), catalog.end())}}.dump());
+    const std::string json = Json{{"assets", Json::object_t(catalog.begin(), catalog.end())}}.dump();
+    Write("catalog.json", json);
+    // The same read ahead, which a start reads without parsing.
+    Write("catalog.pack", CatalogForm::Pack(json));
     RemoveStaleFiles();
     WriteLayoutPack();
     return {errors.begin(), errors.end()};

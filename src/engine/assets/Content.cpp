@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include <dirent.h>
-#include <simdjson.h>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/assets/CacheListing.h"
@@ -14,206 +13,23 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 
-namespace {
-
-/// A field of a catalog entry, or the reason it cannot be read.
-struct BadField : std::runtime_error {
-    BadField(std::string_view name, const char* expected)
-        : std::runtime_error(Format("{}: expected {}", name, expected)) {}
-};
-
-template <class T>
-T Get(std::string_view name, simdjson::simdjson_result<T> value, const char* expected) {
-    if (value.error()) throw BadField(name, expected);
-    return value.value_unsafe();
-}
-
-float Number(std::string_view name, simdjson::dom::element value) {
-    return static_cast<float>(Get(name, value.get_double(), "a number"));
-}
-
-std::string_view Text(std::string_view name, simdjson::dom::element value) {
-    return Get(name, value.get_string(), "a text");
-}
-
-}  // namespace
-
-/// Every text of the catalog's entries, one after another, which the entries view, so that reading some two thousand
-/// entries makes no text of its own for each. It holds as much as the catalog's file, which no entry's texts can
-/// pass: each is a text of that file, unescaped, and kept once.
-class Content::Texts {
-public:
-    explicit Texts(size_t capacity) { texts.reserve(capacity); }
-
-    std::string_view Keep(std::string_view text) {
-        // Growing would move what the entries view.
-        if (text.size() > texts.capacity() - texts.size()) throw ContentError("the catalog's texts pass its size");
-        const size_t start = texts.size();
-        texts += text;
-        return std::string_view(texts).substr(start, text.size());
-    }
-
-private:
-    std::string texts;
-};
-
-/// One file of an asset.
-struct Content::Stored {
-    /// The file is NAME followed by SUFFIX.
-    std::string_view name;
-    std::string_view suffix;
-    std::int64_t bytes = 0;
-    std::string_view sha256;
-
-    bool IsEmpty() const { return name.empty(); }
-    std::string File() const {
-        std::string file;
-        file.reserve(name.size() + suffix.size());
-        return file.append(name).append(suffix);
-    }
-
-    /// A file is cached under its hash, so a hash that is anything else could name a place outside the cache.
-    bool HasSafeName() const {
-        const auto isHexDigit = [](char c) {
-            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        };
-        return IsEmpty() || (sha256.size() == 64 && std::ranges::all_of(sha256, isHexDigit));
-    }
-};
-
-struct Content::Entry {
-    std::string_view type;
-    Stored stored;
-    bool isPackaged = false;
-    Vec2 size;
-    Insets slice;
-    bool isHollow = false;
-    float seconds = 0;
-    VideoClip video;
-    /// A picture's size in pixels, and the file of its reduced copies, ADDRESS.levels, with the bytes of each, the
-    /// finest first, at `firstLevel` of the catalog's `levelBytes`.
-    Vec2i pixels;
-    Stored levels;
-    std::uint32_t firstLevel = 0;
-    std::uint32_t levelCount = 0;
-    bool hasLevelsRead = true;
-
-    /// Throws BadField.
-    void Read(std::string_view address, simdjson::dom::element json, Texts& texts,
-              std::vector<std::int64_t>& allLevelBytes) {
-        const auto object = Get("an entry", json.get_object(), "an object");
-        bool hasType = false;
-        for (const auto [name, value] : object) {
-            if (name == "type") {
-                type = texts.Keep(Text(name, value));
-                hasType = true;
-            } else if (name == "file") {
-                stored.name = texts.Keep(Text(name, value));
-            } else if (name == "bytes") {
-                stored.bytes = Get(name, value.get_int64(), "a whole number");
-            } else if (name == "sha256") {
-                stored.sha256 = texts.Keep(Text(name, value));
-            } else if (name == "packaged") {
-                isPackaged = Get(name, value.get_bool(), "true or false");
-            } else if (name == "width") {
-                size.x = Number(name, value);
-            } else if (name == "height") {
-                size.y = Number(name, value);
-            } else if (name == "hollow") {
-                isHollow = Get(name, value.get_bool(), "true or false");
-            } else if (name == "seconds") {
-                seconds = Number(name, value);
-            } else if (name == "fps") {
-                video.framesPerSecond = Number(name, value);
-            } else if (name == "frames") {
-                for (const auto frame : Get(name, value.get_array(), "a list"))
-                    video.frames.emplace_back(Text(name, frame));
-            } else if (name == "slice") {
-                const auto sides = Get(name, value.get_array(), "four numbers");
-                if (sides.size() != 4) throw BadField(name, "four numbers");
-                slice = {Number(name, sides.at(0)), Number(name, sides.at(1)), Number(name, sides.at(2)),
-                         Number(name, sides.at(3))};
-            } else if (name == "levels") {
-                hasLevelsRead = ReadLevels(address, Get(name, value.get_string(), "a text"), texts, allLevelBytes);
-            }
-        }
-        if (!hasType) throw BadField("type", "a text");
-    }
-
-    /// One string, as small to read as it can be: "WIDTH HEIGHT" of the picture, the bytes of each copy, the finest
-    /// first, and the file's hash. False when it is not. Read in place, since a catalog holds some two thousand.
-    bool ReadLevels(std::string_view address, std::string_view text, Texts& texts,
-                    std::vector<std::int64_t>& allLevelBytes) {
-        const size_t hash = text.rfind(' ') + 1;
-        const size_t first = allLevelBytes.size();
-        std::int64_t size[2] = {};
-        size_t count = 0;
-        for (size_t start = 0; start < hash; ++count) {
-            const size_t end = text.find(' ', start);
-            std::int64_t value = 0;
-            const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, value);
-            if (error != std::errc() || stop != text.data() + end || value < 0) {
-                allLevelBytes.resize(first);
-                return false;
-            }
-            if (count < 2)
-                size[count] = value;
-            else
-                allLevelBytes.push_back(value);
-            start = end + 1;
-        }
-        if (count < 3 || size[0] > std::numeric_limits<int>::max() || size[1] > std::numeric_limits<int>::max() ||
-            allLevelBytes.size() > std::numeric_limits<std::uint32_t>::max()) {
-            allLevelBytes.resize(first);
-            return false;
-        }
-        pixels = {static_cast<int>(size[0]), static_cast<int>(size[1])};
-        firstLevel = static_cast<std::uint32_t>(first);
-        levelCount = static_cast<std::uint32_t>(count - 2);
-        levels.name = address;
-        levels.suffix = ".levels";
-        levels.bytes = std::accumulate(allLevelBytes.begin() + first, allLevelBytes.end(), std::int64_t{0});
-        levels.sha256 = texts.Keep(text.substr(hash));
-        return true;
-    }
-
-    bool HasSafeNames() const { return stored.HasSafeName() && levels.HasSafeName(); }
-};
-
 std::filesystem::path ContentOptions::InstalledDataFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/ghostgrid";
 }
 
-static_assert(simdjson::SIMDJSON_PADDING <= READ_PADDING, "a file's text is parsed where it was read");
-
-// The catalog is the largest document that a start reads, so it goes straight into its entries, without a tree.
 Content::Content(ContentOptions contentOptions) : options(std::move(contentOptions)), catalog(&entryMemory) {
     if (options.host.empty()) options.host = (options.dataFolder / "remote").string();
     const std::string path = (options.dataFolder / "catalog.json").string();
+    // The pack of the catalog, which the baker writes beside it, is read without parsing: it holds for the JSON that
+    // it was made from, of the same size.
+    std::error_code error;
+    if (const auto jsonBytes = std::filesystem::file_size(path, error); !error) {
+        auto pack = ReadFile(options.dataFolder / "catalog.pack");
+        if (pack && CatalogForm::ReadPack(*std::move(pack), jsonBytes, texts, catalog, levelBytes)) return;
+    }
     const auto text = ReadFile(path);
     if (!text) throw ContentError(path + ": cannot be read");
-    simdjson::dom::parser parser;
-    simdjson::dom::object root;
-    if (const auto error = parser.parse(*text).get_object().get(root)) {
-        throw ContentError(Format("{}: {}", path, simdjson::error_message(error)));
-    }
-    simdjson::dom::element entries;
-    if (root["assets"].get(entries)) throw ContentError(path + ": the assets are missing");
-    simdjson::dom::object byAddress;
-    if (entries.get_object().get(byAddress)) throw ContentError(path + ": the assets are not an object");
-    texts = std::make_unique<Texts>(text->size());
-    catalog.reserve(byAddress.size());
-    for (const auto [key, fields] : byAddress) {
-        const std::string_view address = texts->Keep(key);
-        try {
-            Entry& entry = catalog[address] = {};
-            entry.Read(address, fields, *texts, levelBytes);
-            if (!entry.HasSafeNames()) throw ContentError(Format("{}: {} has a malformed hash", path, address));
-            if (!entry.hasLevelsRead) throw ContentError(Format("{}: {} has malformed levels", path, address));
-        } catch (const BadField& error) {
-            throw ContentError(Format("{}: {}: {}", path, address, error.what()));
-        }
-    }
+    CatalogForm::ReadJson(path, *text, texts, catalog, levelBytes);
 }
 
 Content::~Content() = default;

@@ -7,13 +7,14 @@
 #include <unordered_map>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Catalog.h"
 #include "engine/assets/Download.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Record.h"
 #include "engine/base/Singleton.h"
 
 struct ContentOptions {
-    /// The baked folder, with catalog.json in it.
+    /// The baked folder, with catalog.json in it, and the same read ahead in catalog.pack.
     std::filesystem::path dataFolder;
     /// Where downloads go. When empty, everything is read in place from the baked folder and nothing is downloaded.
     std::filesystem::path cacheFolder;
@@ -74,12 +75,12 @@ public:
     void Pump();
 
 private:
-    struct Entry;
-    class Texts;
+    using Entry = CatalogEntry;
+    using Texts = CatalogTexts;
 
     const Entry* FindEntry(const std::string& address, std::string_view type) const;
     std::vector<RemoteFile> MissingFiles() const;
-    struct Stored;
+    using Stored = CatalogFile;
     RemoteFile RemoteFileOf(const Stored& stored) const;
     /// Reads a file of an entry, in place or from the cache.
     std::function<std::optional<std::string>()> ReaderOf(const Entry& entry, const Stored& stored) const;
@@ -90,7 +91,7 @@ private:
     /// Holds the entries and their table in a few large blocks: an allocation for each of some two thousand would grow
     /// the heap a page at a time, each step a system call. The first block takes a catalog of that size.
     std::pmr::monotonic_buffer_resource entryMemory{size_t{1} << 20};
-    std::pmr::unordered_map<std::string_view, Entry> catalog;
+    CatalogEntries catalog;
     /// Those of every entry's levels.
     std::vector<std::int64_t> levelBytes;
     std::unordered_map<std::string, Asset<Sprite>> sprites;
