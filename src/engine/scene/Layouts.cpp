@@ -144,42 +144,42 @@ void Layouts::LoadFolder(const std::filesystem::path& folder) {
     } closer{opened};
     std::vector<std::string> paths;
     FindLayoutFiles(dup(opened), "", paths);
-    LayoutPack::Files files;
+    std::vector<std::pair<std::string_view, std::string_view>> files;
     files.reserve(paths.size());
-    for (std::string& relative : paths) {
-        std::string xml = ReadFileAt(opened, relative.c_str()).value_or("");
-        files.emplace_back(std::move(relative), std::move(xml));
+    for (const std::string& relative : paths) {
+        files.emplace_back(relative, sources.emplace_back(ReadFileAt(opened, relative.c_str()).value_or("")));
     }
-    LoadFiles(folder.lexically_relative(folder.parent_path()), std::move(files));
+    LoadFiles(folder.lexically_relative(folder.parent_path()).string(), std::move(files));
 }
 
 void Layouts::LoadPack(const std::filesystem::path& pack, std::string_view folderName) {
-    const auto text = ReadFile(pack);
+    auto text = ReadFile(pack);
     if (!text) throw ContentError(pack.string() + ": cannot be read");
-    const auto packed = LayoutPack::Read(*text);
+    // The files are read from the pack in place.
+    auto packed = LayoutPack::Read(sources.emplace_back(*std::move(text)));
     if (!packed) throw ContentError(pack.string() + ": is not a whole pack of layouts");
-    LayoutPack::Files files;
-    files.reserve(packed->size());
-    for (const auto& [path, xml] : *packed) files.emplace_back(path, xml);
-    LoadFiles(folderName, std::move(files));
+    LoadFiles(folderName, *std::move(packed));
 }
 
-void Layouts::LoadFiles(const std::filesystem::path& base, LayoutPack::Files files) {
+void Layouts::LoadFiles(std::string_view base, std::vector<std::pair<std::string_view, std::string_view>> files) {
     // In the order of the paths' parts, as the folder's paths compare.
     std::ranges::sort(files, [](const auto& left, const auto& right) {
         const auto part = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c); };
         return std::ranges::lexicographical_compare(left.first, right.first, {}, part, part);
     });
-    for (auto& [relative, xml] : files) {
-        const std::filesystem::path file = base == "." ? std::filesystem::path(relative) : base / relative;
-        const std::string stem = file.stem().string();
+    for (const auto& [relative, xml] : files) {
+        // Plain texts, since a start sorts out some three hundred, and parses few.
+        std::string file = base == "." ? std::string(relative) : std::string(base).append(1, '/').append(relative);
+        const std::string_view name = std::string_view(file).substr(file.rfind('/') + 1);
+        const size_t dot = name.rfind('.');
+        std::string stem(dot == 0 || dot == name.npos ? name : name.substr(0, dot));
         const std::string_view root = RootTag(xml);
         if (root.empty() || root == "Theme" || unread.contains(stem) || layouts.contains(stem)) {
             // A name given twice is told as the file that gives it again.
             if (const auto earlier = unread.extract(stem)) Load(earlier.mapped().file, earlier.mapped().xml);
             Load(file, xml);
         } else {
-            unread.emplace(stem, Unread{file, std::move(xml)});
+            unread.emplace(std::move(stem), Unread{std::move(file), xml});
         }
     }
 }

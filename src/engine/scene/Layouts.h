@@ -36,13 +36,16 @@ private:
     using ByName = std::map<std::string, T, std::less<>>;
 
     struct Unread {
-        std::filesystem::path file;
-        std::string xml;
+        std::string file;
+        std::string_view xml;
     };
 
-    void LoadFiles(const std::filesystem::path& base, std::vector<std::pair<std::string, std::string>> files);
+    /// Each file as (path below `base`, text), its text held in `sources`.
+    void LoadFiles(std::string_view base, std::vector<std::pair<std::string_view, std::string_view>> files);
     void AddTheme(Blueprint theme);
 
+    /// The texts read, a pack's or each file's, which `unread` views.
+    std::list<std::string> sources;
     std::list<std::string> fileNames;
     ByName<Blueprint> layouts;
     ByName<Unread> unread;
