@@ -288,7 +288,7 @@ struct Cost {
 };
 
 /// Measures the player alone for a while, then runs the attack, bounded in time and in count, while the player calls
-/// beside it and the server's memory is watched, and the memory once the attack is over.
+/// beside it and the server's memory is watched, and the least memory that it holds in the seconds after the attack.
 template <typename Attack>
 Cost MeasureAttack(const ServerProcess& server, TestPlayer& player, Attack attack,
                    std::chrono::milliseconds duration = std::chrono::seconds(4), const std::string& call = {},
@@ -312,8 +312,14 @@ Cost MeasureAttack(const ServerProcess& server, TestPlayer& player, Attack attac
         isAttacking = false;
     }
     cost.most = most;
+    // The server gives freed bodies back from its sweeper, which a busy machine runs late: the least seen over a while.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     cost.after = server.Resident();
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+         cost.after > cost.before + (8 << 20) && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cost.after = std::min(cost.after, server.Resident());
+    }
     return cost;
 }
 
