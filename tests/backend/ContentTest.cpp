@@ -55,8 +55,10 @@ TEST(BackendContent, TitleDataTextIsTheTreeThatItsDocumentsMake) {
 }
 
 TEST(BackendContent, EachHerosScriptsAreServedAsTheirTreeWritesThem) {
-    std::string deep = "0";
-    for (int level = 0; level < 70; ++level) deep = R"({"in":[)" + deep + "]}";
+    std::string deep;
+    for (int level = 0; level < 70; ++level) deep += R"({"in":[)";
+    deep += '0';
+    for (int level = 0; level < 70; ++level) deep += "]}";
     const std::vector<std::string> dialogs = {
         ReadFile(ShippedContent() / "dialogs.json").value(),
         R"({"A": {"i": -3, "u": 18446744073709551615, "f": [1.5, 2.0, 1e300, 0.1, -2.5e-8], "t": "\u00e9\"\\\n\u0001/\ud83c\udfb2",
